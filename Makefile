@@ -1,0 +1,36 @@
+# make run   - installs what is missing, builds, starts the game
+# make test  - installs what is missing, builds, runs every test (also under the sanitizers)
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+
+.PHONY: all setup build build-asan run test test-release test-asan bench clean
+
+all: build
+
+setup:
+	@./scripts/setup
+
+build: setup
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build build -j $(JOBS)
+
+build-asan: setup
+	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DHANAFUDA_SANITIZE=ON
+	cmake --build build-asan -j $(JOBS)
+
+run: build
+	./build/hanafuda
+
+test-release: build
+	ctest --test-dir build --output-on-failure -j $(JOBS)
+
+test-asan: build-asan
+	ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	  ctest --test-dir build-asan --output-on-failure -j $(JOBS)
+
+test: test-release test-asan
+
+bench: build
+	@for b in build/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+clean:
+	rm -rf build build-asan

@@ -1,0 +1,14 @@
+// The program's one clock: real time in the game, virtual time in tests and the script runner.
+#pragma once
+#include <cstdint>
+
+// Milliseconds since some start; wraps like a 32-bit counter.
+uint32_t TickCount();
+// Real clock: sleeps. Virtual clock: advances the clock at once.
+void SleepMs(uint32_t ms);
+
+// Switches to the virtual clock (starting at `start`); used by the headless screen.
+void UseVirtualClock(uint32_t start = 0);
+bool VirtualClockInUse();
+// Moves the virtual clock forward; does nothing on the real clock.
+void AdvanceVirtualClock(uint32_t ms);

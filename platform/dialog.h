@@ -1,0 +1,117 @@
+// Modal dialogs from templates, their controls, and message boxes.
+#pragma once
+#include "platform/window.h"
+
+// Control classes of dialog templates.
+inline constexpr const char* ControlButton = "Button";
+inline constexpr const char* ControlStatic = "Static";
+inline constexpr const char* ControlEdit = "Edit";
+inline constexpr const char* ControlScrollBar = "ScrollBar";
+inline constexpr const char* ControlListBox = "ListBox";
+
+// Control styles, combined with the window styles of window.h.
+enum : unsigned {
+    ButtonPush = 0,
+    ButtonDefault = StyleControlBase << 0,      // the default push button (Enter)
+    ButtonRadio = StyleControlBase << 1,        // automatic radio button
+    ButtonCheckBox = StyleControlBase << 2,     // automatic check box
+    ButtonGroupBox = StyleControlBase << 3,
+    ButtonOwnerDraw = StyleControlBase << 4,    // the dialog paints it on MsgDrawItem
+    StaticLeft = 0,
+    StaticCentre = StyleControlBase << 5,
+    StaticRight = StyleControlBase << 6,
+    StaticFrame = StyleControlBase << 7,        // a bordered box
+    StaticIcon = StyleControlBase << 8,         // shows the bitmap set with ControlSetImage
+};
+
+// Notifications in MsgCommand (CommandNotification).
+enum : int {
+    NotifyClicked = 0,
+    NotifyEditChange = 0x300,
+    NotifyListSelChange = 1,
+};
+
+// Messages to controls.
+enum : unsigned {
+    ControlSetCheck = MsgControlFirst,  // wp = 0/1
+    ControlGetCheck,
+    ControlSetImage,       // lp = (LParam)Bitmap* for StaticIcon and push buttons
+    EditSetLimit,          // wp = byte limit
+    EditSetSelection,      // wp = first byte, lp = end byte (-1: to the end)
+    ScrollSetRange,        // wp = min, lp = max
+    ScrollSetPos,          // wp = position
+    ScrollGetPos,
+    ListFillDirectory,     // lp = (LParam)const char* directory/pattern path, e.g. "/dir/*.BMP"
+    ListGetSelection,      // returns the index or -1
+    ListSetSelection,      // wp = index
+    ListGetText,           // wp = index, lp = (LParam)char* buffer; returns the length
+    ListGetCount,
+};
+
+// Scroll actions of MsgHScroll (CommandId of wp; CommandNotification is the thumb position for
+// the two thumb actions).
+enum : int {
+    ScrollLineLeft = 0, ScrollLineRight = 1, ScrollPageLeft = 2, ScrollPageRight = 3,
+    ScrollThumbPosition = 4, ScrollThumbTrack = 5, ScrollLeftEnd = 6, ScrollRightEnd = 7,
+    ScrollEndScroll = 8,
+};
+
+// For owner-drawn buttons.
+struct Canvas;
+struct DrawItem {
+    int id = 0;
+    Window* control = nullptr;
+    Canvas* canvas = nullptr;
+    Rect area;
+    bool pressed = false;
+    bool focused = false;
+};
+
+struct DialogControl {
+    const char* className = nullptr;
+    int id = 0;
+    const char* text = nullptr;
+    unsigned style = 0;  // StyleVisible is implied unless the template says hidden
+    int x = 0, y = 0, w = 0, h = 0;  // client pixels of the dialog
+    bool hidden = false;
+};
+enum : unsigned {
+    DialogCaption = 1,     // a caption bar
+    DialogSysMenu = 2,     // the close box
+    DialogModalFrame = 4,  // the dialog frame
+};
+struct DialogTemplate {
+    const char* name = nullptr;
+    const char* caption = nullptr;
+    unsigned style = DialogCaption | DialogSysMenu | DialogModalFrame;
+    int x = 0, y = 0, w = 0, h = 0;  // client size in pixels; position on the screen
+    const DialogControl* controls = nullptr;
+    int controlCount = 0;
+};
+
+// A dialog procedure returns true when it handled the message. MsgInitDialog returns true to let
+// the dialog manager give the focus to the first tab stop.
+using DialogProc = bool (*)(Window* dlg, unsigned msg, WParam wp, LParam lp);
+// Runs the dialog modally (owner disabled, nested loop) and returns the EndDialog result.
+LResult RunDialog(const DialogTemplate& tpl, Window* owner, DialogProc proc, LParam init = 0);
+void EndDialog(Window* dlg, LResult result);
+const char* DialogTemplateName(Window* dlg);
+
+Window* DialogItem(Window* dlg, int id);
+void SetDialogItemText(Window* dlg, int id, const char* text);
+int DialogItemText(Window* dlg, int id, char* buffer, int size);
+LResult SendDialogItemMsg(Window* dlg, int id, unsigned msg, WParam wp = 0, LParam lp = 0);
+void CheckRadioButton(Window* dlg, int firstId, int lastId, int checkId);
+
+// Message boxes: text and caption in CP932; the owner is disabled while it is open (null: the
+// window that has the focus). Returns the button pressed.
+enum : unsigned {
+    BoxOk = 0, BoxYesNo = 1, BoxRetryCancel = 2,
+    BoxIconStop = 0x10, BoxIconExclamation = 0x20, BoxIconInformation = 0x40,
+    BoxTaskModal = 0x100,
+};
+enum : int { AnswerOk = 1, AnswerCancel = 2, AnswerRetry = 4, AnswerYes = 6, AnswerNo = 7 };
+int ShowMessageBox(Window* owner, const char* text, const char* caption, unsigned flags);
+
+// The dialog or message box the user is looking at (top of the modal stack), or null.
+Window* ActiveDialog();

@@ -1,0 +1,30 @@
+// Points, rectangles and colours shared by the windowing layer and the game.
+#pragma once
+#include <cstdint>
+
+struct Point {
+    int x = 0, y = 0;
+    bool operator==(const Point&) const = default;
+};
+
+// Left and top inside, right and bottom outside.
+struct Rect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    int Width() const { return right - left; }
+    int Height() const { return bottom - top; }
+    bool Empty() const { return right <= left || bottom <= top; }
+    bool Contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
+    bool operator==(const Rect&) const = default;
+};
+
+Rect IntersectRects(const Rect& a, const Rect& b);
+Rect UnionRects(const Rect& a, const Rect& b);  // an empty rectangle counts as nothing
+Rect OffsetRect(const Rect& r, int dx, int dy);
+inline Rect MakeRect(int x, int y, int w, int h) { return Rect{x, y, x + w, y + h}; }
+
+// (red, green, blue); only the low eight bits of each value count.
+struct Rgb {
+    uint8_t r = 0, g = 0, b = 0;
+    bool operator==(const Rgb&) const = default;
+};
+inline Rgb MakeRgb(int r, int g, int b) { return Rgb{uint8_t(r & 255), uint8_t(g & 255), uint8_t(b & 255)}; }

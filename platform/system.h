@@ -1,0 +1,29 @@
+// The operating system as the program needs it: its own path, files, directory listings,
+// the settings file, and the check for a second running copy.
+#pragma once
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// Full path of the running executable (file-system form, '/' separated).
+std::string ExecutablePath();
+
+// Whole-file reading; false when the file cannot be read.
+bool ReadWholeFile(const char* path, std::vector<unsigned char>* out);
+// Names of the regular files in `directory` that match `pattern` ('*' and '?', case-insensitive),
+// sorted by name.
+std::vector<std::string> ListDirectory(const char* directory, const char* pattern);
+
+// INI files: a section line "[name]" and lines "key=value". Values are bytes, kept as they are.
+// Reading copies at most size − 1 bytes of the value into buffer, terminated, and returns the
+// length copied; a missing file, section or key copies the default. Section and key names
+// compare case-insensitively.
+int ReadProfileString(const char* section, const char* key, const char* defaultValue, char* buffer,
+                      int size, const char* path);
+// Replaces the key's line or adds it, creating the file and the section when needed. False
+// when the file cannot be written.
+bool WriteProfileString(const char* section, const char* key, const char* value, const char* path);
+
+// True when another copy of the program is running; the first call takes the claim for this
+// copy, and it is released when the process ends. `name` identifies the program.
+bool AnotherInstanceRunning(const char* name);

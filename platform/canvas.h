@@ -60,9 +60,9 @@ void StretchBitmap(Canvas* c, const Bitmap* b, const Rect& dest, bool transparen
 void DrawTwoColourBitmap(Canvas* c, const Bitmap* b, int x, int y, Rgb dark, Rgb light);
 
 // Text. Strings are CP932 bytes; every byte is one character cell of CharWidth pixels, so a
-// double-byte character is two cells wide. Lines are LineHeight pixels apart.
-int CharWidth();
-int LineHeight();
+// double-byte character is two cells wide (FontCharWidth each). Lines are FontLineHeight pixels apart.
+int FontCharWidth();
+int FontLineHeight();
 // Loads the font; false when no usable font was found (the program cannot run then).
 bool LoadFont();
 void SetTextColour(Canvas* c, Rgb colour);

@@ -1,0 +1,17 @@
+// The game's message dialog, and the placement of every dialog on the main window.
+#pragma once
+
+struct Window;
+
+extern char MessageText[256];  // text of the next message; lines separated by "\n"
+extern char MessageTitle[64];  // caption of the next message
+
+// Shows MessageText under MessageTitle with a single 了解 button, owned by `owner`, with
+// ModalOpen set meanwhile; with `restorePointer`, the pointer goes back afterwards. Returns 1.
+int ShowMessage(Window* owner, bool restorePointer);
+// Centres the dialog on the main window, kept on the screen.
+void PlaceDialog(Window* dialog);
+// Remembers where the pointer is and moves it onto the centre of the dialog's control 10.
+void PointAtOk(Window* dialog);
+// Puts the pointer back where the last PointAtOk found it.
+void RestorePointer();

@@ -8,3 +8,6 @@ int ShowMessage(Window*, bool) { return 1; }
 void PlaceDialog(Window*) {}
 void PointAtOk(Window*) {}
 void RestorePointer() {}
+
+#include "table/card_windows.h"
+void ShowTurnedUpCard(int, bool) {}

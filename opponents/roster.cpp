@@ -1,0 +1,16 @@
+// The roster of computer characters and the opponents chosen for the match.
+#include "opponents/roster.h"
+
+const RosterEntry Roster[RosterSize] = {
+    {"親戚の緑", 40},
+    {"太鼓の松", 60},
+    {"作者の岩城", 20},
+    {"従妹の西野", 50},
+    {"永観導師", 30},
+    {"姉貴の白石", 80},
+    {"後輩の天野", 90},
+    {"札士の白田", 70},
+};
+
+int ChosenOpponent[MaxChosen] = {0, 1, 2, 3};
+int ChosenCount = 0;

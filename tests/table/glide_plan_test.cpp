@@ -1,0 +1,38 @@
+// Step counts, step sizes and pauses of glides at different speeds.
+#include "table/glide.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct GlideCase {
+    int speed, factor, dx, dy;
+    int steps, stepX, stepY, delay;
+};
+
+TEST(GlidePlanTest, StepsFollowSpeedAndFactor)
+{
+    const GlideCase cases[] = {
+        {18, 15, 200, 100, 7, 28, 14, 5},   // the default speed: 2000 / 270
+        {1, 15, 200, 100, 8, 25, 12, 75},   // slowest: step base 15, long pauses
+        {14, 15, 200, 100, 8, 25, 12, 10},
+        {15, 15, 200, 100, 8, 25, 12, 5},
+        {50, 15, 60, 0, 1, 60, 0, 5},       // 600 / 750 is 0: a single jump
+        {25, 15, -7, 100, 2, -3, 50, 5},    // truncation towards zero
+        {18, 12, 0, 0, 1, 0, 0, 5},         // no distance still takes one step
+        {18, 10, -300, -40, 16, -18, -2, 5},
+    };
+    for (const GlideCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "speed " << c.speed << " factor " << c.factor << " d ("
+                                          << c.dx << ", " << c.dy << ")");
+        DeriveSpeed(c.speed);
+        GlidePlan p = PlanGlide(c.dx, c.dy, c.factor);
+        EXPECT_EQ(p.steps, c.steps);
+        EXPECT_EQ(p.stepX, c.stepX);
+        EXPECT_EQ(p.stepY, c.stepY);
+        EXPECT_EQ(StepDelay, c.delay);
+    }
+    DeriveSpeed(18);
+}
+
+}  // namespace

@@ -1,13 +1,13 @@
 // Where the field slots, the stock pile and a card turned from the stock lie on the table.
 #pragma once
+#include "cards/table_state.h"
 #include "platform/geometry.h"
 
 // The fourteen slots round the stock pile, in main window client coordinates: the first six
 // form a block of three above and three below the pile, the next two flank it, then the four
 // corners, then the outer middle places.
-enum : int { FieldSlotsOnTable = 14 };
 struct FieldGeometry {
-    Point slot[FieldSlotsOnTable];
+    Point slot[FieldSlotCount];
     Point deck;  // top-left corner of the stock pile
     Point turn;  // where a card just turned from the stock lies: deck + (4, 4)
 };

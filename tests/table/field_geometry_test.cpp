@@ -14,8 +14,8 @@ struct FieldCase {
 };
 
 // Where each slot stands, by (column, row); the stock pile is column 2 of row 1.
-const int SlotColumn[FieldSlotsOnTable] = {1, 2, 3, 1, 2, 3, 1, 3, 0, 4, 0, 4, 0, 4};
-const int SlotRow[FieldSlotsOnTable] = {0, 0, 0, 2, 2, 2, 1, 1, 0, 0, 1, 1, 2, 2};
+const int SlotColumn[FieldSlotCount] = {1, 2, 3, 1, 2, 3, 1, 3, 0, 4, 0, 4, 0, 4};
+const int SlotRow[FieldSlotCount] = {0, 0, 0, 2, 2, 2, 1, 1, 0, 0, 1, 1, 2, 2};
 
 TEST_F(FieldGeometryTest, SlotsStandInFiveColumnsAndThreeRows)
 {
@@ -34,7 +34,7 @@ TEST_F(FieldGeometryTest, SlotsStandInFiveColumnsAndThreeRows)
     for (const FieldCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height);
         FieldGeometry g = ComputeFieldGeometry(c.width, c.height);
-        for (int s = 0; s < FieldSlotsOnTable; ++s) {
+        for (int s = 0; s < FieldSlotCount; ++s) {
             EXPECT_EQ(g.slot[s].x, c.column[SlotColumn[s]]) << "slot " << s;
             EXPECT_EQ(g.slot[s].y, c.row[SlotRow[s]]) << "slot " << s;
         }

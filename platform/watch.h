@@ -1,0 +1,16 @@
+// Lets a tool (the script runner) watch what the user is shown, without the program knowing.
+// Nobody watches in the game itself.
+#pragma once
+#include "platform/window.h"
+
+struct LayerWatcher {
+    // A modal dialog has been initialised and is about to wait for the user.
+    void (*dialogOpened)(Window* dialog, const char* templateName, const char* caption) = nullptr;
+    void (*dialogEnded)(Window* dialog, const char* templateName, LResult result) = nullptr;
+    // A message box is shown.
+    void (*messageBoxShown)(const char* caption, const char* text) = nullptr;
+    // A window's text (caption) changed.
+    void (*textChanged)(Window* w, const char* text) = nullptr;
+};
+// The watcher in use, or null.
+extern const LayerWatcher* Watcher;

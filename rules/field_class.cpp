@@ -1,0 +1,70 @@
+// The field class of a 八八 month, its carry, and the month's title and class message.
+#include "rules/field_class.h"
+
+#include <cstdio>
+
+#include "app/app_state.h"
+#include "cards/table_state.h"
+
+int FieldClass = 0;
+int CarriedClass = 0;
+const char* const FieldClassName[FieldClassCount] = {"小場", "大場", "絶場"};
+
+static int CountOnField(const int* cards, int n)
+{
+    int on = 0;
+    for (int i = 0; i < n; i++) on += CardRecord[cards[i]].place == PlaceField;
+    return on;
+}
+
+void ClassifyField()
+{
+    static const int large[] = {0, 8, 28};
+    static const int supreme[] = {40, 44};
+    int a = CountOnField(large, 3), b = CountOnField(supreme, 2);
+    FieldClass = 0;
+    CarriedClass = 0;
+    if (a >= 1) FieldClass = FieldLarge;
+    if (a >= 2) CarriedClass = FieldLarge;
+    if (b >= 1) FieldClass = FieldSupreme;
+    if (b >= 2) CarriedClass = FieldSupreme;
+}
+
+void DecideFieldClass()
+{
+    if (CarriedClass == 0) {
+        ClassifyField();
+        return;
+    }
+    FieldClass = CarriedClass;
+    CarriedClass = 0;
+}
+
+int FieldClassMultiplier()
+{
+    return FieldClass > 0 && FieldClass < FieldClassCount ? 1 << FieldClass : 1;
+}
+
+static const char* ClassName(int fieldClass)
+{
+    return FieldClassName[fieldClass >= 0 && fieldClass < FieldClassCount ? fieldClass : 0];
+}
+
+void FormatMonthTitle(int game, int monthIndex, char* text, size_t size)
+{
+    if (size == 0) return;
+    const char* month = MonthLabel[monthIndex >= 0 && monthIndex < MonthCount ? monthIndex : 0];
+    if (game == GameBakappana)
+        std::snprintf(text, size, "%s %s", "花札：馬鹿っ花", month);
+    else
+        std::snprintf(text, size, "%s  【%s】 %s", "花札：八八", ClassName(FieldClass), month);
+}
+
+bool FormatFieldClassMessage(char* text, size_t size)
+{
+    if (size == 0) return false;
+    text[0] = '\0';
+    if (FieldClass == 0) return false;
+    std::snprintf(text, size, "今回は「%s」です。%s", ClassName(FieldClass), CarriedClass != 0 ? "\n ２代しばりです。" : "");
+    return true;
+}

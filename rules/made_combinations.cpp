@@ -1,0 +1,125 @@
+// The made combinations of 八八 and 馬鹿っ花 and the card points of the captured piles.
+#include "rules/made_combinations.h"
+
+#include "app/app_state.h"
+#include "cards/table_state.h"
+#include "play/month_state.h"
+#include "rules/participation.h"
+
+const ComboRow HachiHachiMadeTable[ComboRows] = {
+    {"赤短", 35}, {"青短", 35}, {"猪鹿蝶", 35}, {"七短", 50}, {"総八", 50}, {"二八", 50},
+    {"四光", 50}, {"五光", 75}, {"素十六", 50}, {"素十七", 60}, {"素十八", 75}, {"素十九", 100},
+};
+
+const ComboRow BakappanaMadeTable[ComboRows] = {
+    {"五光", 60}, {"四光", 40}, {"松桐芒", 20}, {"赤短", 20}, {"青短", 20}, {"雨ぞろ", 20},
+    {"七短", 10}, {"七頭", 10}, {"十二カス", 10}, {"総カス", 80}, {"フケ役", 80}, {"", 0},
+};
+
+int MadeComboCount[3][ComboRows];
+
+const ComboRow* MadeComboTable(int game)
+{
+    return game == GameBakappana ? BakappanaMadeTable : HachiHachiMadeTable;
+}
+
+static bool ValidPosition(int p) { return p >= 0 && p < 3; }
+
+static bool InPile(int card, int pile) { return CardRecord[card].place == pile; }
+
+static bool AllInPile(const int* cards, int n, int pile)
+{
+    for (int i = 0; i < n; i++)
+        if (!InPile(cards[i], pile)) return false;
+    return true;
+}
+
+static const int Akatan[] = {1, 5, 9};
+static const int Aotan[] = {21, 33, 37};
+static const int Inoshikacho[] = {20, 24, 36};
+static const int FourBright[] = {0, 8, 28, 44};  // the 20-point cards but the rain card 40
+static const int MatsuKiriSusuki[] = {0, 28, 44};
+static const int RainCards[] = {40, 41, 42, 43};
+
+int PilePoints(int position, int game)
+{
+    if (!ValidPosition(position)) return 0;
+    int pile = PilePlace(position), total = 0;
+    for (int c = 0; c < CardCount; c++) {
+        if (!InPile(c, pile)) continue;
+        total += CardPoints[c];
+        if (game != GameBakappana && CardPoints[c] == 0) total++;
+    }
+    return total;
+}
+
+// 赤短, 青短 and 猪鹿蝶 are their three cards; 四光 is 0, 8, 28 and 44 without the rain card, 五光
+// with it; 七短 is seven ribbons not counting the rain ribbon; 素十六 … 素十九 are exactly 16 … 19
+// 0-point cards; 二八 is a pile of more than 168 points with 0-point cards counting 1.
+void EvaluateMadeCombinations(int position)
+{
+    if (!ValidPosition(position)) return;
+    int pile = PilePlace(position);
+    int* count = MadeComboCount[position];
+    if (AllInPile(Akatan, 3, pile)) count[MadeAkatan] = 1;
+    if (AllInPile(Aotan, 3, pile)) count[MadeAotan] = 1;
+    if (AllInPile(Inoshikacho, 3, pile)) count[MadeInoshikacho] = 1;
+    if (AllInPile(FourBright, 4, pile)) count[InPile(40, pile) ? MadeGoko : MadeShiko] = 1;
+    int total = 0, ribbons = 0, chaff = 0;
+    for (int c = 0; c < CardCount; c++) {
+        if (!InPile(c, pile)) continue;
+        total += CardPoints[c];
+        if (CardPoints[c] == 5 && c != 42) ribbons++;
+        if (CardPoints[c] == 0) {
+            total++;
+            chaff++;
+        }
+    }
+    if (ribbons >= 7) count[MadeShichitan] = 1;
+    if (chaff >= 16 && chaff <= 19) count[MadeSu16 + chaff - 16] = 1;
+    if (total > 168) count[MadeNihachi] = 1;
+    for (int row = 0; row < ComboRows; row++)
+        if (count[row] != 0) MonthEnded = 1;
+}
+
+bool CheckSouhachi()
+{
+    for (int p = 0; p < 3; p++)
+        if (PilePoints(p, GameHachiHachi) != 88) return false;
+    if (ValidPosition(Dealer)) MadeComboCount[Dealer][MadeSouhachi] = 1;
+    MonthEnded = 1;
+    return true;
+}
+
+// 五光 and 四光 as in 八八, 松桐芒 (0, 28, 44) only without them; 赤短, 青短; 雨ぞろ is the four
+// rain cards; 七短, 七頭 and 十二カス count the ribbons, 10-point and 0-point cards beyond 5, 5
+// and 10 once there are at least 7, 7 and 12.
+void EvaluateBakappanaCombinations()
+{
+    for (int p = 0; p < 3; p++) {
+        int pile = PilePlace(p);
+        int* count = MadeComboCount[p];
+        for (int row = BakaGoko; row <= BakaJuniKasu; row++) count[row] = 0;
+        if (AllInPile(FourBright, 4, pile)) count[InPile(40, pile) ? BakaGoko : BakaShiko] = 1;
+        else if (AllInPile(MatsuKiriSusuki, 3, pile)) count[BakaMatsuKiriSusuki] = 1;
+        if (AllInPile(Akatan, 3, pile)) count[BakaAkatan] = 1;
+        if (AllInPile(Aotan, 3, pile)) count[BakaAotan] = 1;
+        if (AllInPile(RainCards, 4, pile)) count[BakaAmezoro] = 1;
+        int t = 0, r = 0, z = 0;
+        for (int c = 0; c < CardCount; c++) {
+            if (!InPile(c, pile)) continue;
+            if (CardPoints[c] == 10) t++;
+            if (CardPoints[c] == 5) r++;
+            if (CardPoints[c] == 0) z++;
+        }
+        if (r > 6) count[BakaShichitan] = r - 5;
+        if (t > 6) count[BakaShichito] = t - 5;
+        if (z > 11) count[BakaJuniKasu] = z - 10;
+    }
+}
+
+void CheckFukeYaku()
+{
+    for (int p = 0; p < 3; p++)
+        if (PilePoints(p, GameBakappana) - 80 < -59) MadeComboCount[p][BakaFuke] = 1;
+}

@@ -1,0 +1,53 @@
+// Made combinations (出来役) of both games, counted on the captured piles, and the card points
+// of a pile.
+#pragma once
+#include "rules/combo_text.h"
+
+enum HachiHachiMadeRow : int {
+    MadeAkatan = 0,   // 赤短
+    MadeAotan,        // 青短
+    MadeInoshikacho,  // 猪鹿蝶
+    MadeShichitan,    // 七短
+    MadeSouhachi,     // 総八
+    MadeNihachi,      // 二八
+    MadeShiko,        // 四光
+    MadeGoko,         // 五光
+    MadeSu16,         // 素十六
+    MadeSu17,         // 素十七
+    MadeSu18,         // 素十八
+    MadeSu19,         // 素十九
+};
+enum BakappanaMadeRow : int {
+    BakaGoko = 0,      // 五光
+    BakaShiko,         // 四光
+    BakaMatsuKiriSusuki,  // 松桐芒
+    BakaAkatan,        // 赤短
+    BakaAotan,         // 青短
+    BakaAmezoro,       // 雨ぞろ
+    BakaShichitan,     // 七短
+    BakaShichito,      // 七頭
+    BakaJuniKasu,      // 十二カス
+    BakaSoukasu,       // 総カス
+    BakaFuke,          // フケ役
+};
+extern const ComboRow HachiHachiMadeTable[ComboRows];
+extern const ComboRow BakappanaMadeTable[ComboRows];
+// The table of a game (CurrentGame's values).
+const ComboRow* MadeComboTable(int game);
+
+// Per table position, the count of each made combination row of the current game.
+extern int MadeComboCount[3][ComboRows];
+
+// The card points of table position p's captured pile. In 八八 a 0-point card counts 1 (all
+// piles make 264); in 馬鹿っ花 every card counts its points (all piles make 240).
+int PilePoints(int position, int game);
+
+// 八八: raises the counts of p's pile and sets MonthEnded when p holds any combination.
+void EvaluateMadeCombinations(int position);
+// 八八, when the human's hand is played out: if all three piles count exactly 88, the dealer
+// holds 総八 and the month ends. Returns whether it did.
+bool CheckSouhachi();
+// 馬鹿っ花: recounts rows 0 … 8 of all three piles; rows 9 and 10 are left as they are.
+void EvaluateBakappanaCombinations();
+// 馬鹿っ花, at the month's end: every pile of 20 points or less holds フケ役.
+void CheckFukeYaku();

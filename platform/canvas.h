@@ -56,6 +56,9 @@ Rgb GetPixel(Canvas* c, int x, int y);
 void DrawBitmap(Canvas* c, const Bitmap* b, int x, int y, bool transparent = false);
 void DrawBitmapPart(Canvas* c, const Bitmap* b, const Rect& source, int x, int y, bool transparent = false);
 void StretchBitmap(Canvas* c, const Bitmap* b, const Rect& dest, bool transparent = false);
+// Stretches the `source` part of the bitmap (bitmap coordinates) onto `dest`.
+void StretchBitmapPart(Canvas* c, const Bitmap* b, const Rect& source, const Rect& dest,
+                       bool transparent = false);
 // A two-colour picture: its black pixels drawn in `dark`, all others in `light`.
 void DrawTwoColourBitmap(Canvas* c, const Bitmap* b, int x, int y, Rgb dark, Rgb light);
 

@@ -1,0 +1,30 @@
+// Bitmaps in memory: creation and release.
+#include "platform/canvas.h"
+#include <new>
+
+namespace {
+// The largest picture the program makes or reads (a 16384 × 16384 screen would be far beyond).
+constexpr long long MaxBitmapPixels = 64LL * 1024 * 1024;
+}
+
+Bitmap* CreateBitmap(int width, int height) {
+    if (width < 0 || height < 0 || (long long)width * height > MaxBitmapPixels) return nullptr;
+    Bitmap* b = new (std::nothrow) Bitmap;
+    if (!b) return nullptr;
+    size_t count = size_t(width) * size_t(height);
+    b->pixels = new (std::nothrow) uint32_t[count ? count : 1];
+    if (!b->pixels) {
+        delete b;
+        return nullptr;
+    }
+    b->width = width;
+    b->height = height;
+    for (size_t i = 0; i < count; i++) b->pixels[i] = 0xFF000000u;
+    return b;
+}
+
+void DestroyBitmap(Bitmap* b) {
+    if (!b) return;
+    delete[] b->pixels;
+    delete b;
+}

@@ -1,0 +1,76 @@
+// Blits: bitmaps copied, stretched, or drawn in two colours onto a canvas.
+#include "platform/canvas_pixels.h"
+#include <algorithm>
+
+namespace {
+bool Usable(const Canvas* c, const Bitmap* b) {
+    return c && c->target && c->target->pixels && b && b->pixels && b->width > 0 && b->height > 0;
+}
+
+// Copies `source` (bitmap coordinates) to (x, y) of the canvas, each pixel passed through `put`.
+template <class Put>
+void CopyPart(Canvas* c, const Bitmap* b, const Rect& source, int x, int y, Put put) {
+    Rect src = IntersectRects(source, Rect{0, 0, b->width, b->height});
+    if (src.Empty()) return;
+    x += src.left - source.left;
+    y += src.top - source.top;
+    Rect dest = TargetRect(c, MakeRect(x, y, src.Width(), src.Height()));
+    if (dest.Empty()) return;
+    int sx0 = src.left + dest.left - (x + c->origin.x), sy0 = src.top + dest.top - (y + c->origin.y);
+    for (int row = 0; row < dest.Height(); row++) {
+        const uint32_t* in = b->pixels + size_t(sy0 + row) * b->width + sx0;
+        uint32_t* out = c->target->pixels + size_t(dest.top + row) * c->target->width + dest.left;
+        for (int col = 0; col < dest.Width(); col++) put(out[col], in[col]);
+    }
+}
+
+void PutCopy(uint32_t& out, uint32_t in) { out = in; }
+void PutKeyed(uint32_t& out, uint32_t in) {
+    if (in >> 24) out = in;
+}
+}  // namespace
+
+void DrawBitmap(Canvas* c, const Bitmap* b, int x, int y, bool transparent) {
+    if (!Usable(c, b)) return;
+    DrawBitmapPart(c, b, Rect{0, 0, b->width, b->height}, x, y, transparent);
+}
+
+void DrawBitmapPart(Canvas* c, const Bitmap* b, const Rect& source, int x, int y, bool transparent) {
+    if (!Usable(c, b)) return;
+    if (transparent) CopyPart(c, b, source, x, y, PutKeyed);
+    else CopyPart(c, b, source, x, y, PutCopy);
+}
+
+void StretchBitmap(Canvas* c, const Bitmap* b, const Rect& dest, bool transparent) {
+    if (!Usable(c, b)) return;
+    StretchBitmapPart(c, b, Rect{0, 0, b->width, b->height}, dest, transparent);
+}
+
+// Nearest neighbour: each destination pixel takes the source pixel under its centre.
+void StretchBitmapPart(Canvas* c, const Bitmap* b, const Rect& source, const Rect& dest, bool transparent) {
+    if (!Usable(c, b) || source.Empty() || dest.Empty()) return;
+    Rect out = TargetRect(c, dest);
+    if (out.Empty()) return;
+    long long sw = source.Width(), sh = source.Height(), dw = dest.Width(), dh = dest.Height();
+    int left = dest.left + c->origin.x, top = dest.top + c->origin.y;
+    for (int ty = out.top; ty < out.bottom; ty++) {
+        long long sy = source.top + (2LL * (ty - top) + 1) * sh / (2 * dh);
+        if (sy < 0 || sy >= b->height) continue;
+        uint32_t* row = c->target->pixels + size_t(ty) * c->target->width;
+        for (int tx = out.left; tx < out.right; tx++) {
+            long long sx = source.left + (2LL * (tx - left) + 1) * sw / (2 * dw);
+            if (sx < 0 || sx >= b->width) continue;
+            uint32_t p = b->pixels[size_t(sy) * b->width + size_t(sx)];
+            if (transparent) PutKeyed(row[tx], p);
+            else row[tx] = p;
+        }
+    }
+}
+
+void DrawTwoColourBitmap(Canvas* c, const Bitmap* b, int x, int y, Rgb dark, Rgb light) {
+    if (!Usable(c, b)) return;
+    uint32_t darkPixel = OpaquePixel(dark), lightPixel = OpaquePixel(light);
+    CopyPart(c, b, Rect{0, 0, b->width, b->height}, x, y, [&](uint32_t& out, uint32_t in) {
+        out = (in & 0xFFFFFF) == 0 ? darkPixel : lightPixel;
+    });
+}

@@ -1,0 +1,87 @@
+// Rectangles, round rectangles and lines drawn with a canvas's pen and brush.
+#include "platform/canvas_pixels.h"
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+// The run of pixels of row y inside a rectangle whose corners are quarter ellipses of
+// ellipseW × ellipseH; false when the row misses the shape. Pixel centres decide.
+bool RoundRectSpan(const Rect& r, int ellipseW, int ellipseH, int y, int* x0, int* x1) {
+    if (r.Empty() || y < r.top || y >= r.bottom) return false;
+    double rx = std::min(std::max(ellipseW, 0), r.Width()) / 2.0;
+    double ry = std::min(std::max(ellipseH, 0), r.Height()) / 2.0;
+    double cy = y + 0.5, dy = 0;
+    if (cy < r.top + ry) dy = r.top + ry - cy;
+    else if (cy > r.bottom - ry) dy = cy - (r.bottom - ry);
+    double dx = rx;
+    if (dy > 0 && ry > 0) dx = rx * std::sqrt(std::max(0.0, 1.0 - (dy / ry) * (dy / ry)));
+    *x0 = int(std::ceil(r.left + rx - dx - 0.5));
+    *x1 = int(std::floor(r.right - rx + dx - 0.5)) + 1;
+    return *x1 > *x0;
+}
+
+// A round rectangle: an outline penWidth thick in the pen colour, the inside in the brush.
+// A plain rectangle is one whose ellipse is 0 × 0.
+void DrawShape(Canvas* c, const Rect& r, int ellipseW, int ellipseH) {
+    if (!c || r.Empty()) return;
+    int pw = c->penWidth;
+    Rect inner{r.left + pw, r.top + pw, r.right - pw, r.bottom - pw};
+    int innerW = std::max(ellipseW - 2 * pw, 0), innerH = std::max(ellipseH - 2 * pw, 0);
+    uint32_t pen = OpaquePixel(c->pen), brush = OpaquePixel(c->brush);
+    Rect area = OffsetRect(DrawableArea(c), -c->origin.x, -c->origin.y);
+    int yEnd = std::min(r.bottom, area.bottom);
+    for (int y = std::max(r.top, area.top); y < yEnd; y++) {
+        int ox0, ox1, ix0, ix1;
+        if (!RoundRectSpan(r, ellipseW, ellipseH, y, &ox0, &ox1)) continue;
+        bool hasInner = RoundRectSpan(inner, innerW, innerH, y, &ix0, &ix1);
+        if (!hasInner) ix0 = ix1 = ox1;
+        if (pw > 0) {
+            FillSpan(c, y, ox0, ix0, pen);
+            FillSpan(c, y, ix1, ox1, pen);
+        }
+        if (hasInner && !c->hollowBrush) FillSpan(c, y, ix0, ix1, brush);
+    }
+}
+}  // namespace
+
+void FillRect(Canvas* c, const Rect& r, Rgb colour) {
+    if (!c) return;
+    FillTargetRect(c, TargetRect(c, r), OpaquePixel(colour));
+}
+
+void FrameRect(Canvas* c, const Rect& r, Rgb colour) {
+    if (!c || r.Empty()) return;
+    FillRect(c, Rect{r.left, r.top, r.right, r.top + 1}, colour);
+    FillRect(c, Rect{r.left, r.bottom - 1, r.right, r.bottom}, colour);
+    FillRect(c, Rect{r.left, r.top, r.left + 1, r.bottom}, colour);
+    FillRect(c, Rect{r.right - 1, r.top, r.right, r.bottom}, colour);
+}
+
+void DrawRectangle(Canvas* c, const Rect& r) { DrawShape(c, r, 0, 0); }
+
+void DrawRoundRect(Canvas* c, const Rect& r, int ellipseW, int ellipseH) {
+    DrawShape(c, r, ellipseW, ellipseH);
+}
+
+// Bresenham's line, each point a square of the pen's width centred on it.
+void DrawLine(Canvas* c, Point from, Point to) {
+    if (!c || c->penWidth <= 0) return;
+    uint32_t pen = OpaquePixel(c->pen);
+    int w = c->penWidth, half = (w - 1) / 2;
+    int dx = std::abs(to.x - from.x), dy = -std::abs(to.y - from.y);
+    int sx = from.x < to.x ? 1 : -1, sy = from.y < to.y ? 1 : -1;
+    int err = dx + dy, x = from.x, y = from.y;
+    while (x != to.x || y != to.y) {
+        FillTargetRect(c, TargetRect(c, Rect{x - half, y - half, x - half + w, y - half + w}), pen);
+        int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}

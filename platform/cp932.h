@@ -1,0 +1,31 @@
+// CP932 (the Shift-JIS of the program's texts) converted to and from Unicode and JIS X 0208.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// True for the first byte of a double-byte character (0x81-0x9F, 0xE0-0xFC).
+bool Cp932IsLeadByte(unsigned char b);
+// True for a byte that may follow a lead byte (0x40-0x7E, 0x80-0xFC).
+bool Cp932IsTrailByte(unsigned char b);
+// Byte length of the character at text[0], looking at no more than `available` bytes: 2 for a
+// lead byte followed by a trail byte, else 1 (0 when nothing is available).
+int Cp932CharLength(const char* text, size_t available);
+
+// The code point of one character: `code` is a single byte (0x00-0xFF) or lead × 256 + trail.
+// 0 when CP932 has no such character.
+uint32_t Cp932ToUnicode(unsigned code);
+// The CP932 code of a code point (single byte or lead × 256 + trail), 0 when there is none.
+unsigned UnicodeToCp932(uint32_t codePoint);
+
+// The JIS X 0208 row and cell (1-94 each) of a double-byte code; false for codes outside the
+// 94 × 94 rows (the IBM extensions 0xFA-0xFC, the user-defined area 0xF0-0xF9).
+bool Cp932ToJis0208(unsigned code, int* row, int* cell);
+
+// Whole strings. A CP932 byte without a character (or a lead byte cut off at the end) becomes
+// U+FFFD; a code point without a CP932 form, or broken UTF-8, becomes '?'.
+std::string Cp932ToUtf8(std::string_view text);
+std::string Utf8ToCp932(std::string_view text);
+// Like Utf8ToCp932, but characters with no CP932 form are left out (keyboard input).
+std::string Utf8ToCp932Dropping(std::string_view text);

@@ -1,0 +1,185 @@
+// The text font: Japanese bitmap fonts opened through FreeType, glyphs cached per character.
+#include "platform/canvas.h"
+#include "platform/cp932.h"
+#include "platform/font_glyphs.h"
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+// Shinonome first: a 16-pixel bitmap font made for exactly this cell grid; Unifont when it is
+// missing and for the few characters it lacks (the NEC and IBM extensions).
+const FontFiles DefaultFonts = {
+    "/usr/share/fonts/X11/misc/shnmk16.pcf.gz",
+    "/usr/share/fonts/X11/misc/shnm8x16a.pcf.gz",
+    "/usr/share/fonts/X11/misc/shnm8x16r.pcf.gz",
+    "/usr/share/fonts/opentype/unifont/unifont_jp.otf",
+};
+constexpr int DefaultCharWidth = 8, DefaultLineHeight = 16;
+
+enum FaceRole { KanjiFace, LatinFace, KanaFace, UnicodeFace, FaceCount };
+FT_Library Library = nullptr;
+FT_Face Faces[FaceCount] = {};
+int CellWidth = DefaultCharWidth, CellHeight = DefaultLineHeight, Ascent = 14;
+bool Tried = false, Loaded = false;
+const char* Chosen = "none";
+
+// Rendered glyphs: every single byte, and a direct-mapped table of double-byte characters.
+constexpr int DoubleCacheSize = 1024;
+Glyph SingleCache[256];
+Glyph DoubleCache[DoubleCacheSize];
+
+FT_Face OpenFace(const char* path, bool ownCharmap) {
+    FT_Face face = nullptr;
+    if (!path || FT_New_Face(Library, path, 0, &face) != 0) return nullptr;
+    if (ownCharmap && face->num_charmaps > 0) FT_Set_Charmap(face, face->charmaps[0]);
+    if (face->num_fixed_sizes > 0) FT_Select_Size(face, 0);
+    else FT_Set_Pixel_Sizes(face, 0, DefaultLineHeight);
+    return face;
+}
+
+void CloseFaces() {
+    for (FT_Face& face : Faces) {
+        if (face) FT_Done_Face(face);
+        face = nullptr;
+    }
+}
+
+void ForgetGlyphs() {
+    for (Glyph& g : SingleCache) g.code = 0xFFFFFFFF;
+    for (Glyph& g : DoubleCache) g.code = 0xFFFFFFFF;
+}
+
+// Cell metrics from the half-width face (or the Unicode one): its advance and line height.
+void MeasureCells(FT_Face face) {
+    CellWidth = DefaultCharWidth;
+    CellHeight = DefaultLineHeight;
+    Ascent = 14;
+    if (!face) return;
+    FT_Size_Metrics& m = face->size->metrics;
+    int height = int((m.ascender - m.descender + 63) >> 6);
+    if (height > 0) CellHeight = std::min(height, MaxLineHeight);
+    Ascent = std::clamp(int(m.ascender >> 6), 0, CellHeight);
+    FT_UInt index = FT_Get_Char_Index(face, 'M');
+    if (index && FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) == 0) {
+        int advance = int((face->glyph->advance.x + 32) >> 6);
+        if (advance > 0) CellWidth = std::min(advance, MaxCellWidth);
+    }
+}
+
+// Renders glyph `index` of `face` into g, centred in a box `cells` cells wide.
+bool Render(FT_Face face, FT_UInt index, int cells, Glyph& g) {
+    if (!face || !index) return false;
+    if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) return false;
+    const FT_Bitmap& bm = face->glyph->bitmap;
+    int boxWidth = cells * CellWidth;
+    int advance = int((face->glyph->advance.x + 32) >> 6);
+    int left = face->glyph->bitmap_left + std::max(0, (boxWidth - advance) / 2);
+    int top = Ascent - face->glyph->bitmap_top;
+    for (int y = 0; y < int(bm.rows); y++) {
+        int cy = top + y;
+        if (cy < 0 || cy >= CellHeight) continue;
+        const unsigned char* row = bm.buffer + y * bm.pitch;
+        for (int x = 0; x < int(bm.width); x++) {
+            int cx = left + x;
+            if (cx < 0 || cx >= boxWidth) continue;
+            bool on = bm.pixel_mode == FT_PIXEL_MODE_MONO ? (row[x >> 3] >> (7 - (x & 7))) & 1
+                                                          : row[x] >= 128;
+            if (on) g.rows[cy] |= 1u << cx;
+        }
+    }
+    return true;
+}
+
+void DrawEmptyBox(int cells, Glyph& g) {
+    int right = cells * CellWidth - 2, top = 2, bottom = CellHeight - 3;
+    for (int y = top; y <= bottom; y++) {
+        for (int x = 1; x <= right; x++)
+            if (y == top || y == bottom || x == 1 || x == right) g.rows[y] |= 1u << x;
+    }
+}
+
+// Which face holds the character, and under which code: the JIS faces by JIS code (mapped
+// from CP932 directly, so 0x8160 stays the wave dash of row 1), the others by code point.
+bool RenderFromFaces(unsigned code, int cells, Glyph& g) {
+    if (code >= 0x100) {
+        int row, cell;
+        if (Faces[KanjiFace] && Cp932ToJis0208(code, &row, &cell) &&
+            Render(Faces[KanjiFace], FT_Get_Char_Index(Faces[KanjiFace], FT_ULong((row + 0x20) << 8 | (cell + 0x20))), cells, g))
+            return true;
+    } else if (code >= 0xA1 && code <= 0xDF) {
+        if (Render(Faces[KanaFace], Faces[KanaFace] ? FT_Get_Char_Index(Faces[KanaFace], code) : 0, cells, g))
+            return true;
+    } else if (code < 0x80) {
+        if (Render(Faces[LatinFace], Faces[LatinFace] ? FT_Get_Char_Index(Faces[LatinFace], code) : 0, cells, g))
+            return true;
+    }
+    uint32_t cp = Cp932ToUnicode(code);
+    return cp && Faces[UnicodeFace] && Render(Faces[UnicodeFace], FT_Get_Char_Index(Faces[UnicodeFace], cp), cells, g);
+}
+}  // namespace
+
+bool LoadFontFiles(const FontFiles& files) {
+    if (!Library && FT_Init_FreeType(&Library) != 0) Library = nullptr;
+    CloseFaces();
+    ForgetGlyphs();
+    Tried = true;
+    Loaded = false;
+    Chosen = "none";
+    if (!Library) return false;
+    Faces[KanjiFace] = OpenFace(files.kanji, true);
+    Faces[LatinFace] = OpenFace(files.latin, false);
+    Faces[KanaFace] = OpenFace(files.kana, true);
+    Faces[UnicodeFace] = OpenFace(files.unicode, false);
+    if (Faces[KanjiFace] && (Faces[LatinFace] || Faces[KanaFace])) {
+        Chosen = "Shinonome";
+        MeasureCells(Faces[LatinFace] ? Faces[LatinFace] : Faces[KanaFace]);
+    } else if (Faces[UnicodeFace]) {
+        Chosen = "Unifont";
+        for (int role : {KanjiFace, LatinFace, KanaFace}) {
+            if (Faces[role]) FT_Done_Face(Faces[role]);
+            Faces[role] = nullptr;
+        }
+        MeasureCells(Faces[UnicodeFace]);
+    } else {
+        CloseFaces();
+        MeasureCells(nullptr);
+        return false;
+    }
+    Loaded = true;
+    return true;
+}
+
+bool LoadFont() {
+    if (LoadFontFiles(DefaultFonts)) return true;
+    std::fprintf(stderr,
+                 "hanafuda: no Japanese font found (tried %s and %s); install the Debian package "
+                 "xfonts-shinonome or fonts-unifont\n",
+                 DefaultFonts.kanji, DefaultFonts.unicode);
+    return false;
+}
+
+const char* FontName() { return Chosen; }
+
+int FontCharWidth() {
+    if (!Tried) LoadFont();
+    return CellWidth;
+}
+
+int FontLineHeight() {
+    if (!Tried) LoadFont();
+    return CellHeight;
+}
+
+const Glyph& GlyphOf(unsigned code) {
+    if (!Tried) LoadFont();
+    Glyph& g = code < 0x100 ? SingleCache[code] : DoubleCache[code % DoubleCacheSize];
+    if (g.code == code) return g;
+    g = Glyph{};
+    g.code = code;
+    int cells = code < 0x100 ? 1 : 2;
+    bool blank = code == 0x20 || code == 0x8140 || code < 0x20;
+    if (!blank && (!Loaded || !RenderFromFaces(code, cells, g))) DrawEmptyBox(cells, g);
+    return g;
+}

@@ -1,0 +1,26 @@
+// Inside the layer only: the loaded font's glyphs, rendered into character cells.
+#pragma once
+#include <cstdint>
+
+// Limits of a character cell: a double-byte character is two cells of FontCharWidth().
+constexpr int MaxCellWidth = 16;
+constexpr int MaxLineHeight = 32;
+
+// A character's pixels in its cell(s): bit x of rows[y] is the pixel (x, y) from the top left.
+struct Glyph {
+    unsigned code = 0xFFFFFFFF;  // single byte, or lead × 256 + trail
+    uint32_t rows[MaxLineHeight] = {};
+};
+// The glyph of a CP932 code; characters the font lacks come back as an empty box.
+const Glyph& GlyphOf(unsigned code);
+
+// The font files LoadFont tries. Null entries are skipped. Tests point them elsewhere.
+struct FontFiles {
+    const char* kanji;    // JIS X 0208-indexed bitmap font (PCF)
+    const char* latin;    // ISO 8859-1-indexed half-width font
+    const char* kana;     // JIS X 0201-indexed half-width font (katakana 0xA1-0xDF)
+    const char* unicode;  // Unicode-indexed font for everything, and for what the others lack
+};
+bool LoadFontFiles(const FontFiles& files);
+// Which font LoadFont settled on, for messages: "Shinonome", "Unifont" or "none".
+const char* FontName();

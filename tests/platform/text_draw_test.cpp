@@ -1,0 +1,101 @@
+// Text on a canvas: font metrics, glyph cells, colours, missing characters, clipping.
+#include <gtest/gtest.h>
+#include "gfx_test_bitmaps.h"
+#include "platform/canvas_state.h"
+#include "platform/font_glyphs.h"
+
+namespace {
+const Rgb Ink{255, 255, 0}, Paper{0, 0, 128};
+
+struct TextFixture : ::testing::Test {
+    BitmapPtr bitmap{CreateBitmap(64, 20)};
+    CanvasPtr canvas{CanvasOnBitmap(bitmap.get())};
+    static void SetUpTestSuite() { ASSERT_TRUE(LoadFont()) << "no Japanese font installed"; }
+    int InkIn(Rect r) {
+        int n = 0;
+        for (int y = r.top; y < r.bottom; y++)
+            for (int x = r.left; x < r.right; x++) n += PixelAt(bitmap.get(), x, y) == Argb(Ink);
+        return n;
+    }
+};
+
+TEST_F(TextFixture, ShinonomeGivesEightBySixteenCells) {
+    EXPECT_STREQ(FontName(), "Shinonome");
+    EXPECT_EQ(FontCharWidth(), 8);
+    EXPECT_EQ(FontLineHeight(), 16);
+}
+
+TEST_F(TextFixture, EveryByteIsOneCell) {
+    SetTextColour(canvas.get(), Ink);
+    // "A", then the double-byte "花" over two cells, then the half-width "ｶ".
+    DrawText(canvas.get(), 0, 0, "A花ｶ");
+    EXPECT_GT(InkIn(Rect{0, 0, 8, 16}), 5);
+    EXPECT_GT(InkIn(Rect{8, 0, 16, 16}), 5);
+    EXPECT_GT(InkIn(Rect{16, 0, 24, 16}), 5);
+    EXPECT_GT(InkIn(Rect{24, 0, 32, 16}), 3);
+    EXPECT_EQ(InkIn(Rect{32, 0, 64, 20}), 0);
+    EXPECT_EQ(InkIn(Rect{0, 16, 64, 20}), 0);
+}
+
+TEST_F(TextFixture, OpaqueBackgroundFillsTheCellsTransparentLeavesThem) {
+    SetTextColour(canvas.get(), Ink);
+    SetTextBackground(canvas.get(), Paper, true);
+    DrawText(canvas.get(), 8, 2, "a ", 2);
+    int paper = 0;
+    for (int y = 0; y < 20; y++)
+        for (int x = 0; x < 64; x++) paper += PixelAt(bitmap.get(), x, y) == Argb(Paper);
+    EXPECT_EQ(paper + InkIn(Rect{0, 0, 64, 20}), 16 * 16);
+    EXPECT_EQ(PixelAt(bitmap.get(), 7, 2), 0xFF000000u);
+    SetTextBackground(canvas.get(), Paper, false);
+    FillRect(canvas.get(), Rect{0, 0, 64, 20}, Rgb{});
+    DrawText(canvas.get(), 0, 0, " ");
+    EXPECT_EQ(PixelAt(bitmap.get(), 3, 8), 0xFF000000u);
+}
+
+TEST_F(TextFixture, WaveDashAndSymbolsHaveGlyphs) {
+    // ～ (0x8160) through JIS row 1; ① (0x8740, NEC row 13) and the IBM kanji 0xFA40 from the
+    // Unicode font; the user-defined area has no glyph and shows the empty box.
+    const Glyph& box = GlyphOf(0xF040);
+    for (unsigned code : {0x8160u, 0x8740u, 0xFA40u, 0x82A0u}) {
+        const Glyph& g = GlyphOf(code);
+        int bits = 0;
+        for (uint32_t row : g.rows) bits += __builtin_popcount(row);
+        EXPECT_GT(bits, 4) << std::hex << code;
+        EXPECT_NE(std::equal(g.rows, g.rows + 16, box.rows), true) << std::hex << code;
+    }
+}
+
+TEST_F(TextFixture, MissingCharacterIsAnEmptyBox) {
+    SetTextColour(canvas.get(), Ink);
+    DrawText(canvas.get(), 0, 0, "\xF0\x40");  // user-defined character: no font has it
+    std::string box = Picture(bitmap.get(), Rect{0, 0, 16, 16}, Argb(Ink));
+    EXPECT_EQ(box.substr(0, 17 * 3),
+              "................\n"
+              "................\n"
+              ".##############.\n");
+    EXPECT_EQ(box.substr(17 * 8, 17), ".#............#.\n");
+}
+
+TEST_F(TextFixture, CutLeadByteAndLengthAreRespected) {
+    SetTextColour(canvas.get(), Ink);
+    DrawText(canvas.get(), 0, 0, "AB", 1);
+    EXPECT_EQ(InkIn(Rect{8, 0, 16, 16}), 0);
+    DrawText(canvas.get(), 16, 0, "\x89", -1);  // a lead byte with nothing after it: a box
+    EXPECT_GT(InkIn(Rect{16, 0, 24, 16}), 10);
+    EXPECT_EQ(InkIn(Rect{24, 0, 32, 16}), 0);
+    EXPECT_EQ(CharBytes("\x89\xd4"), 2);
+    EXPECT_EQ(CharBytes("\x89"), 1);
+    EXPECT_EQ(CharBytes("\xb6"), 1);
+}
+
+TEST_F(TextFixture, ClippedToTheCanvas) {
+    SetTextColour(canvas.get(), Ink);
+    canvas->clip = Rect{0, 0, 12, 20};
+    DrawText(canvas.get(), 4, 0, "MMMM");
+    EXPECT_EQ(InkIn(Rect{12, 0, 64, 20}), 0);
+    EXPECT_GT(InkIn(Rect{4, 0, 12, 16}), 0);
+    DrawText(canvas.get(), -100000, -100000, "text");
+    DrawText(nullptr, 0, 0, "x");
+    DrawText(canvas.get(), 0, 0, nullptr);
+}
+}  // namespace

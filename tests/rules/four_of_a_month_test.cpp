@@ -54,7 +54,9 @@ TEST(FourOfAMonth, TheMonthsFirstCardGoesBackAndARandomCardTakesItsSlot)
             EXPECT_EQ(Stock.card[Stock.top], c.returned);
             EXPECT_EQ(FindInStock(replacement), -1);
             for (int other : c.field) {
-                if (other != c.returned) EXPECT_EQ(CardRecord[other].place, PlaceField);
+                if (other != c.returned) {
+                    EXPECT_EQ(CardRecord[other].place, PlaceField);
+                }
             }
             // Once is enough: the field left holds three of that month.
             EXPECT_FALSE(CorrectFourOfAMonth(nullptr, nullptr));

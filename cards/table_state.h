@@ -35,7 +35,8 @@ extern CardRecordEntry CardRecord[CardCount];
 // The field slots. The table layout places slots 0 … 13 around the stock pile. At most sixteen
 // cards can lie on the field at once (two months of three in the deal, then one card of each
 // other month), so the slots from 14 on take what does not fit: they stand in the gaps beside
-// the stock pile and are handed out only when 0 … 13 are all taken.
+// the stock pile and are handed out only when 0 … 13 are all taken. Packing the field walks all
+// FieldSlotLimit slots, so a card in a slot beside the pile moves into a freed table slot.
 enum : int {
     FieldSlotCount = 14,     // the slots of the table layout
     FieldOverflowCount = 6,  // the slots beside the stock pile

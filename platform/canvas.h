@@ -13,7 +13,8 @@ Bitmap* CreateBitmap(int width, int height);  // opaque black
 void DestroyBitmap(Bitmap* b);
 
 // A bitmap from the bytes of a BMP file (1, 4, 8 bits with palette, 16, 24 or 32 bits;
-// uncompressed or RLE). Null when the data is not a readable BMP.
+// uncompressed or RLE). Null when the data is not a readable BMP. 32-bit pixels keep their
+// alpha only when some alpha byte is not 0; otherwise the picture is opaque.
 Bitmap* LoadBmp(const void* data, size_t size);
 // A bitmap from a device-independent bitmap held apart: header fields, palette and bits.
 struct DibInfo {
@@ -22,6 +23,9 @@ struct DibInfo {
     int bitsPerPixel = 0;   // 1, 4, 8, 24 or 32
     const uint8_t* palette = nullptr;  // entries of 4 bytes: blue, green, red, unused
     int paletteCount = 0;
+    // 0 uncompressed, 1 run-length 8 bits, 2 run-length 4 bits, 3 bit fields (16 or 32 bits:
+    // the red, green and blue masks are the first three palette entries, read as 32-bit numbers).
+    int compression = 0;
 };
 Bitmap* BitmapFromDib(const DibInfo& info, const uint8_t* bits, size_t bitsSize);
 // Writes a bitmap as PNG; false on failure.

@@ -1,0 +1,162 @@
+// The pixel data of device-independent bitmaps: palette indices, bit fields, true colour and
+// run-length encoding, bottom-up or top-down, decoded into 32-bit pixels.
+#include "platform/dib_decode.h"
+#include <algorithm>
+#include <vector>
+
+namespace {
+// The largest picture read from a file: far more than any background or face needs.
+constexpr long long MaxDibPixels = 16LL * 1024 * 1024;
+constexpr int MaxDibSide = 32768;
+
+uint32_t Little32(const uint8_t* p) { return uint32_t(p[0]) | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24; }
+
+// One channel of a bit-field pixel scaled to 0-255.
+uint32_t Channel(uint32_t pixel, uint32_t mask) {
+    if (!mask) return 0;
+    int shift = __builtin_ctz(mask);
+    uint32_t value = (pixel & mask) >> shift, top = mask >> shift;
+    int bits = __builtin_popcount(top);
+    if (bits >= 8) return value >> (bits - 8);
+    return (value * 255 + top / 2) / top;
+}
+
+struct Fields {
+    uint32_t mask[4];
+    bool hasAlpha;
+};
+
+Fields FieldsOf(const DibLayout& dib) {
+    Fields f{{dib.masks[0], dib.masks[1], dib.masks[2], dib.masks[3]}, false};
+    if (!f.mask[0] && !f.mask[1] && !f.mask[2]) {
+        if (dib.bitsPerPixel == 16) {
+            bool fields = dib.compression == DibBitFields;
+            f.mask[0] = fields ? 0xF800 : 0x7C00;
+            f.mask[1] = fields ? 0x07E0 : 0x03E0;
+            f.mask[2] = 0x001F;
+        } else {
+            f.mask[0] = 0xFF0000;
+            f.mask[1] = 0x00FF00;
+            f.mask[2] = 0x0000FF;
+            if (dib.compression == DibPlain) f.mask[3] = 0xFF000000;
+        }
+    }
+    f.hasAlpha = f.mask[3] != 0;
+    return f;
+}
+
+uint32_t FromFields(uint32_t pixel, const Fields& f) {
+    return Channel(pixel, f.mask[0]) << 16 | Channel(pixel, f.mask[1]) << 8 | Channel(pixel, f.mask[2]) |
+           (f.hasAlpha ? Channel(pixel, f.mask[3]) << 24 : 0xFF000000u);
+}
+
+// Alpha counts only when some pixel has a non-zero alpha; otherwise the picture is opaque.
+void SettleAlpha(Bitmap* b) {
+    size_t count = size_t(b->width) * b->height;
+    for (size_t i = 0; i < count; i++)
+        if (b->pixels[i] >> 24) return;
+    for (size_t i = 0; i < count; i++) b->pixels[i] |= 0xFF000000u;
+}
+
+bool DecodePlain(const DibLayout& dib, Bitmap* b) {
+    int bpp = dib.bitsPerPixel;
+    size_t stride = (size_t(bpp) * size_t(dib.width) + 31) / 32 * 4;
+    int rows = b->height;
+    if (dib.bitsSize / stride < size_t(rows)) return false;
+    Fields fields = FieldsOf(dib);
+    for (int row = 0; row < rows; row++) {
+        const uint8_t* in = dib.bits + stride * size_t(row);
+        int y = dib.height > 0 ? rows - 1 - row : row;
+        uint32_t* out = b->pixels + size_t(y) * b->width;
+        for (int x = 0; x < b->width; x++) {
+            switch (bpp) {
+            case 1: out[x] = dib.colours[(in[x >> 3] >> (7 - (x & 7))) & 1]; break;
+            case 4: out[x] = dib.colours[(in[x >> 1] >> (x & 1 ? 0 : 4)) & 15]; break;
+            case 8: out[x] = dib.colours[in[x]]; break;
+            case 16: out[x] = FromFields(uint32_t(in[2 * x]) | in[2 * x + 1] << 8, fields); break;
+            case 24: out[x] = 0xFF000000u | uint32_t(in[3 * x + 2]) << 16 | in[3 * x + 1] << 8 | in[3 * x]; break;
+            default: out[x] = FromFields(Little32(in + 4 * x), fields); break;
+            }
+        }
+    }
+    if (fields.hasAlpha) SettleAlpha(b);
+    return true;
+}
+
+// Run-length data: pairs (count, index) and escapes 0-0 end of line, 0-1 end of picture,
+// 0-2 dx dy a jump, 0-n n literal indices padded to a 16-bit boundary. Pixels the data leaves
+// out keep palette entry 0.
+bool DecodeRle(const DibLayout& dib, Bitmap* b) {
+    bool four = dib.compression == DibRle4;
+    std::vector<uint8_t> index(size_t(b->width) * b->height, 0);
+    int x = 0, y = 0;
+    size_t i = 0;
+    auto put = [&](int value) {
+        if (x < b->width && y < b->height) index[size_t(y) * b->width + x] = uint8_t(value);
+        x++;
+    };
+    bool ended = false;
+    while (!ended && y < b->height) {
+        if (i + 2 > dib.bitsSize) break;
+        int count = dib.bits[i], value = dib.bits[i + 1];
+        i += 2;
+        if (count > 0) {
+            for (int k = 0; k < count; k++) put(four ? (k & 1 ? value & 15 : value >> 4) : value);
+        } else if (value == 0) {
+            x = 0;
+            y++;
+        } else if (value == 1) {
+            ended = true;
+        } else if (value == 2) {
+            if (i + 2 > dib.bitsSize) break;
+            x += dib.bits[i];
+            y += dib.bits[i + 1];
+            i += 2;
+        } else {
+            size_t bytes = four ? (size_t(value) + 1) / 2 : size_t(value);
+            if (i + bytes > dib.bitsSize) break;
+            for (int k = 0; k < value; k++)
+                put(four ? (k & 1 ? dib.bits[i + k / 2] & 15 : dib.bits[i + k / 2] >> 4) : dib.bits[i + k]);
+            i += (bytes + 1) & ~size_t(1);
+        }
+    }
+    // Data that stops short before the last row is a cut-off file.
+    if (!ended && y < b->height - 1) return false;
+    for (int row = 0; row < b->height; row++) {
+        int target = dib.height > 0 ? b->height - 1 - row : row;
+        for (int col = 0; col < b->width; col++)
+            b->pixels[size_t(target) * b->width + col] = dib.colours[index[size_t(row) * b->width + col]];
+    }
+    return true;
+}
+}  // namespace
+
+void SetDibColours(DibLayout& dib, const uint8_t* palette, int count, int entryBytes) {
+    for (uint32_t& c : dib.colours) c = 0xFF000000u;
+    if (!palette) return;
+    count = std::min(count, 256);
+    for (int k = 0; k < count; k++) {
+        const uint8_t* e = palette + size_t(k) * entryBytes;
+        dib.colours[k] = 0xFF000000u | uint32_t(e[2]) << 16 | e[1] << 8 | e[0];
+    }
+}
+
+Bitmap* DecodeDib(const DibLayout& dib) {
+    long long rows = dib.height < 0 ? -(long long)dib.height : dib.height;
+    if (dib.width <= 0 || rows <= 0 || dib.width > MaxDibSide || rows > MaxDibSide ||
+        dib.width * rows > MaxDibPixels || !dib.bits)
+        return nullptr;
+    bool rle = dib.compression == DibRle8 || dib.compression == DibRle4;
+    int bpp = dib.bitsPerPixel;
+    if (rle ? bpp != (dib.compression == DibRle8 ? 8 : 4)
+            : dib.compression == DibBitFields ? bpp != 16 && bpp != 32
+            : dib.compression != DibPlain || (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32))
+        return nullptr;
+    Bitmap* b = CreateBitmap(dib.width, int(rows));
+    if (!b) return nullptr;
+    if (!(rle ? DecodeRle(dib, b) : DecodePlain(dib, b))) {
+        DestroyBitmap(b);
+        return nullptr;
+    }
+    return b;
+}

@@ -9,3 +9,8 @@ struct Resource {
 };
 // Case-insensitive lookup; null when there is no such resource.
 const Resource* FindResource(const char* name);
+
+// The mouse pointer "Hanacur" points with the tip of its arrow: this pixel is its hot spot
+// (the position given to CreateCursor).
+constexpr int HanacurHotX = 1;
+constexpr int HanacurHotY = 1;

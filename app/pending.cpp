@@ -54,6 +54,7 @@ void SetMenuForIdle() {}
 // The player stops after a match.
 bool AskYesNo(const char*, const char*) { return false; }
 void RestoreWindowPositions() {}
+void ClearHandSelection() {}
 void PlayerAreaClientSize(int* width, int* height)
 {
     *width = 8 * CardWidth;
@@ -110,3 +111,9 @@ void RunDiceDialog()
 // The choice between two field cards as a player makes it who presses the default button.
 #include "table/choose_field_card.h"
 int ChooseFieldCard(int first, int) { return first; }
+
+#include "app/settings.h"
+char PlayerName[PlayerNameSize] = "貴方";
+
+#include "app/begin_match.h"
+void BeginMatch() { ResetMatch(); }

@@ -33,3 +33,5 @@ const char* PickChatLine(const LineTable& table, int opponent);
 // After each play of the human: now and then one of the two computer players at the table
 // remarks on how the human stands, in its balloon.
 void TurnComment();
+// The table the remark is taken from, by the match totals and the human's latest play.
+const LineTable& TurnCommentTable();

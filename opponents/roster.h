@@ -16,6 +16,12 @@ struct RosterEntry {
 // Indexed by OpponentId.
 extern const RosterEntry Roster[RosterSize];
 
+// The character's name, or "" for a number outside the roster.
+inline const char* OpponentName(int opponent)
+{
+    return opponent >= 0 && opponent < RosterSize ? Roster[opponent].name : "";
+}
+
 inline int NormalFace(int opponent) { return opponent; }
 inline int TalkingFace(int opponent) { return opponent + 8; }
 inline int LosingFace(int opponent) { return opponent + 16; }

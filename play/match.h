@@ -15,3 +15,6 @@ void ComputeMatchTotals(int lastMonth);
 // Returns true when the player plays on (the caller starts the next match); false leaves no
 // game chosen.
 bool EndMatch();
+// 1 when the human won the last match (the ceremony's table is red, else navy).
+extern int HumanWonMatch;
+bool HumanWonTheMatch();

@@ -3,6 +3,7 @@
 
 int HumanHandCount = 0;
 int MonthEnded = 0;
+int TurnGain = 0;
 int MonthIndex = 0;
 int MonthScore[MatchSeatLimit][MatchMonths];
 int MatchTotal[MatchSeatLimit];

@@ -9,6 +9,8 @@ enum : int {
 
 extern int HumanHandCount;  // cards left in the human's hand: 7 after the deal
 extern int MonthEnded;      // 1 once a made combination (or 総八) ends a 八八 month
+// Points the human captured in the latest play, less the points it left on the field.
+extern int TurnGain;
 extern int MonthIndex;      // 0 … 11
 extern int MonthScore[MatchSeatLimit][MatchMonths];  // by match seat and month
 extern int MatchTotal[MatchSeatLimit];               // running total by match seat

@@ -3,7 +3,7 @@
 #pragma once
 #include "platform/geometry.h"
 
-// Every table card window moved to the deck position without repainting, and hidden.
+// Every table card window moved to its card's record position without repainting, and hidden.
 void ParkTableCards();
 void HideTableCard(int card);
 // Shows the card's table window at (x, y), on top.
@@ -26,3 +26,9 @@ void MoveMainWindow(const Rect& r);
 void SetMenuForIdle();
 // A Yes/No question with the information icon; true for Yes.
 bool AskYesNo(const char* text, const char* caption);
+// No hand card is selected from the keyboard.
+void ClearHandSelection();
+// Puts the main window and the player area back where the player left them.
+void RestoreWindowPositions();
+// The client size of the player area.
+void PlayerAreaClientSize(int* width, int* height);

@@ -1,0 +1,96 @@
+// The matching rule and the human's play: a card takes the field cards of its month, a card
+// with nothing to take stays on the field, and the turned stock card does the same.
+#include "play/capture.h"
+
+#include "app/app_state.h"
+#include "cards/table_state.h"
+#include "play/month_state.h"
+#include "table/choose_field_card.h"
+#include "table/glide.h"
+
+int FieldCandidates(int card, int candidates[3])
+{
+    int n = 0;
+    if (!IsCard(card)) return 0;
+    for (int k = 0; k < CardsPerMonth && n < 3; k++) {
+        int c = MonthCard(CardMonth(card), k);
+        if (c != card && CardRecord[c].place == PlaceField) candidates[n++] = c;
+    }
+    return n;
+}
+
+static void captureForHuman(int card)
+{
+    CardRecord[card].place = PlacePile0;
+    AppendCardEntry(PlayerCardList, EntryWaiting, card);
+    TurnGain += CardPoints[card];
+    FreeFieldSlot(card);
+}
+
+// Two field cards of equal points are alike to the human, so the lower one is taken without
+// asking.
+static int chooseOfTwo(int first, int second)
+{
+    if (CardPoints[first] == CardPoints[second]) return first;
+    int saved = ModalOpen;
+    ModalOpen = 1;
+    int chosen = ChooseFieldCard(first, second);
+    ModalOpen = saved;
+    return chosen == second ? second : first;
+}
+
+int TakeMatches(int card)
+{
+    if (!IsCard(card)) return NoCard;
+    int cand[3];
+    int n = FieldCandidates(card, cand);
+    if (n == 0) {
+        CardRecord[card].place = PlaceField;
+        return NoCard;
+    }
+    CardRecord[card].place = PlacePile0;
+    if (n == 2) {
+        int taken = chooseOfTwo(cand[0], cand[1]);
+        captureForHuman(taken);
+        return taken;
+    }
+    for (int i = 0; i < n; i++) captureForHuman(cand[i]);
+    return cand[0];
+}
+
+void PlayHumanCard(int entry)
+{
+    TurnGain = 0;
+    if (entry < 0 || entry >= PlayerCardList.count || entry >= CardListLimit) return;
+    CardEntry& e = PlayerCardList.entry[entry];
+    int played = e.card;
+    if (e.state != EntryInHand || !IsCard(played)) return;
+
+    int taken = TakeMatches(played);
+    if (taken != NoCard) {
+        e.state = EntryWaiting;
+        CardRecord[played].x = CardRecord[taken].x + OverOffset;
+        CardRecord[played].y = CardRecord[taken].y + OverOffset;
+        GlidePlayerCard(1, entry, played, PlayGlide);
+        TurnGain += CardPoints[played];
+    } else {
+        TakeFieldSlot(played);
+        e.state = EntryPlayed;
+        GlidePlayerCard(1, entry, played, PlayGlide);
+        TurnGain -= CardPoints[played];
+    }
+
+    int turned = DrawFromStock(DrawShown);
+    if (!IsCard(turned)) return;
+    taken = TakeMatches(turned);
+    if (taken != NoCard) {
+        AppendCardEntry(PlayerCardList, EntryWaiting, turned);
+        GlideCard(turned, TurnPosition.x, TurnPosition.y, CardRecord[taken].x + OverOffset,
+                  CardRecord[taken].y + OverOffset, PlayGlide);
+        TurnGain += CardPoints[turned];
+    } else {
+        // The turned card's window jumps to its slot at the field reflow that follows.
+        TakeFieldSlot(turned);
+        TurnGain -= CardPoints[turned];
+    }
+}

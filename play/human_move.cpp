@@ -1,0 +1,136 @@
+// The turn sequence of both games: the human's play, the computer plays up to the human's next
+// turn, the made combinations of 八八 that end a month early, and the month end.
+#include "play/turns.h"
+
+#include <cstdio>
+#include "app/app_state.h"
+#include "app/begin_match.h"
+#include "cards/random.h"
+#include "opponents/chat_lines.h"
+#include "opponents/panels.h"
+#include "opponents/roster.h"
+#include "play/capture.h"
+#include "play/match.h"
+#include "play/month_state.h"
+#include "rules/made_combinations.h"
+#include "rules/participation.h"
+#include "rules/start_month.h"
+#include "scores/score_table.h"
+#include "sound/sound_event.h"
+#include "table/field_layout.h"
+#include "table/message_dialog.h"
+#include "table/player_area_layout.h"
+
+static bool hachiHachi() { return CurrentGame != GameBakappana; }
+
+// A computer player's play; in 八八 its pile is looked at for made combinations right after.
+static void computerPlays(int position)
+{
+    ComputerTurn(position);
+    if (hachiHachi()) EvaluateMadeCombinations(position);
+}
+
+// The rotation runs from the dealer through positions 2, 1, 0: a dealer at 2 has both computer
+// players play before the human, a dealer at 1 only position 1.
+void OpeningPlays()
+{
+    if (Dealer == 2) {
+        computerPlays(2);
+        computerPlays(1);
+    } else if (Dealer == 1) {
+        computerPlays(1);
+    }
+}
+
+// After the human's play positions 2 and 1 follow, except after the human's last card: then
+// only those who have a card left play, as the dealer decides.
+static void computerPlaysAfterHuman()
+{
+    if (HumanHandCount >= 1 || Dealer == 0) {
+        computerPlays(2);
+        computerPlays(1);
+    } else if (Dealer == 1) {
+        computerPlays(2);
+    }
+}
+
+void ShowGameMessage(const char* text, const char* caption)
+{
+    std::snprintf(MessageText, sizeof MessageText, "%s", text);
+    std::snprintf(MessageTitle, sizeof MessageTitle, "%s", caption);
+    ShowMessage(MainWindow(), true);
+}
+
+// The made combinations that ended a 八八 month: the human's first, then each computer
+// player's with its boast.
+static void announceMadeCombinations()
+{
+    const ComboRow* table = MadeComboTable(GameHachiHachi);
+    char text[sizeof MessageText];
+    text[0] = '\0';
+    if (AppendComboLines(text, sizeof text, table, MadeComboCount[0], false) > 0) {
+        AppendText(text, sizeof text, "が出来ました");
+        SetPanelFace(0, LosingFace(TableOpponent[1]));
+        SetPanelFace(1, LosingFace(TableOpponent[2]));
+        PlaySoundEvent(SoundHumanCombination);
+        ShowGameMessage(text, "貴方の出来役");
+    }
+    for (int p = 1; p < TablePositions; p++) {
+        int who = TableOpponent[p];
+        std::snprintf(text, sizeof text, "%s：\n", OpponentName(who));
+        if (AppendComboLines(text, sizeof text, table, MadeComboCount[p], false) == 0) continue;
+        AppendText(text, sizeof text, PickChatLine(ComboRemarks, who));
+        PlaySoundEvent(SoundComputerCombination);
+        ShowGameMessage(text, "相手の出来役");
+    }
+}
+
+void NextMonth()
+{
+    MonthIndex++;
+    if (MonthIndex >= MatchMonths) {
+        if (EndMatch()) {
+            BeginMatch();
+            StartMonth();
+        }
+        return;
+    }
+    ShowGameMessage("次の月へ行きます", "終了");
+    ClearTable();
+    StartMonth();
+}
+
+bool PlayHumanTurn(int entry)
+{
+    bool hachi = hachiHachi();
+    if (!MonthEnded) {
+        PlayHumanCard(entry);
+        HumanHandCount--;
+        MeasurePlayerArea();
+        LayoutPlayerArea();
+        ReflowFieldCards();
+        if (hachi) EvaluateMadeCombinations(0);
+    }
+    TurnComment();
+    computerPlaysAfterHuman();
+    if (hachi) {
+        if (HumanHandCount == 0) CheckSouhachi();
+        if (MonthEnded) announceMadeCombinations();
+    }
+    return MonthEnded || HumanHandCount == 0;
+}
+
+// The score table settles the month; a double-click meanwhile plays nothing.
+void EndMonth()
+{
+    int saved = ModalOpen;
+    ModalOpen = 1;
+    ShowScoreTable();
+    ModalOpen = saved;
+    NextMonth();
+}
+
+void HumanMove(int entry)
+{
+    if (PlayHumanTurn(entry)) EndMonth();
+}

@@ -1,0 +1,118 @@
+// The settlement of a month: combinations and card points into month scores, the fold fees
+// paid out to the month's best, the running totals and the reset at the start of a match.
+#include "play/match.h"
+
+#include "app/app_state.h"
+#include "cards/table_state.h"
+#include "rules/field_class.h"
+#include "rules/hand_combinations.h"
+#include "rules/made_combinations.h"
+#include "rules/participation.h"
+
+enum : int { HachiHachiAverage = 88, BakappanaAverage = 80, FukeLimit = -60, BakappanaRows = 11 };
+
+static int seats() { return ChosenCount < 0 ? 1 : ChosenCount >= MatchSeatLimit ? MatchSeatLimit : ChosenCount + 1; }
+
+static int seatOf(int position)
+{
+    int s = TableSeat[position];
+    return s >= 0 && s < MatchSeatLimit ? s : 0;
+}
+
+// Table position p is paid v: its seat gains 2v and each of the other two pays v, so the
+// three at the table always sum to zero.
+static void pay(int position, int value)
+{
+    for (int p = 0; p < TablePositions; p++)
+        MonthScore[seatOf(p)][MonthIndex] += p == position ? 2 * value : -value;
+}
+
+static void payCombinations(const ComboRow* table, int count[TablePositions][ComboRows], int rows, int multiplier)
+{
+    for (int p = 0; p < TablePositions; p++)
+        for (int r = 0; r < rows; r++)
+            if (count[p][r] > 0) pay(p, table[r].value * count[p][r] * multiplier);
+}
+
+// The fees of the seats that sat out form a pool for the month's top scorers among those who
+// played; a remainder of the division is dropped. A seat that sat out scores its fee.
+static void distributeFoldFees()
+{
+    int n = seats();
+    int pool = 0;
+    int best = MonthScore[0][MonthIndex];
+    for (int s = 0; s < n; s++) {
+        pool -= FoldFee[s];
+        if (MonthScore[s][MonthIndex] > best) best = MonthScore[s][MonthIndex];
+    }
+    int top = 0;
+    for (int s = 0; s < n; s++)
+        if (FoldFee[s] >= 0 && MonthScore[s][MonthIndex] == best) top++;
+    int share = top > 0 ? pool / top : 0;
+    for (int s = 0; s < n; s++) {
+        if (FoldFee[s] != 0)
+            MonthScore[s][MonthIndex] = FoldFee[s];
+        else if (MonthScore[s][MonthIndex] == best)
+            MonthScore[s][MonthIndex] += share;
+    }
+}
+
+// 八八: hand combinations always; then card points against 88 each, or, when a made
+// combination ended the month, the made combinations instead. Everything × the field class.
+static void settleHachiHachi()
+{
+    int m = FieldClassMultiplier();
+    payCombinations(HandComboTable, HandComboCount, ComboRows, m);
+    if (!MonthEnded) {
+        for (int p = 0; p < TablePositions; p++)
+            MonthScore[seatOf(p)][MonthIndex] += (PilePoints(p, GameHachiHachi) - HachiHachiAverage) * m;
+    } else {
+        payCombinations(MadeComboTable(GameHachiHachi), MadeComboCount, ComboRows, m);
+    }
+}
+
+// 馬鹿っ花: the made combinations counted on the piles, フケ役 for a pile of 20 points or less
+// once the month is played out, and card points against 80 each.
+static void settleBakappana()
+{
+    EvaluateBakappanaCombinations();
+    int points[TablePositions];
+    for (int p = 0; p < TablePositions; p++) points[p] = PilePoints(p, GameBakappana) - BakappanaAverage;
+    if (HumanHandCount == 0 && GameMode >= ModeDealing)
+        for (int p = 0; p < TablePositions; p++)
+            if (points[p] <= FukeLimit) MadeComboCount[p][BakaFuke] = 1;
+    payCombinations(MadeComboTable(GameBakappana), MadeComboCount, BakappanaRows, 1);
+    for (int p = 0; p < TablePositions; p++) MonthScore[seatOf(p)][MonthIndex] += points[p];
+}
+
+void SettleMonth()
+{
+    if (MonthIndex < 0 || MonthIndex >= MatchMonths) return;
+    for (int s = 0; s < seats(); s++) MonthScore[s][MonthIndex] = 0;
+    if (CurrentGame == GameBakappana)
+        settleBakappana();
+    else
+        settleHachiHachi();
+    distributeFoldFees();
+}
+
+void ComputeMatchTotals(int lastMonth)
+{
+    if (lastMonth >= MatchMonths) lastMonth = MatchMonths - 1;
+    for (int s = 0; s < MatchSeatLimit; s++) {
+        MatchTotal[s] = 0;
+        for (int m = 0; m <= lastMonth; m++) MatchTotal[s] += MonthScore[s][m];
+    }
+}
+
+void ResetMatch()
+{
+    MonthIndex = 0;
+    FieldClass = 0;
+    CarriedClass = 0;
+    CurrentFoldFee = 0;
+    for (int s = 0; s < MatchSeatLimit; s++) {
+        MatchTotal[s] = 0;
+        for (int m = 0; m < MatchMonths; m++) MonthScore[s][m] = 0;
+    }
+}

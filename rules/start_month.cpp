@@ -1,0 +1,212 @@
+// The set-up of a month: the table reset, the human's hand and the field dealt, the field
+// class, participation, seating and dealer, the hand announcements and the opening plays.
+#include "rules/start_month.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include "app/app_state.h"
+#include "app/settings.h"
+#include "cards/table_state.h"
+#include "opponents/balloon.h"
+#include "opponents/chat_lines.h"
+#include "opponents/panels.h"
+#include "opponents/roster.h"
+#include "play/month_state.h"
+#include "play/turns.h"
+#include "rules/computer_deal.h"
+#include "rules/dealer.h"
+#include "rules/field_class.h"
+#include "rules/four_of_a_month.h"
+#include "rules/hand_combinations.h"
+#include "rules/made_combinations.h"
+#include "rules/participation.h"
+#include "sound/sound_event.h"
+#include "table/card_windows.h"
+#include "table/glide.h"
+#include "table/table_view.h"
+
+enum : int { HandGlide = 15, FieldGlide = 12, FieldCards = 6 };
+
+// Every card to the stock, every window hidden, the lists empty; the month's counts cleared.
+static void resetTable()
+{
+    ResetCardModel();
+    ParkTableCards();
+    for (int k = 0; k < ComputerCount; k++) {
+        SeatCardList[k].count = HandSize;
+        StopTalking(k);
+        HideSeatCards(k);
+    }
+    PlayerCardList.count = 0;
+    HidePlayerCards();
+    MonthEnded = 0;
+    std::memset(MadeComboCount, 0, sizeof MadeComboCount);
+    std::memset(HandComboCount, 0, sizeof HandComboCount);
+    ResetParticipation();
+    for (int k = 0; k < ChosenCount && k < MaxChosen; k++) {
+        SetPanelFace(k, NormalFace(ChosenOpponent[k]));
+        SetPanelTitle(k, OpponentName(ChosenOpponent[k]));
+        RepaintPanel(k);
+        PlaceFace(k);
+    }
+    LayOutPanels();
+}
+
+// The human's hand is sorted by points, higher first, and by card number among equal points.
+static bool handOrder(const CardEntry& a, const CardEntry& b)
+{
+    if (CardPoints[a.card] != CardPoints[b.card]) return CardPoints[a.card] > CardPoints[b.card];
+    return a.card < b.card;
+}
+
+static void dealHuman()
+{
+    for (int i = 0; i < HandSize; i++) {
+        int c = DrawFromStock(DrawSilent);
+        PlayerCardList.entry[i] = CardEntry{EntryInHand, c, 0, 0};
+        if (IsCard(c)) CardRecord[c].place = PlaceHand0;
+    }
+    PlayerCardList.count = HandSize;
+    std::sort(PlayerCardList.entry, PlayerCardList.entry + HandSize, handOrder);
+    HumanHandCount = HandSize;
+    ClearHandSelection();
+    int w = 0, h = 0;
+    PlayerAreaClientSize(&w, &h);
+    int step = (w - CardWidth / 4) / HandSize;
+    for (int i = 0; i < HandSize; i++) {
+        PlayerCardList.entry[i].x = CardWidth / 8 + i * step;
+        PlayerCardList.entry[i].y = (h - CardHeight) / 2;
+    }
+    for (int i = 0; i < HandSize; i++) GlidePlayerCard(0, i, PlayerCardList.entry[i].card, HandGlide);
+}
+
+static void glideToSlot(int card)
+{
+    GlideCard(card, TurnPosition.x, TurnPosition.y, CardRecord[card].x, CardRecord[card].y, FieldGlide);
+}
+
+// Six field cards; a field holding a whole month gives that month's first card back.
+static void dealField()
+{
+    for (int i = 0; i < FieldCards; i++) {
+        int c = DrawFromStock(DrawShown);
+        if (!IsCard(c)) continue;
+        CardRecord[c].place = PlaceField;
+        TakeFieldSlot(c);
+        glideToSlot(c);
+    }
+    int returned = -1, replacement = -1;
+    if (CorrectFourOfAMonth(&returned, &replacement)) {
+        HideTableCard(returned);
+        ShowTurnedUpCard(replacement, false);
+        glideToSlot(replacement);
+    }
+}
+
+static void decideClassAndTitle()
+{
+    if (CurrentGame == GameBakappana) {
+        FormatMonthTitle(CurrentGame, MonthIndex, WindowTitle, sizeof WindowTitle);
+        ShowWindowTitle();
+        return;
+    }
+    DecideFieldClass();
+    FormatMonthTitle(CurrentGame, MonthIndex, WindowTitle, sizeof WindowTitle);
+    ShowWindowTitle();
+    char text[128];
+    if (FormatFieldClassMessage(text, sizeof text)) ShowGameMessage(text, "場設定");
+}
+
+// The player area and the two panels show their player's name with its role.
+static void showRoles()
+{
+    char title[64];
+    std::snprintf(title, sizeof title, "%s%s", PlayerName, RoleText[RoleOf(0)]);
+    SetPlayerAreaTitle(title);
+    for (int p = 1; p < TablePositions; p++) {
+        std::snprintf(title, sizeof title, "%s%s", OpponentName(TableOpponent[p]), RoleText[RoleOf(p)]);
+        SetPanelTitle(p - 1, title);
+    }
+}
+
+// 八八: the hand combinations of the three players; the computer players turn the cards that
+// make theirs face up.
+static void announceHandCombinations()
+{
+    EvaluateHandCombinations();
+    char text[256];
+    if (HumanHandAnnouncement(text, sizeof text)) {
+        PlaySoundEvent(SoundHumanCombination);
+        ShowGameMessage(text, "貴方の手役");
+    }
+    for (int p = 1; p < TablePositions; p++) {
+        if (!ComputerHandAnnouncement(p, text, sizeof text)) continue;
+        AppendText(text, sizeof text, PickChatLine(ComboRemarks, TableOpponent[p]));
+        PlaySoundEvent(SoundComputerCombination);
+        ShowBalloon(p - 1, text, BalloonTalkDeal);
+        ShowPanelHand(p);
+    }
+}
+
+// 馬鹿っ花: seven chaff cards dealt score 総カス.
+static void announceAllChaff()
+{
+    if (HandIsAllChaff(0)) {
+        MadeComboCount[0][BakaSoukasu] = 1;
+        ShowGameMessage("総カスが出来ました", "貴方の出来役");
+    }
+    for (int p = 1; p < TablePositions; p++) {
+        if (!HandIsAllChaff(p)) continue;
+        char text[128] = "「総カス」";
+        const char* remark = PickChatLine(ComboRemarks, TableOpponent[p]);
+        MadeComboCount[p][BakaSoukasu] = 1;
+        AppendText(text, sizeof text, remark);
+        ShowBalloon(p - 1, text, BalloonTalkDeal);
+    }
+}
+
+void StartMonth()
+{
+    GameMode = ModeDealing;
+    HumanPlays = 0;
+    resetTable();
+    dealHuman();
+    dealField();
+    decideClassAndTitle();
+
+    RunParticipation();
+    GameMode = ModeSeated;
+    if (!HumanPlays) {
+        PostSitOutClick();
+        return;
+    }
+    SeatPlayers();
+    DealComputerHand(0);
+    DealComputerHand(1);
+    LayOutPanels();
+    ChooseDealer();
+
+    RestoreWindowPositions();
+    GameMode = ModePlaying;
+    LayOutPanels();
+    showRoles();
+    for (int k = 0; k < ComputerCount; k++) {
+        ShowBalloon(k, "", -1);
+        RepaintPanel(k);
+    }
+    ShowPanelHand(1);
+    ShowPanelHand(2);
+    if (CurrentGame == GameBakappana)
+        announceAllChaff();
+    else
+        announceHandCombinations();
+    if (OpenHands) {
+        for (int k = 0; k < ComputerCount; k++)
+            for (int i = 0; i < HandSize; i++) SeatCardList[k].entry[i].state = EntryFaceUp;
+        ShowPanelHand(1);
+        ShowPanelHand(2);
+    }
+    OpeningPlays();
+    FocusPlayerArea();
+}

@@ -1,0 +1,87 @@
+// The fixture of the headless games: set-up and the consistency check of the card model.
+#include "play_fixture.h"
+
+#include <cstdio>
+#include "app/app_state.h"
+#include "cards/random.h"
+#include "cards/table_state.h"
+#include "play/match.h"
+#include "play/month_state.h"
+#include "rules/participation.h"
+
+void BeginTestMatch(const MatchSetup& setup)
+{
+    CurrentGame = setup.game;
+    ChosenCount = int(setup.opponents.size());
+    for (int k = 0; k < ChosenCount; k++) ChosenOpponent[k] = setup.opponents[k];
+    SeedRandom(setup.seed);
+    ResetMatch();
+    GameMode = ModeIdle;
+    ModalOpen = 0;
+}
+
+int LowestHandEntry()
+{
+    for (int i = 0; i < HandSize; i++)
+        if (PlayerCardList.entry[i].state == EntryInHand) return i;
+    return -1;
+}
+
+int PlaysMade()
+{
+    int plays = HandSize - HumanHandCount;
+    for (const CardList& list : SeatCardList)
+        for (int i = 0; i < HandSize; i++)
+            if (list.entry[i].state == EntryPlayed) plays++;
+    return plays;
+}
+
+// Each card is counted where the lists, slots and stock say it is; that must be exactly once,
+// and agree with the card's record.
+std::string TableInconsistency()
+{
+    int seen[CardCount] = {};
+    int where[CardCount];
+    char msg[160];
+    auto mark = [&](int card, int place) -> bool {
+        if (!IsCard(card)) return false;
+        seen[card]++;
+        where[card] = place;
+        return true;
+    };
+    for (int i = 0; i <= Stock.top; i++)
+        if (!mark(Stock.card[i], PlaceStock)) return "a stock entry holds no card";
+    for (int s = 0; s < FieldSlotLimit; s++) {
+        int c = FieldSlot[s].card;
+        if (c == -1) continue;
+        if (!mark(c, PlaceField)) return "a slot holds no card";
+        if (CardRecord[c].slot != s) {
+            std::snprintf(msg, sizeof msg, "card %d lies in slot %d but its record says %d", c, s, CardRecord[c].slot);
+            return msg;
+        }
+    }
+    for (int i = 0; i < PlayerCardList.count; i++) {
+        const CardEntry& e = PlayerCardList.entry[i];
+        if (e.state == EntryInHand && i < HandSize) mark(e.card, PlaceHand0);
+        if (e.state == EntryCaptured || e.state == EntryWaiting) mark(e.card, PlacePile0);
+    }
+    for (int k = 0; k < ComputerCount; k++) {
+        const CardList& list = SeatCardList[k];
+        for (int i = 0; i < list.count; i++) {
+            const CardEntry& e = list.entry[i];
+            if ((e.state == EntryInHand || e.state == EntryFaceUp) && i < HandSize) mark(e.card, SeatHandPlace[k]);
+            if (e.state == EntryCaptured && i >= HandSize) mark(e.card, PilePlace(k + 1));
+        }
+    }
+    for (int c = 0; c < CardCount; c++) {
+        if (seen[c] != 1) {
+            std::snprintf(msg, sizeof msg, "card %d is found %d times (record place %d)", c, seen[c], CardRecord[c].place);
+            return msg;
+        }
+        if (where[c] != CardRecord[c].place) {
+            std::snprintf(msg, sizeof msg, "card %d lies in place %d but its record says %d", c, where[c], CardRecord[c].place);
+            return msg;
+        }
+    }
+    return "";
+}

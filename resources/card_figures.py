@@ -76,19 +76,20 @@ def curtain(pic, top, bottom):
 
 
 def cuckoo(pic, cx, cy):
-    """A cuckoo in flight, wings raised, heading left."""
-    dark, grey, belly = (40, 40, 52), (92, 94, 110), (232, 228, 210)
-    pic.poly([(cx - 1, cy), (cx - 9, cy - 9), (cx - 4, cy - 1.5)], dark)  # far wing
-    pic.poly([(cx + 5, cy + 0.5), (cx + 12.5, cy + 2), (cx + 12, cy + 3.8), (cx + 5, cy + 2.4)], dark)  # tail
-    pic.ellipse(cx, cy + 1, 6, 2.4, dark, angle=0.05)
-    pic.ellipse(cx - 0.5, cy + 1.9, 4.4, 1.2, belly, angle=0.05)
-    for i in range(3):
-        pic.line((cx - 3 + i * 1.5, cy + 1.4), (cx - 2.5 + i * 1.5, cy + 2.5), 0.35, grey, caps=False)
-    pic.poly([(cx + 1, cy), (cx + 3, cy - 10), (cx + 6.5, cy - 9.5), (cx + 3.5, cy + 0.8)], dark)  # near wing
-    pic.stroke([(cx + 2.8, cy - 8), (cx + 3.2, cy - 2)], 0.4, 0.3, grey)
-    pic.circle(cx - 5.8, cy + 0.2, 1.9, dark)
-    pic.poly([(cx - 7.4, cy - 0.3), (cx - 10, cy + 0.5), (cx - 7.4, cy + 0.9)], (230, 180, 40))
-    pic.circle(cx - 6.3, cy - 0.1, 0.5, YELLOW)
+    """A cuckoo in flight heading left: long pointed wings raised, a long tail streaming behind."""
+    dark, grey, belly = (38, 38, 50), (96, 98, 116), (236, 232, 214)
+    pic.leaf(cx + 1, cy - 0.5, cx - 5, cy - 11, 3.6, dark, bend=-1.5)          # far wing
+    pic.leaf(cx + 4, cy + 0.5, cx + 14, cy + 2.5, 2.6, dark, bend=0.3)          # tail
+    pic.ellipse(cx, cy + 0.6, 6.2, 2.5, dark, angle=0.08)
+    pic.ellipse(cx - 0.6, cy + 1.6, 4.6, 1.2, belly, angle=0.08)
+    for i in range(4):
+        pic.line((cx - 3.5 + i * 1.5, cy + 1.1), (cx - 3 + i * 1.5, cy + 2.4), 0.35, grey, caps=False)
+    pic.leaf(cx + 1.5, cy, cx + 9, cy - 12, 4.4, INK, bend=1.8)                 # near wing
+    pic.leaf(cx + 1.8, cy - 0.3, cx + 8.6, cy - 11, 3.4, dark, bend=1.8)
+    pic.stroke(bezier((cx + 2.5, cy - 1.5), (cx + 5.5, cy - 5), (cx + 7.8, cy - 9.5)), 0.5, 0.2, grey)
+    pic.circle(cx - 6.0, cy - 0.2, 2.0, dark)
+    pic.poly([(cx - 7.6, cy - 0.8), (cx - 10.2, cy + 0.1), (cx - 7.6, cy + 0.6)], (230, 180, 40))
+    pic.circle(cx - 6.5, cy - 0.6, 0.55, YELLOW)
 
 
 def crescent(pic, cx, cy, r, col=YELLOW, ground=(0, 0, 0)):
@@ -301,32 +302,42 @@ def thunder(pic):
 
 
 def phoenix(pic):
-    """The phoenix descending with spread wings and a long sweeping tail."""
-    red, gold, green, blue = (214, 36, 40), (246, 196, 40), (40, 140, 80), (50, 80, 180)
-    # long tail plumes sweeping down and to the right
-    for k, col in enumerate((green, blue, red, gold)):
-        p = bezier((19, 24), (26 + k, 26), (36 - k * 2, 36 + k), (28 + k * 2, 46 - k), n=20)
-        pic.stroke(p, 2.6 - k * 0.3, 0.8, mix(col, INK, 0.35))
-        pic.stroke(p, 1.8 - k * 0.25, 0.4, col)
+    """The phoenix: head high on the left, wings spread up to the right, tail plumes cascading down."""
+    red, gold, green, blue = (214, 36, 40), (246, 196, 40), (40, 140, 80), (50, 90, 190)
+    # the tail plumes, behind everything, each ending in an eye
+    for k, col in enumerate((blue, green, red)):
+        p = bezier((21, 27), (25 + 3 * k, 34), (20 + 5 * k, 42), (29 + 3 * k, 47 - 2 * k), n=20)
+        pic.stroke(p, 3.0, 1.2, mix(col, INK, 0.45))
+        pic.stroke(p, 2.2, 0.7, col)
         ex, ey = p[-1]
-        pic.circle(ex, ey, 1.5, mix(col, INK, 0.35))
-        pic.circle(ex, ey, 1.0, gold if col != gold else red)
-    # wings spread
-    for side, tip in ((-1, (3, 6)), (1, (36, 8))):
-        wing = [(18, 22), tip, (tip[0] + side * -3, tip[1] + 5), (tip[0] + side * -2, tip[1] + 9),
-                (tip[0] + side * -6, tip[1] + 11), (21, 28)]
-        pic.poly([(x, y + 0.8) for x, y in wing], INK)
-        pic.poly(wing, red)
-        pic.poly([(18, 23), ((18 + tip[0]) / 2, (22 + tip[1]) / 2 + 1), ((18 + tip[0]) / 2 + side * -1, (22 + tip[1]) / 2 + 5),
-                  (20.5, 27)], gold)
-        pic.line((18, 22.5), tip, 0.4, (120, 20, 20))
-    # body, neck and head with crest
-    pic.ellipse(19.5, 25.5, 3.6, 5, INK)
-    pic.ellipse(19.5, 25.3, 3.0, 4.4, green)
-    pic.stroke(bezier((19, 21), (17, 17), (14, 15.5)), 2.4, 1.8, gold)
-    pic.circle(13.5, 15, 2.0, red)
-    pic.poly([(11.8, 14.6), (9.8, 15.8), (11.8, 15.8)], gold)
-    pic.circle(13.2, 14.5, 0.45, INK)
+        pic.circle(ex, ey, 2.1, mix(col, INK, 0.45))
+        pic.circle(ex, ey, 1.6, gold)
+        pic.circle(ex, ey, 0.8, col)
+    # far wing, up behind the head
+    far = [(17, 22), (7, 14), (6, 8), (10, 10), (9, 5), (14, 9), (15, 4), (19, 11), (22, 20)]
+    pic.poly([(x, y + 0.7) for x, y in far], INK)
+    pic.poly(far, mix(red, INK, 0.15))
+    # near wing: a fan of feathers, red at the root, green then gold at the tips
+    root = (21, 23)
+    tips = [(37, 4), (38.5, 10), (38, 16), (35.5, 21)]
+    for i, tip in enumerate(tips):
+        for w, col in ((4.4, INK), (3.6, red)):
+            pic.leaf(root[0], root[1], tip[0], tip[1], w, col, bend=-1.0)
+        mid = (root[0] + (tip[0] - root[0]) * 0.72, root[1] + (tip[1] - root[1]) * 0.72)
+        pic.leaf(mid[0], mid[1], tip[0], tip[1], 2.6, green if i % 2 else gold, bend=-0.3)
+    pic.leaf(root[0], root[1], 31, 12, 5.0, gold, bend=-0.8)
+    # body and neck up to the head
+    pic.ellipse(20.5, 25, 4.2, 5.2, INK, angle=0.5)
+    pic.ellipse(20.5, 25, 3.5, 4.5, green, angle=0.5)
+    pic.ellipse(19.6, 26.5, 1.8, 2.6, gold, angle=0.5)
+    pic.stroke(bezier((19, 21), (15, 18), (17, 13), (12.5, 10)), 3.0, 2.2, INK)
+    pic.stroke(bezier((19, 21), (15, 18), (17, 13), (12.5, 10)), 2.3, 1.6, red)
+    pic.circle(12, 9.5, 2.4, INK)
+    pic.circle(12, 9.5, 1.9, red)
+    pic.poly([(10.2, 9.0), (7.4, 10.4), (10.3, 10.6)], gold)
+    pic.circle(11.6, 9.0, 0.6, WHITE)
+    pic.circle(11.5, 9.0, 0.3, INK)
     for i in range(3):
-        pic.line((14.2, 13.4), (15.5 + i * 1.4, 10.5 + i * 0.3), 0.45, gold)
-        pic.circle(15.5 + i * 1.4, 10.5 + i * 0.3, 0.55, red)
+        tip = (13 + i * 1.8, 4.5 + i * 0.6)
+        pic.line((12.8, 8), tip, 0.5, gold)
+        pic.circle(tip[0], tip[1], 0.7, green)

@@ -110,9 +110,10 @@ def ribbon(pic, x, y, length, angle, col, writing=None, width=7.0):
                 for i, bit in enumerate(row):
                     if not bit:
                         continue
-                    u = u0 + (gi * 12 + j) * size
-                    v = (i - 6) * size
-                    pic.poly([at(u, v), at(u, v + size), at(u + size, v + size), at(u + size, v)], INK)
+                    u = u0 + (gi * 12 + j) * size - size * 0.3
+                    v = (i - 6) * size - size * 0.3
+                    d = size * 1.6  # a little bolder than the font, so the brush writing shows
+                    pic.poly([at(u, v), at(u, v + d), at(u + d, v + d), at(u + d, v)], INK)
     return at
 
 
@@ -202,13 +203,17 @@ def peony(pic, cx, cy, r, col=(214, 32, 48)):
     pic.circle(cx, cy - r * 0.15, r * 0.2, (250, 214, 80))
 
 
-def peony_leaf(pic, cx, cy, s, angle, col=(34, 96, 86)):
+def peony_leaf(pic, cx, cy, s, angle, col=(30, 92, 78)):
+    """A peony leaf: three pointed lobes with pale veins."""
     a = math.radians(angle)
-    for da in (-40, 0, 40):
+    dark = mix(col, INK, 0.45)
+    vein = mix(col, (200, 220, 160), 0.45)
+    for da, ln in ((-38, 0.8), (38, 0.8), (0, 1.0)):
         b = a + math.radians(da)
-        ex, ey = cx + s * math.sin(b), cy - s * math.cos(b)
-        pic.leaf(cx, cy, ex, ey, s * 0.55, mix(col, INK, 0.4))
-        pic.leaf(cx, cy, ex, ey, s * 0.4, col)
+        ex, ey = cx + s * ln * math.sin(b), cy - s * ln * math.cos(b)
+        pic.leaf(cx, cy, ex, ey, s * 0.42, dark)
+        pic.leaf(cx, cy, ex, ey, s * 0.32, col)
+        pic.line((cx, cy), ((cx + ex * 2) / 3, (cy + ey * 2) / 3), 0.35, vein, caps=False)
 
 
 def clover_spray(pic, pts, flowers=True, leaf_col=(40, 60, 40)):
@@ -230,32 +235,33 @@ def clover_spray(pic, pts, flowers=True, leaf_col=(40, 60, 40)):
             pic.circle(fx - 0.3, fy - 0.3, 0.45, (240, 110, 130))
 
 
+def _hill_y(x, top, phase):
+    return top + 9 * ((x - 20) / 20.0) ** 2 - 2 + 0.8 * math.sin(x / 2.3 + phase)
+
+
 def grass_hill(pic, top, col=INK, phase=0.0):
-    """The dark hill of pampas grass under the sky, with pale blades sweeping over it."""
-    pts = [(0, CARD_H)]
-    for i in range(41):
-        x = i
-        y = top + 9 * ((x - 20) / 20.0) ** 2 - 2 + 0.8 * math.sin(x / 2.3 + phase)
-        pts.append((x, y))
-    pts.append((CARD_W, CARD_H))
+    """The dark hill of pampas grass under the sky, its pale blades sweeping up over the crest."""
+    pts = [(0, CARD_H)] + [(x, _hill_y(x, top, phase)) for x in range(41)] + [(CARD_W, CARD_H)]
     pic.poly(pts, col)
-    for i in range(-4, 12):
-        x0 = i * 4.2 + 1 + phase
-        p = bezier((x0, CARD_H + 1), (x0 + 4, CARD_H - 14), (x0 + 13, top + 6 + 9 * ((x0 - 14) / 22.0) ** 2))
-        pic.stroke(p, 0.9, 0.25, (232, 224, 200))
+    blade = (236, 226, 196)
+    for i in range(10):
+        x0 = i * 4.6 - 6 + phase
+        tx = x0 + 9
+        ty = _hill_y(min(40, max(0, tx)), top, phase) + 1.5
+        p = bezier((x0, CARD_H + 1), (x0 - 1, ty + 4), (x0 + 2, ty - 5), (tx, ty))
+        pic.stroke(p, 1.2, 0.3, blade)
 
 
 def chrysanthemum(pic, cx, cy, r, col=YELLOW, centre=(214, 110, 30)):
-    petals = 16
-    pic.circle(cx, cy, r + 0.5, mix(col, INK, 0.55))
-    for i in range(petals):
-        a = 2 * math.pi * i / petals
-        pic.leaf(cx, cy, cx + r * math.cos(a), cy + r * math.sin(a), 2.0 * r / 5, col)
-    for i in range(petals):
-        a = 2 * math.pi * (i + 0.5) / petals
-        pic.line((cx + r * 0.25 * math.cos(a), cy + r * 0.25 * math.sin(a)),
-                 (cx + r * 0.85 * math.cos(a), cy + r * 0.85 * math.sin(a)), 0.35, mix(col, INK, 0.3), caps=False)
-    pic.circle(cx, cy, r * 0.3, centre)
+    petals = 18
+    edge = mix(col, INK, 0.55)
+    pic.circle(cx, cy, r + 0.4, edge)
+    for layer, (rr, shade) in enumerate(((r, col), (r * 0.7, mix(col, WHITE, 0.25)))):
+        for i in range(petals):
+            a = 2 * math.pi * (i + layer * 0.5) / petals
+            pic.leaf(cx, cy, cx + rr * math.cos(a), cy + rr * math.sin(a), 2.3 * rr / 5, edge)
+            pic.leaf(cx, cy, cx + (rr - 0.3) * math.cos(a), cy + (rr - 0.3) * math.sin(a), 1.7 * rr / 5, shade)
+    pic.circle(cx, cy, r * 0.28, centre)
 
 
 def chrys_leaf(pic, cx, cy, s, angle, col=(40, 96, 50)):
@@ -283,14 +289,14 @@ def maple_leaf(pic, cx, cy, r, col=(214, 44, 30), angle=0.0):
     pic.line((cx, cy), (sx, sy), 0.5, mix(col, INK, 0.5))
 
 
-def willow(pic, x, y, length, sway, col=(110, 168, 70)):
+def willow(pic, x, y, length, sway, col=(96, 160, 60)):
     """A hanging willow twig with small leaves along it."""
-    pts = bezier((x, y), (x + sway * 0.3, y + length * 0.5), (x + sway, y + length), n=10)
-    pic.stroke(pts, 0.7, 0.35, mix(col, INK, 0.4))
+    pts = bezier((x, y), (x + sway * 0.3, y + length * 0.5), (x + sway, y + length), n=12)
+    pic.stroke(pts, 0.9, 0.45, mix(col, INK, 0.5))
     for i in range(2, len(pts)):
         px, py = pts[i]
         side = 1 if i % 2 else -1
-        pic.leaf(px, py, px + 1.6 * side, py + 2.6, 1.1, col)
+        pic.leaf(px, py, px + 1.5 * side, py + 3.0, 1.3, mix(col, INK, 0.25) if i % 3 else col)
 
 
 def paulownia_leaf(pic, cx, cy, s, angle, col=(30, 70, 40)):
@@ -314,14 +320,17 @@ def paulownia_leaf(pic, cx, cy, s, angle, col=(30, 70, 40)):
                  mix(col, YELLOW, 0.35))
 
 
-def paulownia_flowers(pic, x, y, h, col=(150, 110, 190)):
-    """An upright spike of paulownia flowers on its stalk."""
-    pic.line((x, y), (x, y - h), 0.8, DGREEN)
-    for i in range(6):
-        t = i / 5
-        yy = y - h * (0.35 + 0.65 * t)
-        r = 1.6 * (1 - t * 0.5)
-        for s in (-1, 1):
-            pic.circle(x + s * r * 0.9, yy, r * 0.75, mix(col, INK, 0.35))
-            pic.circle(x + s * r * 0.9 - 0.2, yy - 0.2, r * 0.5, col)
-    pic.circle(x, y - h, 1.0, mix(col, INK, 0.35))
+def paulownia_flowers(pic, x, y, h, col=(150, 106, 190)):
+    """An upright cone of paulownia flowers on its stalk, widest at the foot."""
+    pic.line((x, y), (x, y - h * 0.4), 1.0, DGREEN)
+    dark = mix(col, INK, 0.4)
+    rows = 7
+    for i in range(rows):
+        t = i / (rows - 1)
+        yy = y - h * (0.35 + 0.62 * t)
+        half = 3.4 * (1 - t) + 0.6
+        n = max(1, int(half * 2 / 1.6))
+        for j in range(n + 1):
+            fx = x - half + 2 * half * j / max(1, n)
+            pic.circle(fx, yy, 1.1, dark)
+            pic.circle(fx - 0.25, yy - 0.3, 0.75, col if (i + j) % 2 else mix(col, WHITE, 0.35))

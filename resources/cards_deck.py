@@ -22,26 +22,33 @@ def january(k):
     cp.branch(pic, bezier((12, 45), (20, 50), (30, 50), (38, 46)), 1.8, 1.0, DBROWN)
     if k != 0:
         cp.branch(pic, bezier((9, 50), (6, 38), (14, 30), (22, 24)), 2.4, 1.2, DBROWN)
-        cp.pine_cluster(pic, 24, 22, 16)
-        cp.pine_cluster(pic, 10, 31, 13)
+        cp.branch(pic, bezier((20, 26), (24, 18), (30, 14), (33, 10)), 1.6, 0.8, DBROWN)
+        cp.pine_cluster(pic, 31, 10, 13)
+        cp.pine_cluster(pic, 22, 23, 16)
+        cp.pine_cluster(pic, 9, 31, 13)
     cp.pine_cluster(pic, 10, 47, 15)
     cp.pine_cluster(pic, 31, 47, 15)
     cp.pine_cluster(pic, 20, 58, 22)
     if k == 0:
         fig.crane(pic)
     if k == 1:
-        ribbon(pic, 27, 6, 30, 14, RIBBON_RED, POEM_RED)
+        ribbon(pic, 27, 14, 30, 14, RIBBON_RED, POEM_RED)
     return finish_card(pic)
 
 
 def plum_branches(pic, k):
-    cp.branch(pic, bezier((2, 62), (6, 44), (2, 34), (14, 26), n=16), 3.2, 1.6, INK)
-    cp.branch(pic, bezier((14, 26), (22, 22), (26, 14), (34, 8), n=12), 1.6, 0.7, INK)
-    cp.branch(pic, bezier((6, 40), (14, 42), (22, 38), (30, 42), n=10), 1.4, 0.6, INK)
-    for (x, y, r) in ((14, 26, 2.6), (22, 19, 2.4), (31, 10, 2.2), (27, 14, 1.8), (8, 34, 2.4),
-                      (18, 40.5, 2.4), (26, 39, 2.0), (31, 42.5, 2.3), (5, 46, 2.0), (35, 5, 1.3)):
+    """A gnarled old plum: a crooked trunk, twigs reaching out, blossoms crowding the twigs."""
+    cp.branch(pic, [(3, 62), (5, 55), (3, 48), (7, 41), (6, 34), (11, 27)], 3.8, 2.4, INK)
+    cp.branch(pic, [(11, 27), (16, 23), (20, 19), (23, 13), (28, 9), (34, 6)], 2.2, 0.8, INK)
+    cp.branch(pic, [(7, 41), (12, 42), (17, 39), (23, 40), (28, 37)], 1.4, 0.6, INK)
+    cp.branch(pic, [(20, 19), (26, 21), (31, 19), (36, 20)], 1.2, 0.5, INK)
+    cp.branch(pic, [(23, 13), (21, 8), (22, 4)], 1.0, 0.5, INK)
+    for (x, y, r) in ((11, 27, 2.6), (14, 24.5, 2.3), (19, 20.5, 2.5), (22.5, 15, 2.3), (26, 10.5, 2.4),
+                      (31, 7.5, 2.2), (34.5, 5.5, 1.7), (21.5, 7, 2.0), (26, 21.5, 2.3), (31, 18.5, 2.4),
+                      (35.5, 20.5, 1.9), (6.5, 34, 2.3), (12, 41.5, 2.4), (17, 38.5, 2.2), (23, 40, 2.4),
+                      (28, 37, 2.0), (4.5, 49, 2.0)):
         cp.plum_blossom(pic, x, y, r, angle=x * 0.3)
-    for (x, y) in ((11, 42), (24, 23), (3, 52)):
+    for (x, y) in ((22.5, 3.5), (37.5, 19.5), (30, 35.5), (8.5, 38), (16, 27)):
         pic.circle(x, y, 1.0, cp.DEEP_RED)
 
 
@@ -61,25 +68,35 @@ def february(k):
     return finish_card(pic)
 
 
-def cherry_masses(pic, top):
-    for (x, y) in ((6, top + 4), (16, top + 2), (27, top + 3), (36, top + 5), (11, top + 11), (22, top + 10),
-                   (32, top + 12), (4, top + 16), (17, top + 18), (28, top + 19), (38, top + 18)):
-        cp.cherry_blossom(pic, x, y, 3.3, PALE_PINK if (x + y) % 3 else PINK, angle=x * 0.2)
+def cherry_mass(pic, cx, cy, n, seed):
+    """A cloud of cherry blossoms crowding round one point."""
+    import random
+    rng = random.Random(seed)
+    for i in range(n):
+        a = rng.uniform(0, 2 * math.pi)
+        d = rng.uniform(0, 5.5) if i else 0
+        col = (PALE_PINK, PINK, WHITE, PALE_PINK)[rng.randrange(4)]
+        cp.cherry_blossom(pic, cx + d * math.cos(a) * 1.2, cy + d * math.sin(a) * 0.8, rng.uniform(2.6, 3.3), col,
+                          angle=rng.uniform(0, 1.3))
 
 
 def march(k):
     pic = new_card()
     if k == 0:
-        cp.branch(pic, bezier((0, 4), (12, 8), (28, 4), (40, 10)), 1.6, 1.0, INK)
-        cherry_masses(pic, 2)
+        cp.branch(pic, bezier((0, 8), (12, 12), (28, 6), (40, 12)), 1.8, 1.0, INK)
+        for i, (x, y) in enumerate(((6, 9), (19, 8), (32, 10), (12, 19), (27, 20))):
+            cherry_mass(pic, x, y, 6, i)
         fig.curtain(pic, 30, 60)
     else:
-        cp.branch(pic, bezier((0, 30), (10, 26), (22, 30), (40, 22)), 2.2, 1.2, INK)
-        cp.haze(pic, 26, -4, 30, 5, SKY_RED)
-        cherry_masses(pic, 2)
-        cp.haze(pic, 46, 12, 44, 5, SKY_RED)
-        for (x, y) in ((10, 36), (22, 38), (33, 34), (6, 54), (18, 56), (30, 52)):
-            cp.cherry_blossom(pic, x, y, 3.2, PALE_PINK if x % 4 else PINK, angle=y * 0.3)
+        cp.branch(pic, [(0, 34), (8, 30), (16, 31), (24, 26), (34, 24), (40, 20)], 2.4, 1.2, INK)
+        cp.branch(pic, [(16, 31), (14, 22), (18, 14)], 1.4, 0.7, INK)
+        cp.haze(pic, 24, -4, 26, 5, SKY_RED)
+        for i, (x, y) in enumerate(((8, 8), (23, 6), (34, 13), (17, 15), (6, 28), (30, 28))):
+            cherry_mass(pic, x, y, 6, 10 + i)
+        cp.haze(pic, 46, 14, 44, 5, SKY_RED)
+        for i, (x, y) in enumerate(((12, 42), (26, 38), (8, 55), (30, 56))):
+            cherry_mass(pic, x, y, 5, 20 + i)
+        cp.haze(pic, 50, -4, 12, 4, SKY_RED)
         if k == 1:
             ribbon(pic, 15, 18, 30, -12, RIBBON_RED, POEM_CHERRY)
     return finish_card(pic)
@@ -89,7 +106,9 @@ def wisteria_hang(pic, k):
     cp.branch(pic, bezier((0, 3), (14, 6), (26, 2), (40, 5)), 1.8, 1.2, INK)
     for (x, y, ang) in ((6, 4.5, 20), (18, 4.5, -25), (31, 3.5, 30)):
         cp.chrys_leaf(pic, x, y, 6, 180 + ang, (30, 54, 30))
-    for (x, length, sway) in ((4, 26, 2), (11, 34, -2), (20, 30, 3), (28, 36, -1), (35, 26, 2)):
+    for (x, length, sway) in ((8, 30, 1), (15, 36, -1), (23, 32, 2), (31, 38, -2)):
+        cp.wisteria_raceme(pic, x, 5, length, sway)
+    for (x, length, sway) in ((4, 40, 2), (11, 50, -2), (19, 44, 3), (27, 52, -1), (35, 42, 2)):
         cp.wisteria_raceme(pic, x, 5, length, sway)
 
 
@@ -106,9 +125,6 @@ def april(k):
         wisteria_hang(pic, k)
         if k == 1:
             ribbon(pic, 25, 22, 30, 10, RIBBON_RED)
-        else:
-            for (x, y, r) in ((8, 54, 3), (32, 54, 3)):
-                cp.chrys_leaf(pic, x, y + 4, 8, -20 if x < 20 else 20, (30, 54, 30))
     return finish_card(pic)
 
 
@@ -135,13 +151,13 @@ def may(k):
 
 
 def peony_bed(pic, k):
-    for (x, y, s, a) in ((6, 50, 10, -40), (34, 48, 10, 40), (20, 58, 10, 0), (10, 30, 8, -60),
-                         (31, 28, 8, 60)):
+    for (x, y, s, a) in ((9, 32, 11, -60), (31, 28, 11, 60), (9, 53, 12, -35), (31, 53, 12, 35),
+                         (20, 58, 10, 0)):
         cp.peony_leaf(pic, x, y, s, a)
-    cp.peony(pic, 20, 44, 8.0)
+    cp.peony(pic, 20, 44, 9.5)
     if k != 0:
-        cp.peony(pic, 11, 18, 6.0)
-        cp.peony(pic, 30, 14, 5.4, (230, 60, 90))
+        cp.peony(pic, 12, 17, 7.5)
+        cp.peony(pic, 30, 11, 5.0, (230, 60, 90))
 
 
 def june(k):
@@ -188,13 +204,15 @@ def august(k):
 
 
 def chrys_bed(pic, k):
-    cp.branch(pic, bezier((8, 62), (10, 44), (16, 32), (18, 18)), 0.9, 0.6, DGREEN)
-    cp.branch(pic, bezier((30, 62), (28, 48), (32, 36), (30, 30)), 0.9, 0.6, DGREEN)
-    for (x, y, s, a) in ((6, 50, 7, -50), (14, 40, 7, 50), (24, 52, 7, -40), (34, 44, 7, 60), (18, 26, 6, -60)):
+    for pts in (bezier((10, 62), (12, 46), (16, 34), (19, 20)), bezier((30, 62), (28, 50), (31, 42), (30, 34)),
+                bezier((14, 62), (10, 50), (9, 40), (8, 32))):
+        cp.branch(pic, pts, 1.3, 0.8, DGREEN)
+    for (x, y, s, a) in ((5, 48, 9, -60), (15, 42, 9, 60), (24, 54, 9, -40), (35, 46, 9, 60), (22, 30, 8, 70),
+                         (5, 60, 8, -20), (34, 60, 8, 30)):
         cp.chrys_leaf(pic, x, y, s, a)
-    cp.chrysanthemum(pic, 18, 16, 6.0, YELLOW)
-    cp.chrysanthemum(pic, 30, 28, 5.0, (236, 70, 60), (250, 220, 80))
-    cp.chrysanthemum(pic, 8, 30, 4.2, WHITE, (230, 180, 40))
+    cp.chrysanthemum(pic, 19, 15, 8.0, YELLOW)
+    cp.chrysanthemum(pic, 31, 33, 6.0, (236, 70, 60), (250, 220, 80))
+    cp.chrysanthemum(pic, 8, 31, 5.4, WHITE, (230, 180, 40))
 
 
 def september(k):
@@ -232,7 +250,7 @@ def october(k):
 
 
 def willow_tree(pic, strands):
-    cp.branch(pic, bezier((40, 0), (34, 8), (26, 6), (18, 2)), 2.0, 1.2, INK)
+    cp.branch(pic, [(40, 12), (36, 7), (30, 4), (22, 2), (12, 1.5), (0, 2)], 2.6, 1.0, INK)
     for (x, length, sway) in strands:
         cp.willow(pic, x, 2, length, sway)
 
@@ -270,11 +288,12 @@ def november(k):
 def december(k):
     if k == 0:
         pic = new_card()
-        cp.sky(pic, 30, (236, 196, 70), wavy=1.5)
+        pic.vgradient(0, 0, 40, 40, (244, 214, 110), CREAM)
     else:
         pic = new_card()
+        pic.vgradient(0, 0, 40, 30, (246, 226, 150), CREAM)
         if k == 3:
-            pic.rect(0, 48, 40, 62, (236, 196, 70))
+            pic.rect(0, 46, 40, 62, (236, 196, 70))
         for (x, h) in ((10, 26), (20, 32), (30, 26)):
             cp.paulownia_flowers(pic, x, 40, h)
     for (x, y, s, a) in ((8, 50, 16, -40), (32, 50, 16, 40), (20, 52, 18, 0)):

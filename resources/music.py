@@ -62,21 +62,18 @@ def match_won():
     """A festive tune: koto melody, shakuhachi on the long notes, taiko on the beat."""
     koto = [("E5", E8, 100), ("F5", E8, 96), ("E5", E8, 96), ("C5", E8, 92), ("B4", Q, 96), ("A4", Q, 92),
             ("B4", E8, 92), ("C5", E8, 96), ("E5", E8, 100), ("F5", E8, 100), ("A5", Q, 104), ("B5", Q, 104),
-            ("C6", E8, 104), ("B5", E8, 100), ("A5", E8, 100), ("F5", E8, 96), ("E5", Q, 100), ("B4", Q, 92),
-            ("C5", E8, 96), ("B4", E8, 92), ("A4", E8, 92), ("B4", E8, 96), (["E4", "B4", "E5", "A5", "B5"], 4 * Q, 104)]
-    flute = [(None, 4 * Q, 0), ("A5", 2 * Q, 78), ("B5", 2 * Q, 84), ("E5", 2 * Q, 80), ("B4", 2 * Q, 78),
-             ("E5", 4 * Q, 86)]
-    drums = [(i * Q, 110 if i % 4 == 0 else 80) for i in range(16)] + [(16 * Q, 120), (16 * Q + E8, 100)]
-    return [_tempo_track(112, "match won"), _voice(0, KOTO, koto), _voice(1, SHAKUHACHI, flute, 88, 70),
+            (["E4", "B4", "E5", "A5", "B5"], 3 * Q, 104)]
+    flute = [(None, 4 * Q, 0), ("A5", 2 * Q, 78), ("B5", 2 * Q, 84), ("E5", 3 * Q, 80)]
+    drums = [(i * Q, 110 if i % 4 == 0 else 80) for i in range(8)] + [(8 * Q, 120), (8 * Q + E8, 100)]
+    return [_tempo_track(132, "match won"), _voice(0, KOTO, koto), _voice(1, SHAKUHACHI, flute, 88, 70),
             _drums(2, drums)]
 
 
 def match_lost():
     """A slow falling shakuhachi line with sparse low koto notes."""
-    flute = [("B4", 2 * Q, 80), ("A4", Q, 74), ("F4", Q, 72), ("E4", 2 * Q, 76), (None, Q, 0), ("C4", Q, 66),
-             ("B3", 4 * Q, 72)]
-    koto = [("E3", 2 * Q, 70), ("B3", 2 * Q, 64), ("F3", 2 * Q, 64), ("C4", 2 * Q, 60), (["E3", "B3"], 4 * Q, 70)]
-    return [_tempo_track(66, "match lost"), _voice(1, SHAKUHACHI, flute, 96, 80), _voice(0, KOTO, koto, 86, 70)]
+    flute = [("B4", 2 * Q, 80), ("A4", Q, 74), ("F4", Q, 72), ("E4", 2 * Q, 76), ("B3", 3 * Q, 70)]
+    koto = [("E3", 2 * Q, 70), ("F3", 2 * Q, 64), ("C4", 2 * Q, 60), (["E3", "B3"], 3 * Q, 70)]
+    return [_tempo_track(80, "match lost"), _voice(1, SHAKUHACHI, flute, 96, 80), _voice(0, KOTO, koto, 86, 70)]
 
 
 PIECES = {"HANA1.MID": your_combination, "HANA2.MID": their_combination, "HANA3.MID": match_won,

@@ -156,3 +156,32 @@ TEST(BuiltInPictures, TitleIsTwoColourWithLettering)
 }
 
 }  // namespace
+
+#include "platform/canvas.h"
+
+namespace {
+
+// The pictures as the game sees them: through the layer's BMP reader.
+TEST(BuiltInPictures, TheBitmapReaderDecodesEveryOneWithItsTransparency)
+{
+    for (const Expected& e : EveryBuiltInPicture()) {
+        SCOPED_TRACE(e.name);
+        const Resource* r = FindResource(e.name.c_str());
+        ASSERT_NE(r, nullptr);
+        Bitmap* b = LoadBmp(r->data, r->size);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->width, e.width);
+        EXPECT_EQ(b->height, e.height);
+        // a point inside the shape: the middle, or for the pointer its hot spot
+        int x = e.name == "Hanacur" ? HanacurHotX : e.width / 2, y = e.name == "Hanacur" ? HanacurHotY : e.height / 2;
+        uint32_t corner = b->pixels[0] >> 24, middle = b->pixels[y * e.width + x] >> 24;
+        if (e.bits[0] == 32)
+            EXPECT_EQ(corner, 0u) << "transparent outside the shape";
+        else
+            EXPECT_EQ(corner, 255u);
+        EXPECT_EQ(middle, 255u);
+        DestroyBitmap(b);
+    }
+}
+
+}  // namespace

@@ -28,6 +28,7 @@ void InjectMouseMove(Point p);
 void InjectMouseButton(Point p, bool down);
 void InjectKey(unsigned key, bool down);  // Key codes; KeyShift/KeyAlt/KeyControl change the held state
 void InjectText(const char* utf8);
+void InjectComposition(const char* utf8);  // the input method's text being composed; "" ends it
 
 // Called whenever the program is about to wait for input with an empty queue (in the main loop
 // or any nested loop). The script runner feeds its next line from here. Returns true when it

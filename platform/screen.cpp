@@ -1,0 +1,114 @@
+// The screen both backends share: its bitmap, opening and closing, screenshots, and the calls
+// that reach the OS window when there is one.
+#include <cstdio>
+#include <cstdlib>
+#include "platform/canvas.h"
+#include "platform/clock.h"
+#include "platform/screen.h"
+#include "platform/window_state.h"
+
+// OS side (screen_sdl.cpp).
+bool SdlOpenScreen(const ScreenOptions& options, int* width, int* height);
+void SdlCloseScreen();
+void SdlPresent(const Rect* rects, int count);
+void SdlWait(int timeoutMs);
+void SdlPump();
+void SdlWarpPointer(Point p);
+void SdlSetCursor(Cursor* c);
+void SdlSetSystemCursor(HitPart part);
+void SdlToggleFullScreen();
+
+void ForgetDirtyAreas();
+void ForgetTaskBar();
+void ForgetQueues();
+void ReleaseAllKeys();
+
+Bitmap* ScreenSurface = nullptr;
+Rgb DesktopColour{0, 128, 128};
+static bool Headless = true;
+static bool Open = false;
+int RefusalCount = 0;       // how often a click was refused (tests read it)
+Cursor* CurrentCursor = nullptr;  // the class cursor last set
+
+bool ScreenOpen() { return Open; }
+bool ScreenIsHeadless() { return !Open || Headless; }
+static bool OsScreen() { return Open && !Headless; }
+
+bool OpenScreen(const ScreenOptions& options) {
+    if (Open) CloseScreen();
+    int width = options.width, height = options.height;
+    Headless = options.headless;
+    if (!Headless && !SdlOpenScreen(options, &width, &height)) return false;
+    if (Headless && !VirtualClockInUse()) UseVirtualClock(0);
+    ScreenPixelsWide = width;
+    ScreenPixelsHigh = height;
+    DesktopColour = options.desktop;
+    ScreenSurface = CreateBitmap(width, height);
+    if (!ScreenSurface) {
+        fprintf(stderr, "hanafuda: no memory for a screen of %d x %d pixels\n", width, height);
+        if (!Headless) SdlCloseScreen();
+        return false;
+    }
+    Open = true;
+    MarkTaskBarDirty();
+    MarkScreenDirty(Rect{0, 0, width, height});
+    return true;
+}
+
+// Closing the screen takes every window with it and empties the queues.
+void CloseScreen() {
+    while (!TopLevels.empty()) DestroyWin(TopLevels.back());
+    ForgetQueues();
+    DropAllInput();
+    ReleaseAllKeys();
+    ForgetDirtyAreas();
+    ForgetTaskBar();
+    DestroyBitmap(ScreenSurface);
+    ScreenSurface = nullptr;
+    if (OsScreen()) SdlCloseScreen();
+    Open = false;
+    CurrentCursor = nullptr;
+}
+
+const Bitmap* ScreenBitmap() {
+    ComposeDirtyAreas();
+    return ScreenSurface;
+}
+
+bool SaveScreenshot(const char* pngPath) {
+    const Bitmap* b = ScreenBitmap();
+    return b && pngPath && SaveBitmapPng(b, pngPath);
+}
+
+void PresentRects(const Rect* rects, int count) {
+    if (OsScreen()) SdlPresent(rects, count);
+}
+
+bool WaitForEvents(int timeoutMs) {
+    if (!OsScreen()) return false;
+    SdlWait(timeoutMs);
+    return true;
+}
+
+void PumpOsEvents() {
+    if (OsScreen()) SdlPump();
+}
+
+void WarpOsPointer(Point p) {
+    if (OsScreen()) SdlWarpPointer(p);
+}
+
+void SetOsCursor(Cursor* c) {
+    CurrentCursor = c;
+    if (OsScreen()) SdlSetCursor(c);
+}
+
+void SetOsSystemCursor(HitPart part) {
+    if (OsScreen()) SdlSetSystemCursor(part);
+}
+
+void ToggleFullScreen() {
+    if (OsScreen()) SdlToggleFullScreen();
+}
+
+void SignalRefusal() { RefusalCount++; }

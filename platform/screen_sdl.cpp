@@ -1,0 +1,281 @@
+// The screen on an OS window through SDL: zoomed by a whole factor, full screen on F11, the OS
+// pointer and cursor, and the OS events turned into the layer's raw input.
+#include <SDL.h>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+#include "platform/clock.h"
+#include "platform/cursor_state.h"
+#include "platform/screen.h"
+#include "platform/window_state.h"
+
+void ReleaseAllKeys();
+
+static SDL_Window* OsWindow = nullptr;
+static int Zoom = 1;
+static int FixedZoom = 0;         // asked for by the options or HANAFUDA_ZOOM; 0: fit the display
+static int OffsetX = 0, OffsetY = 0;  // where the screen starts inside the OS window (full screen)
+static bool FullScreen = false;
+static std::vector<uint32_t> Scaled;  // one zoomed rectangle on its way to the OS window
+static SDL_Cursor* SystemCursors[SDL_NUM_SYSTEM_CURSORS];
+static SDL_Cursor* ShownCursor = nullptr;
+
+// "WxH" with sane bounds; false leaves the values alone.
+static bool ParseSize(const char* s, int* w, int* h) {
+    int a = 0, b = 0;
+    char x = 0, extra = 0;
+    if (sscanf(s, "%d%c%d%c", &a, &x, &b, &extra) != 3 || (x != 'x' && x != 'X')) return false;
+    if (a < 320 || b < 240 || a > 4096 || b > 4096) return false;
+    *w = a;
+    *h = b;
+    return true;
+}
+
+static int DisplayZoom(int w, int h) {
+    SDL_Rect r;
+    int display = OsWindow ? std::max(0, SDL_GetWindowDisplayIndex(OsWindow)) : 0;
+    if (SDL_GetDisplayUsableBounds(display, &r) != 0) return 1;
+    const int decoration = FullScreen ? 0 : 40;  // room for the OS's own title bar
+    return std::max(1, std::min(r.w / w, (r.h - decoration) / h));
+}
+
+// Where the screen lies in the OS window, after opening, resizing or switching full screen.
+static void Layout() {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(OsWindow, &ww, &wh);
+    if (FullScreen) {
+        Zoom = std::max(1, std::min(ww / ScreenPixelsWide, wh / ScreenPixelsHigh));
+        if (FixedZoom) Zoom = std::min(Zoom, FixedZoom);
+    }
+    OffsetX = std::max(0, (ww - ScreenPixelsWide * Zoom) / 2);
+    OffsetY = std::max(0, (wh - ScreenPixelsHigh * Zoom) / 2);
+    if (SDL_Surface* s = SDL_GetWindowSurface(OsWindow)) {
+        SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
+        SDL_UpdateWindowSurface(OsWindow);
+    }
+    MarkScreenDirty(Rect{0, 0, ScreenPixelsWide, ScreenPixelsHigh});
+}
+
+bool SdlOpenScreen(const ScreenOptions& options, int* width, int* height) {
+    if (const char* env = getenv("HANAFUDA_SCREEN"))
+        if (!ParseSize(env, width, height))
+            fprintf(stderr, "hanafuda: HANAFUDA_SCREEN=%s is not a size like 1024x768; using %dx%d\n", env, *width, *height);
+    FixedZoom = options.zoom > 0 ? options.zoom : 0;
+    if (const char* env = getenv("HANAFUDA_ZOOM")) {
+        int z = atoi(env);
+        if (z >= 1 && z <= 16)
+            FixedZoom = z;
+        else
+            fprintf(stderr, "hanafuda: HANAFUDA_ZOOM=%s is not a zoom of 1 to 16; fitting the display\n", env);
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        fprintf(stderr, "hanafuda: no display can be opened: %s\n", SDL_GetError());
+        return false;
+    }
+    ScreenPixelsWide = *width;
+    ScreenPixelsHigh = *height;
+    FullScreen = options.fullScreen;
+    Zoom = FixedZoom ? FixedZoom : DisplayZoom(*width, *height);
+    Uint32 flags = FullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+    OsWindow = SDL_CreateWindow(reinterpret_cast<const char*>(u8"花札"), SDL_WINDOWPOS_CENTERED,
+                                SDL_WINDOWPOS_CENTERED, *width * Zoom, *height * Zoom, flags);
+    if (!OsWindow) {
+        fprintf(stderr, "hanafuda: the game's window cannot be opened: %s\n", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    SDL_StartTextInput();
+    Layout();
+    return true;
+}
+
+void SdlCloseScreen() {
+    for (SDL_Cursor*& c : SystemCursors) {
+        if (c) SDL_FreeCursor(c);
+        c = nullptr;
+    }
+    ShownCursor = nullptr;
+    if (OsWindow) SDL_DestroyWindow(OsWindow);
+    OsWindow = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlPresent(const Rect* rects, int count) {
+    SDL_Surface* s = OsWindow ? SDL_GetWindowSurface(OsWindow) : nullptr;
+    if (!s || !ScreenSurface) return;
+    std::vector<SDL_Rect> out;
+    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+    for (int i = 0; i < count; i++) {
+        const Rect& r = rects[i];
+        int w = r.Width() * Zoom, h = r.Height() * Zoom;
+        SDL_Rect d{OffsetX + r.left * Zoom, OffsetY + r.top * Zoom, w, h};
+        if (d.x + w > s->w || d.y + h > s->h || w <= 0 || h <= 0) continue;
+        Scaled.resize(size_t(w) * h);
+        for (int y = 0; y < h; y++) {
+            const uint32_t* src = ScreenSurface->pixels + size_t(r.top + y / Zoom) * ScreenSurface->width + r.left;
+            uint32_t* dst = Scaled.data() + size_t(y) * w;
+            if (Zoom == 1)
+                std::copy_n(src, w, dst);
+            else
+                for (int x = 0; x < w; x++) dst[x] = src[x / Zoom];
+        }
+        uint8_t* target = static_cast<uint8_t*>(s->pixels) + size_t(d.y) * s->pitch + size_t(d.x) * s->format->BytesPerPixel;
+        SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_ARGB8888, Scaled.data(), w * 4, s->format->format, target, s->pitch);
+        out.push_back(d);
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    if (!out.empty()) SDL_UpdateWindowSurfaceRects(OsWindow, out.data(), int(out.size()));
+}
+
+static unsigned KeyOf(SDL_Keycode k) {
+    if (k >= SDLK_a && k <= SDLK_z) return unsigned('A' + (k - SDLK_a));
+    if (k >= SDLK_0 && k <= SDLK_9) return unsigned('0' + (k - SDLK_0));
+    if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return KeyNum1 + unsigned(k - SDLK_KP_1);
+    if (k >= SDLK_F1 && k <= SDLK_F12) return KeyF1 + unsigned(k - SDLK_F1);
+    switch (k) {
+    case SDLK_KP_0: return KeyNum0;
+    case SDLK_BACKSPACE: return KeyBackspace;
+    case SDLK_TAB: return KeyTab;
+    case SDLK_RETURN: case SDLK_KP_ENTER: return KeyEnter;
+    case SDLK_LSHIFT: case SDLK_RSHIFT: return KeyShift;
+    case SDLK_LCTRL: case SDLK_RCTRL: return KeyControl;
+    case SDLK_LALT: case SDLK_RALT: return KeyAlt;
+    case SDLK_ESCAPE: return KeyEscape;
+    case SDLK_SPACE: return KeySpace;
+    case SDLK_PAGEUP: return KeyPageUp;
+    case SDLK_PAGEDOWN: return KeyPageDown;
+    case SDLK_END: return KeyEnd;
+    case SDLK_HOME: return KeyHome;
+    case SDLK_LEFT: return KeyLeft;
+    case SDLK_UP: return KeyUp;
+    case SDLK_RIGHT: return KeyRight;
+    case SDLK_DOWN: return KeyDown;
+    case SDLK_INSERT: return KeyInsert;
+    case SDLK_DELETE: return KeyDelete;
+    default: return KeyNone;
+    }
+}
+
+static Point ScreenPoint(int x, int y) {
+    return Point{std::clamp((x - OffsetX) / Zoom, 0, ScreenPixelsWide - 1),
+                 std::clamp((y - OffsetY) / Zoom, 0, ScreenPixelsHigh - 1)};
+}
+
+// The OS window's close button asks the program's main window, the first overlapped window
+// made, to close.
+static void CloseRequested() {
+    Window* main = nullptr;
+    for (Window& w : WindowTable)
+        if (w.alive && !w.destroying && !w.parent && (w.style & StyleOverlapped) &&
+            (!main || w.createOrder < main->createOrder))
+            main = &w;
+    if (main)
+        PostMsg(main, MsgSysCommand, SysClose);
+    else
+        PostQuit(0);
+}
+
+static void Handle(const SDL_Event& ev) {
+    InputEvent e;
+    e.time = TickCount();
+    e.p = PointerNow;
+    switch (ev.type) {
+    case SDL_QUIT: CloseRequested(); return;
+    case SDL_WINDOWEVENT:
+        if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Layout();
+        if (ev.window.event == SDL_WINDOWEVENT_EXPOSED) MarkScreenDirty(Rect{0, 0, ScreenPixelsWide, ScreenPixelsHigh});
+        if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseAllKeys();
+        return;
+    case SDL_MOUSEMOTION:
+        e.kind = InputEvent::MouseMove;
+        e.p = ScreenPoint(ev.motion.x, ev.motion.y);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (ev.button.button != SDL_BUTTON_LEFT) return;
+        e.kind = InputEvent::MouseButton;
+        e.down = ev.type == SDL_MOUSEBUTTONDOWN;
+        e.p = ScreenPoint(ev.button.x, ev.button.y);
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        e.key = KeyOf(ev.key.keysym.sym);
+        if (e.key == KeyNone) return;
+        e.kind = ev.type == SDL_KEYDOWN ? InputEvent::KeyDown : InputEvent::KeyUp;
+        break;
+    case SDL_TEXTINPUT:
+        e.kind = InputEvent::Text;
+        e.text = ev.text.text;
+        break;
+    case SDL_TEXTEDITING:
+        e.kind = InputEvent::Composition;
+        e.text = ev.edit.text;
+        break;
+    default: return;
+    }
+    QueueInput(e);
+}
+
+void SdlPump() {
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) Handle(ev);
+}
+
+// Blocks in the OS until an event comes or the time is up; no polling.
+void SdlWait(int timeoutMs) {
+    SDL_Event ev;
+    int got = timeoutMs < 0 ? SDL_WaitEvent(&ev) : SDL_WaitEventTimeout(&ev, timeoutMs);
+    if (got) Handle(ev);
+    SdlPump();
+}
+
+void SdlWarpPointer(Point p) {
+    if (OsWindow) SDL_WarpMouseInWindow(OsWindow, OffsetX + p.x * Zoom + Zoom / 2, OffsetY + p.y * Zoom + Zoom / 2);
+}
+
+static void Show(SDL_Cursor* c) {
+    if (c && c != ShownCursor) SDL_SetCursor(c);
+    ShownCursor = c;
+}
+
+void SdlSetCursor(Cursor* c) {
+    if (!c) return;
+    if (!c->os || c->osZoom != Zoom) {
+        int w = c->image.width * Zoom, h = c->image.height * Zoom;
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!s) return;
+        for (int y = 0; y < h; y++) {
+            uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + size_t(y) * s->pitch);
+            for (int x = 0; x < w; x++) row[x] = c->image.pixels[size_t(y / Zoom) * c->image.width + x / Zoom];
+        }
+        SDL_Cursor* made = SDL_CreateColorCursor(s, c->hotX * Zoom, c->hotY * Zoom);
+        SDL_FreeSurface(s);
+        if (!made) return;
+        if (c->os) SDL_FreeCursor(static_cast<SDL_Cursor*>(c->os));
+        c->os = made;
+        c->osZoom = Zoom;
+    }
+    Show(static_cast<SDL_Cursor*>(c->os));
+}
+
+void SdlSetSystemCursor(HitPart part) {
+    SDL_SystemCursor id = SDL_SYSTEM_CURSOR_ARROW;
+    switch (part) {
+    case HitLeft: case HitRight: id = SDL_SYSTEM_CURSOR_SIZEWE; break;
+    case HitTop: case HitBottom: id = SDL_SYSTEM_CURSOR_SIZENS; break;
+    case HitTopLeft: case HitBottomRight: id = SDL_SYSTEM_CURSOR_SIZENWSE; break;
+    case HitTopRight: case HitBottomLeft: id = SDL_SYSTEM_CURSOR_SIZENESW; break;
+    default: break;
+    }
+    if (!SystemCursors[id]) SystemCursors[id] = SDL_CreateSystemCursor(id);
+    Show(SystemCursors[id]);
+}
+
+void SdlToggleFullScreen() {
+    FullScreen = !FullScreen;
+    if (!FullScreen) Zoom = FixedZoom ? FixedZoom : DisplayZoom(ScreenPixelsWide, ScreenPixelsHigh);
+    SDL_SetWindowFullscreen(OsWindow, FullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!FullScreen) SDL_SetWindowSize(OsWindow, ScreenPixelsWide * Zoom, ScreenPixelsHigh * Zoom);
+    Layout();
+}

@@ -1,0 +1,148 @@
+// Invalid areas, the paint and erase messages, canvases on window surfaces, and updating a
+// window at once.
+#include <algorithm>
+#include <cstring>
+#include "platform/canvas_state.h"
+#include "platform/window_state.h"
+
+// A canvas on a window whose surface could not be made draws on this and shows nothing.
+static uint32_t NowherePixel;
+static Bitmap Nowhere{1, 1, &NowherePixel};
+
+static Point ClientOrigin(Window* w) { return Point{w->client.left - w->rect.left, w->client.top - w->rect.top}; }
+
+// A canvas on the client area of w, clipped to `area` (client coordinates).
+static Canvas* ClientCanvas(Window* w, const Rect& area) {
+    Canvas* c = new Canvas;
+    Point o = ClientOrigin(w);
+    c->origin = o;
+    if (w->surface) {
+        c->target = w->surface;
+        c->clip = OffsetRect(IntersectRects(area, ClientRect(w)), o.x, o.y);
+    } else {
+        c->target = &Nowhere;
+        c->clip = Rect{};
+    }
+    return c;
+}
+
+// The screen part of a client-area rectangle that can be seen.
+static Rect ScreenPart(Window* w, const Rect& clientArea) {
+    return IntersectRects(OffsetRect(clientArea, w->client.left, w->client.top), VisibleScreenRect(w));
+}
+
+void InvalidateWin(Window* w, const Rect* clientArea, bool erase) {
+    if (!IsWin(w)) return;
+    Rect c = ClientRect(w);
+    Rect r = clientArea ? IntersectRects(*clientArea, c) : c;
+    if (r.Empty()) return;
+    w->invalid = UnionRects(w->invalid, r);
+    if (erase) w->eraseNeeded = true;
+}
+
+void ValidateWin(Window* w) {
+    w->invalid = Rect{};
+    w->eraseNeeded = false;
+}
+
+Canvas* BeginPaint(Window* w, PaintInfo* info) {
+    if (!IsWin(w)) {
+        if (info) *info = PaintInfo{};
+        return nullptr;
+    }
+    w->paints++;
+    Rect area = w->invalid;
+    bool erase = w->eraseNeeded;
+    ValidateWin(w);
+    Canvas* c = ClientCanvas(w, area);
+    bool erased = false;
+    if (erase && !c->clip.Empty()) erased = SendMsg(w, MsgEraseBackground, WParam(c), 0) != 0;
+    if (info) {
+        info->canvas = c;
+        info->area = area;
+        info->erase = erase && !erased;
+    }
+    return c;
+}
+
+void EndPaint(Window* w, PaintInfo* info) {
+    if (!info) return;
+    if (IsWin(w)) MarkScreenDirty(ScreenPart(w, info->area));
+    delete info->canvas;
+    info->canvas = nullptr;
+}
+
+Canvas* WinCanvas(Window* w) {
+    if (!IsWin(w)) return nullptr;
+    return ClientCanvas(w, ClientRect(w));
+}
+
+void ReleaseWinCanvas(Window* w, Canvas* c) {
+    if (IsWin(w)) MarkScreenDirty(ScreenPart(w, ClientRect(w)));
+    delete c;
+}
+
+// Windows are painted parents first, the top-level windows from the top of the z-order down.
+static Window* FindInvalid(Window* w) {
+    if (!(w->style & StyleVisible) || w->minimised) return nullptr;
+    if (!w->invalid.Empty()) return w;
+    for (Window* c : w->children)
+        if (Window* f = FindInvalid(c)) return f;
+    return nullptr;
+}
+
+Window* NextWindowToPaint() {
+    for (auto it = TopLevels.rbegin(); it != TopLevels.rend(); ++it)
+        if (!OwnerMinimised(*it))
+            if (Window* f = FindInvalid(*it)) return f;
+    return nullptr;
+}
+
+static void PaintFrames(Window* w) {
+    if (!(w->style & StyleVisible) || w->minimised) return;
+    if (w->frameDirty) PaintFrame(w);
+    for (Window* c : w->children) PaintFrames(c);
+}
+
+void PaintFramesNow() {
+    for (Window* t : TopLevels)
+        if (!OwnerMinimised(t)) PaintFrames(t);
+}
+
+void PaintTreeNow(Window* w) {
+    if (!IsWinShown(w)) return;
+    if (w->frameDirty) PaintFrame(w);
+    if (!w->invalid.Empty()) {
+        int paints = w->paints;
+        SendMsg(w, MsgPaint);
+        if (!IsWin(w)) return;
+        if (w->paints == paints) ValidateWin(w);
+    }
+    std::vector<Window*> children = w->children;
+    for (Window* c : children)
+        if (IsWin(c) && c->parent == w) PaintTreeNow(c);
+}
+
+void UpdateWin(Window* w) {
+    if (!IsWin(w)) return;
+    PaintTreeNow(w);
+    ComposeDirtyAreas();
+}
+
+void MarkFrameDirty(Window* w) {
+    FrameInsets f = FrameOf(w);
+    if (f.top > 0 || f.border > 0) w->frameDirty = true;
+}
+
+void ResizeSurface(Window* w, int width, int height, bool keepContent) {
+    Bitmap* old = w->surface;
+    Bitmap* b = CreateBitmap(std::max(width, 1), std::max(height, 1));
+    if (b && ClassOf(w)->hollowBackground) std::fill_n(b->pixels, size_t(b->width) * b->height, 0u);
+    if (b && old && keepContent) {
+        int cw = std::min(b->width, old->width), ch = std::min(b->height, old->height);
+        for (int y = 0; y < ch; y++)
+            memcpy(b->pixels + size_t(y) * b->width, old->pixels + size_t(y) * old->width, size_t(cw) * 4);
+    }
+    DestroyBitmap(old);
+    w->surface = b;
+}

@@ -1,0 +1,120 @@
+// Where windows are: frames and client areas, moving and sizing, coordinate mapping.
+#include <algorithm>
+#include "platform/menu_bar.h"
+#include "platform/window_state.h"
+
+// A sizing border, a dialog frame, a thin border, or a thin border under a caption alone.
+FrameInsets FrameOf(Window* w) {
+    FrameInsets f;
+    unsigned s = w->style;
+    if (s & StyleSizingBorder)
+        f.border = GetMetric(MetricSizingBorderWidth);
+    else if (s & StyleDialogFrame)
+        f.border = GetMetric(MetricDialogFrameWidth);
+    else if (s & (StyleBorder | StyleCaption))
+        f.border = GetMetric(MetricBorderWidth);
+    if (s & StyleCaption) f.caption = GetMetric(MetricCaptionHeight);
+    if (!w->parent && HasMenuBar(w)) f.menu = GetMetric(MetricMenuHeight);
+    f.left = f.right = f.bottom = f.border;
+    f.top = f.border + f.caption + f.menu;
+    return f;
+}
+
+void UpdateSubtreeRects(Window* w, int dx, int dy) {
+    if (dx || dy) w->rect = OffsetRect(w->rect, dx, dy);
+    FrameInsets f = FrameOf(w);
+    Rect old = w->client;
+    w->client = Rect{w->rect.left + f.left, w->rect.top + f.top, w->rect.right - f.right,
+                     w->rect.bottom - f.bottom};
+    w->client.right = std::max(w->client.right, w->client.left);
+    w->client.bottom = std::max(w->client.bottom, w->client.top);
+    int cdx = w->client.left - old.left, cdy = w->client.top - old.top;
+    for (Window* c : w->children) UpdateSubtreeRects(c, cdx, cdy);
+}
+
+Rect VisibleScreenRect(Window* w) {
+    if (!IsWinShown(w)) return Rect{};
+    Rect r = w->rect;
+    for (Window* p = w->parent; p; p = p->parent) r = IntersectRects(r, p->client);
+    return r;
+}
+
+Rect WinRect(Window* w) { return IsWin(w) ? w->rect : Rect{}; }
+
+Rect ClientRect(Window* w) {
+    if (!IsWin(w)) return Rect{};
+    return Rect{0, 0, w->client.Width(), w->client.Height()};
+}
+
+Point ClientToScreen(Window* w, Point p) {
+    if (!IsWin(w)) return p;
+    return Point{p.x + w->client.left, p.y + w->client.top};
+}
+
+Point ScreenToClient(Window* w, Point p) {
+    if (!IsWin(w)) return p;
+    return Point{p.x - w->client.left, p.y - w->client.top};
+}
+
+Rect WinPlacement(Window* w) {
+    if (!IsWin(w)) return Rect{};
+    if (!w->parent) return w->rect;
+    return OffsetRect(w->rect, -w->parent->client.left, -w->parent->client.top);
+}
+
+void MoveWin(Window* w, int x, int y, int width, int height, bool repaint) {
+    if (!IsWin(w)) return;
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    Rect place = WinPlacement(w);
+    Rect now = MakeRect(x, y, width, height);
+    if (now == place) {
+        if (repaint) InvalidateWin(w, nullptr, true);
+        return;
+    }
+    bool moved = now.left != place.left || now.top != place.top;
+    bool sized = now.Width() != place.Width() || now.Height() != place.Height();
+    MarkWindowDirty(w);
+    Rect oldClient = ClientRect(w);
+    UpdateSubtreeRects(w, x - place.left, y - place.top);
+    if (sized) {
+        w->rect.right = w->rect.left + width;
+        w->rect.bottom = w->rect.top + height;
+        UpdateSubtreeRects(w, 0, 0);
+        const WindowClass* wc = ClassOf(w);
+        bool redraw = (wc->style & ClassRedrawOnSize) || wc->hollowBackground;
+        ResizeSurface(w, width, height, !redraw);
+        Rect c = ClientRect(w);
+        w->invalid = IntersectRects(w->invalid, c);
+        if (redraw) {
+            InvalidateWin(w, nullptr, true);
+        } else {  // only what was not there before needs painting
+            if (c.right > oldClient.right) {
+                Rect r{oldClient.right, 0, c.right, c.bottom};
+                InvalidateWin(w, &r, true);
+            }
+            if (c.bottom > oldClient.bottom) {
+                Rect r{0, oldClient.bottom, c.right, c.bottom};
+                InvalidateWin(w, &r, true);
+            }
+        }
+        MarkFrameDirty(w);
+    }
+    MarkWindowDirty(w);
+    if (repaint) InvalidateWin(w, nullptr, true);
+    if (moved) {
+        Point c = w->parent ? ScreenToClient(w->parent, Point{w->client.left, w->client.top})
+                            : Point{w->client.left, w->client.top};
+        SendMsg(w, MsgMove, 0, PackLParam(c.x, c.y));
+    }
+    if (sized && IsWin(w)) {
+        Rect c = ClientRect(w);
+        SendMsg(w, MsgSize, w->minimised ? SizeMinimised : SizeRestored, PackLParam(c.right, c.bottom));
+    }
+}
+
+void SetWinPos(Window* w, int x, int y) {
+    if (!IsWin(w)) return;
+    Rect place = WinPlacement(w);
+    MoveWin(w, x, y, place.Width(), place.Height(), false);
+}

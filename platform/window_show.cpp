@@ -1,0 +1,114 @@
+// Showing, hiding, minimising, z-order and enabling of windows.
+#include <algorithm>
+#include "platform/window_state.h"
+
+bool IsWinVisible(Window* w) { return IsWin(w) && (w->style & StyleVisible); }
+
+bool IsWinShown(Window* w) {
+    if (!IsWin(w)) return false;
+    for (Window* p = w; p; p = p->parent)
+        if (!(p->style & StyleVisible) || p->minimised) return false;
+    return !OwnerMinimised(w);
+}
+
+bool IsMinimised(Window* w) { return IsWin(w) && w->minimised; }
+
+// Windows owned by w, directly or through other owned windows, in z-order.
+static void CollectOwned(Window* w, std::vector<Window*>* out) {
+    for (Window* o : TopLevels)
+        if (o->owner == w) out->push_back(o);
+    for (size_t i = 0; i < out->size(); i++)
+        for (Window* o : TopLevels)
+            if (o->owner == (*out)[i] && std::find(out->begin(), out->end(), o) == out->end())
+                out->push_back(o);
+    std::stable_sort(out->begin(), out->end(), [](Window* a, Window* b) {
+        return std::find(TopLevels.begin(), TopLevels.end(), a) <
+               std::find(TopLevels.begin(), TopLevels.end(), b);
+    });
+}
+
+void RaiseInList(Window* w) {
+    auto& sib = SiblingsOf(w);
+    std::vector<Window*> group{w};
+    if (!w->parent) CollectOwned(w, &group);
+    for (Window* g : group) sib.erase(std::remove(sib.begin(), sib.end(), g), sib.end());
+    sib.insert(sib.end(), group.begin(), group.end());
+}
+
+void BringToTop(Window* w) {
+    if (!IsWin(w)) return;
+    auto& sib = SiblingsOf(w);
+    std::vector<Window*> before = sib;
+    RaiseInList(w);
+    if (sib != before)
+        for (Window* g : sib) MarkWindowDirty(g);
+}
+
+// Showing a top-level window activates it, unless a modal window holds its owner.
+static bool MayActivate(Window* w) {
+    for (Window* o = w; o; o = o->owner)
+        if (o->style & StyleDisabled) return false;
+    return true;
+}
+
+void ShowWin(Window* w, bool show) {
+    if (!IsWin(w) || IsWinVisible(w) == show) return;
+    if (show) {
+        w->style |= StyleVisible;
+        SendMsg(w, MsgShowWindow, 1);
+        if (!IsWin(w)) return;
+        MarkWindowDirty(w);
+        if (!w->parent && MayActivate(w) && IsWinShown(w)) ActivateWin(w);
+    } else {
+        MarkWindowDirty(w);
+        w->style &= ~StyleVisible;
+        SendMsg(w, MsgShowWindow, 0);
+        if (!IsWin(w)) return;
+        FocusLeavesHidden(w);
+    }
+    if (w->minimised) MarkTaskBarDirty();
+}
+
+// A minimised window leaves the screen for a button on the task bar; what it owns goes with it.
+void MinimiseWin(Window* w) {
+    if (!IsWin(w) || w->parent || w->minimised) return;
+    StopTracking(w);
+    MarkWindowDirty(w);
+    std::vector<Window*> owned;
+    CollectOwned(w, &owned);
+    for (Window* o : owned) MarkWindowDirty(o);
+    static unsigned minimisations = 0;
+    w->minimised = true;
+    w->minimiseOrder = ++minimisations;
+    MarkTaskBarDirty();
+    FocusLeavesHidden(w);
+    for (Window* o : owned) FocusLeavesHidden(o);
+    SendMsg(w, MsgSize, SizeMinimised, 0);
+}
+
+void RestoreWin(Window* w) {
+    if (!IsWin(w) || !w->minimised) return;
+    w->minimised = false;
+    MarkTaskBarDirty();
+    MarkFrameDirty(w);
+    MarkWindowDirty(w);
+    std::vector<Window*> owned;
+    CollectOwned(w, &owned);
+    for (Window* o : owned) MarkWindowDirty(o);
+    Rect c = ClientRect(w);
+    SendMsg(w, MsgSize, SizeRestored, PackLParam(c.right, c.bottom));
+    if (IsWin(w) && IsWinShown(w) && MayActivate(w)) ActivateWin(w);
+}
+
+void EnableWin(Window* w, bool enable) {
+    if (!IsWin(w) || IsWinEnabled(w) == enable) return;
+    if (enable)
+        w->style &= ~StyleDisabled;
+    else
+        w->style |= StyleDisabled;
+    if (!enable) StopTracking(w);
+    MarkFrameDirty(w);
+    InvalidateWin(w, nullptr, true);
+}
+
+bool IsWinEnabled(Window* w) { return IsWin(w) && !(w->style & StyleDisabled); }

@@ -1,15 +1,20 @@
 // The program's one clock: real milliseconds, or a virtual clock that only moves when told.
 #include "platform/clock.h"
-#include <chrono>
-#include <thread>
+#include <time.h>
 
 static bool VirtualClock = false;
 static uint32_t VirtualNow = 0;
 
+// <chrono> cannot be used: its headers hold characters the program's code page lacks.
+static uint64_t MonotonicMs() {
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return uint64_t(t.tv_sec) * 1000 + uint64_t(t.tv_nsec) / 1000000;
+}
+
 static uint32_t RealTicks() {
-    using namespace std::chrono;
-    static const steady_clock::time_point start = steady_clock::now();
-    return uint32_t(duration_cast<milliseconds>(steady_clock::now() - start).count());
+    static const uint64_t start = MonotonicMs();
+    return uint32_t(MonotonicMs() - start);
 }
 
 uint32_t TickCount() { return VirtualClock ? VirtualNow : RealTicks(); }
@@ -17,8 +22,11 @@ uint32_t TickCount() { return VirtualClock ? VirtualNow : RealTicks(); }
 void SleepMs(uint32_t ms) {
     if (VirtualClock)
         VirtualNow += ms;
-    else if (ms > 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    else if (ms > 0) {
+        timespec t{time_t(ms / 1000), long(ms % 1000) * 1000000L};
+        while (nanosleep(&t, &t) != 0) {
+        }
+    }
 }
 
 void UseVirtualClock(uint32_t start) {

@@ -3,6 +3,7 @@
 #include <cstring>
 #include "platform/canvas.h"
 #include "platform/menu_bar.h"
+#include "platform/watch.h"
 #include "platform/window_state.h"
 
 Window WindowTable[MaxWindows];
@@ -168,6 +169,7 @@ void SetWinText(Window* w, const char* cp932) {
     w->text = cp932 ? cp932 : "";
     MarkFrameDirty(w);
     if (w->minimised) MarkTaskBarDirty();
+    if (Watcher && Watcher->textChanged) Watcher->textChanged(w, w->text.c_str());
 }
 
 const char* WinText(Window* w) { return IsWin(w) ? w->text.c_str() : ""; }

@@ -1,0 +1,105 @@
+// Invalid areas are painted at the next MsgPaint, erased first when asked; UpdateWin paints at
+// once and puts the result on the screen.
+#include "window_fixture.h"
+
+namespace {
+
+class WindowPaintTest : public WindowTest {};
+
+TEST_F(WindowPaintTest, InvalidatedAreaIsPaintedOnceWithEraseWhenAsked) {
+    Window* w = Plain(0, 0, 100, 100);
+    DrainMessages();
+    SeenLog.clear();
+    Rect area{10, 10, 20, 20};
+    InvalidateWin(w, &area, false);
+    Rect more{30, 30, 40, 40};
+    InvalidateWin(w, &more, true);
+    DrainMessages();
+    EXPECT_EQ(CountSeen(w, MsgPaint), 1);
+    EXPECT_EQ(CountSeen(w, MsgEraseBackground), 1);
+    // The next invalidation without erase paints without erasing.
+    InvalidateWin(w, &area, false);
+    DrainMessages();
+    EXPECT_EQ(CountSeen(w, MsgPaint), 2);
+    EXPECT_EQ(CountSeen(w, MsgEraseBackground), 1);
+}
+
+TEST_F(WindowPaintTest, PaintAreaIsTheUnionOfTheInvalidatedRectangles) {
+    Window* w = Plain(0, 0, 100, 100);
+    DrainMessages();
+    PaintColour = Rgb{255, 0, 0};
+    Rect a{10, 10, 20, 20}, b{50, 60, 70, 80};
+    InvalidateWin(w, &a, false);
+    InvalidateWin(w, &b, false);
+    DrainMessages();
+    EXPECT_EQ(ScreenPixel(15, 15), Pixel(Rgb{255, 0, 0}));
+    EXPECT_EQ(ScreenPixel(30, 30), Pixel(Rgb{255, 0, 0}));  // inside the union
+    EXPECT_EQ(ScreenPixel(90, 90), Pixel(Rgb{255, 255, 255}));
+}
+
+TEST_F(WindowPaintTest, UpdateWinPaintsTheWindowAndItsChildrenAtOnce) {
+    Window* top = Plain(0, 0, 200, 200);
+    Window* child = Plain(10, 10, 50, 50, top);
+    DrainMessages();
+    SeenLog.clear();
+    PaintColour = Rgb{0, 0, 255};
+    InvalidateWin(top, nullptr, true);
+    InvalidateWin(child, nullptr, true);
+    UpdateWin(top);
+    EXPECT_EQ(CountSeen(top, MsgPaint), 1);
+    EXPECT_EQ(CountSeen(child, MsgPaint), 1);
+    // The screen shows it without a message loop having run.
+    EXPECT_EQ(ScreenPixel(100, 100), Pixel(Rgb{0, 0, 255}));
+    EXPECT_EQ(ScreenPixel(20, 20), Pixel(Rgb{0, 0, 255}));
+    Msg m;
+    EXPECT_FALSE(PeekMsg(&m, false));  // nothing is left to paint
+}
+
+TEST_F(WindowPaintTest, HiddenWindowsPaintWhenShown) {
+    Window* w = CreateWin("TestWin", "", StylePopup, 0, 0, 50, 50, nullptr, 0);
+    DrainMessages();
+    EXPECT_EQ(CountSeen(w, MsgPaint), 0);
+    ShowWin(w, true);
+    DrainMessages();
+    EXPECT_EQ(CountSeen(w, MsgPaint), 1);
+}
+
+TEST_F(WindowPaintTest, AProcedureThatDoesNotPaintIsNotAskedForever) {
+    Painting = PaintNothing;
+    Window* w = Plain(0, 0, 50, 50);
+    DrainMessages();
+    EXPECT_EQ(CountSeen(w, MsgPaint), 1);
+}
+
+TEST_F(WindowPaintTest, DefaultEraseFillsTheClassBrushAndHollowWindowsKeepTheirPixels) {
+    Painting = PaintDefault;
+    Window* w = Plain(0, 0, 50, 50);
+    DrainMessages();
+    EXPECT_EQ(ScreenPixel(10, 10), Pixel(Rgb{255, 255, 255}));  // the class brush
+    Window* glass = Plain(100, 100, 50, 50, nullptr, "TestHollow");
+    DrainMessages();
+    EXPECT_EQ(ScreenPixel(110, 110), Pixel(Desktop));
+    Canvas* c = WinCanvas(glass);
+    FillRect(c, Rect{0, 0, 50, 50}, Rgb{9, 9, 9});
+    ReleaseWinCanvas(glass, c);
+    InvalidateWin(glass, nullptr, true);
+    DrainMessages();
+    EXPECT_EQ(ScreenPixel(110, 110), Pixel(Rgb{9, 9, 9}));  // erasing left it alone
+    (void)w;
+}
+
+TEST_F(WindowPaintTest, SizingKeepsOldContentUnlessTheClassRedrawsOnSize) {
+    Window* w = Plain(0, 0, 50, 50);
+    DrainMessages();
+    Canvas* c = WinCanvas(w);
+    FillRect(c, Rect{0, 0, 50, 50}, Rgb{1, 2, 3});
+    ReleaseWinCanvas(w, c);
+    SeenLog.clear();
+    PaintColour = Rgb{200, 0, 0};
+    MoveWin(w, 0, 0, 80, 50, false);
+    DrainMessages();
+    EXPECT_EQ(ScreenPixel(10, 10), Pixel(Rgb{1, 2, 3}));    // kept
+    EXPECT_EQ(ScreenPixel(70, 10), Pixel(Rgb{200, 0, 0}));  // the new strip was painted
+}
+
+}  // namespace

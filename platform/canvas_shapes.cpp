@@ -25,7 +25,7 @@ bool RoundRectSpan(const Rect& r, int ellipseW, int ellipseH, int y, int* x0, in
 // A plain rectangle is one whose ellipse is 0 × 0.
 void DrawShape(Canvas* c, const Rect& r, int ellipseW, int ellipseH) {
     if (!c || r.Empty()) return;
-    int pw = c->penWidth;
+    int pw = std::min(c->penWidth, 1 << 14);
     Rect inner{r.left + pw, r.top + pw, r.right - pw, r.bottom - pw};
     int innerW = std::max(ellipseW - 2 * pw, 0), innerH = std::max(ellipseH - 2 * pw, 0);
     uint32_t pen = OpaquePixel(c->pen), brush = OpaquePixel(c->brush);
@@ -42,6 +42,33 @@ void DrawShape(Canvas* c, const Rect& r, int ellipseW, int ellipseH) {
         }
         if (hasInner && !c->hollowBrush) FillSpan(c, y, ix0, ix1, brush);
     }
+}
+
+// Cuts a line far outside the canvas down to the part near it (Liang-Barsky), so that a wild
+// coordinate costs no more than a line across the canvas. False when nothing is left.
+bool CutLineNear(const Rect& area, Point& from, Point& to) {
+    constexpr long long Reach = 1 << 16;
+    auto far = [&](Point p) {
+        return p.x < area.left - Reach || p.x > area.right + Reach || p.y < area.top - Reach || p.y > area.bottom + Reach;
+    };
+    if (!far(from) && !far(to)) return true;
+    double x0 = from.x, y0 = from.y, dx = double(to.x) - from.x, dy = double(to.y) - from.y;
+    double t0 = 0, t1 = 1;
+    const double edges[4][2] = {{-dx, x0 - (area.left - 64.0)}, {dx, area.right + 64.0 - x0},
+                                {-dy, y0 - (area.top - 64.0)}, {dy, area.bottom + 64.0 - y0}};
+    for (const auto& e : edges) {
+        if (e[0] == 0) {
+            if (e[1] < 0) return false;
+        } else {
+            double t = e[1] / e[0];
+            if (e[0] < 0) t0 = std::max(t0, t);
+            else t1 = std::min(t1, t);
+        }
+    }
+    if (t0 > t1) return false;
+    from = Point{int(std::lround(x0 + t0 * dx)), int(std::lround(y0 + t0 * dy))};
+    to = Point{int(std::lround(x0 + t1 * dx)), int(std::lround(y0 + t1 * dy))};
+    return true;
 }
 }  // namespace
 
@@ -64,11 +91,14 @@ void DrawRoundRect(Canvas* c, const Rect& r, int ellipseW, int ellipseH) {
     DrawShape(c, r, ellipseW, ellipseH);
 }
 
+
 // Bresenham's line, each point a square of the pen's width centred on it.
 void DrawLine(Canvas* c, Point from, Point to) {
     if (!c || c->penWidth <= 0) return;
+    Rect area = OffsetRect(DrawableArea(c), -c->origin.x, -c->origin.y);
+    if (area.Empty() || !CutLineNear(area, from, to)) return;
     uint32_t pen = OpaquePixel(c->pen);
-    int w = c->penWidth, half = (w - 1) / 2;
+    int w = std::min(c->penWidth, 1 << 14), half = (w - 1) / 2;
     int dx = std::abs(to.x - from.x), dy = -std::abs(to.y - from.y);
     int sx = from.x < to.x ? 1 : -1, sy = from.y < to.y ? 1 : -1;
     int err = dx + dy, x = from.x, y = from.y;

@@ -138,6 +138,18 @@ TEST_F(CanvasFixture, LinesLeaveOutTheirEndPoint) {
     }
 }
 
+TEST_F(CanvasFixture, WildCoordinatesAreCutNotWalked) {
+    SetPen(canvas.get(), Red, 1);
+    DrawLine(canvas.get(), Point{-2000000000, 3}, Point{2000000000, 3});
+    EXPECT_EQ(Picture(bitmap.get(), Rect{0, 2, 10, 5}, Argb(Red)), "..........\n##########\n..........\n");
+    DrawLine(canvas.get(), Point{-2000000000, -2000000000}, Point{2000000000, 2000000000});
+    EXPECT_EQ(PixelAt(bitmap.get(), 5, 5), Argb(Red));
+    DrawLine(canvas.get(), Point{-2000000000, 100}, Point{2000000000, 100});  // misses entirely
+    SetBrush(canvas.get(), Blue);
+    DrawRoundRect(canvas.get(), Rect{-1000000000, -1000000000, 1000000000, 1000000000}, 1000, 1000);
+    EXPECT_EQ(PixelAt(bitmap.get(), 0, 0), Argb(Blue));
+}
+
 struct BlitFixture : CanvasFixture {
     // A 3 × 2 source: red, transparent, blue / black, white, red.
     BitmapPtr source{CreateBitmap(3, 2)};

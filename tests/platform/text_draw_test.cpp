@@ -1,5 +1,6 @@
 // Text on a canvas: font metrics, glyph cells, colours, missing characters, clipping.
 #include <gtest/gtest.h>
+#include <cstdio>
 #include "gfx_test_bitmaps.h"
 #include "platform/canvas_state.h"
 #include "platform/font_glyphs.h"
@@ -97,5 +98,45 @@ TEST_F(TextFixture, ClippedToTheCanvas) {
     DrawText(canvas.get(), -100000, -100000, "text");
     DrawText(nullptr, 0, 0, "x");
     DrawText(canvas.get(), 0, 0, nullptr);
+}
+// The second choice and the last resort; each test puts the usual font back.
+struct FontChoiceFixture : TextFixture {
+    void TearDown() override { ASSERT_TRUE(LoadFont()); }
+};
+
+TEST_F(FontChoiceFixture, UnifontWhenShinonomeIsMissing) {
+    FontFiles unifontOnly = {"/nonexistent/shnmk16.pcf.gz", nullptr, nullptr,
+                             "/usr/share/fonts/opentype/unifont/unifont_jp.otf"};
+    if (!LoadFontFiles(unifontOnly)) GTEST_SKIP() << "fonts-unifont is not installed";
+    EXPECT_STREQ(FontName(), "Unifont");
+    EXPECT_EQ(FontCharWidth(), 8);
+    EXPECT_EQ(FontLineHeight(), 16);
+    SetTextColour(canvas.get(), Ink);
+    DrawText(canvas.get(), 0, 0, "花～ｶ");
+    EXPECT_GT(InkIn(Rect{0, 0, 16, 16}), 20);
+    EXPECT_GT(InkIn(Rect{16, 0, 32, 16}), 4);
+    EXPECT_GT(InkIn(Rect{32, 0, 40, 16}), 4);
+}
+
+TEST_F(FontChoiceFixture, NoFontAtAllIsReportedAndDrawsBoxes) {
+    FontFiles none = {"/nonexistent/a", "/nonexistent/b", nullptr, "/nonexistent/c"};
+    EXPECT_FALSE(LoadFontFiles(none));
+    EXPECT_STREQ(FontName(), "none");
+    EXPECT_EQ(FontCharWidth(), 8);
+    EXPECT_EQ(FontLineHeight(), 16);
+    SetTextColour(canvas.get(), Ink);
+    DrawText(canvas.get(), 0, 0, "A");
+    EXPECT_EQ(Picture(bitmap.get(), Rect{0, 2, 8, 3}, Argb(Ink)), ".######.\n");
+}
+
+TEST_F(FontChoiceFixture, BrokenFontFileIsNoFont) {
+    std::string path = testing::TempDir() + "gfx_broken_font.pcf";
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_TRUE(f);
+    std::fputs("not a font", f);
+    std::fclose(f);
+    FontFiles broken = {path.c_str(), path.c_str(), path.c_str(), path.c_str()};
+    EXPECT_FALSE(LoadFontFiles(broken));
+    std::remove(path.c_str());
 }
 }  // namespace

@@ -1,6 +1,7 @@
 // Blits: bitmaps copied, stretched, or drawn in two colours onto a canvas.
 #include "platform/canvas_pixels.h"
 #include <algorithm>
+#include <vector>
 
 namespace {
 bool Usable(const Canvas* c, const Bitmap* b) {
@@ -53,16 +54,19 @@ void StretchBitmapPart(Canvas* c, const Bitmap* b, const Rect& source, const Rec
     if (out.Empty()) return;
     long long sw = source.Width(), sh = source.Height(), dw = dest.Width(), dh = dest.Height();
     int left = dest.left + c->origin.x, top = dest.top + c->origin.y;
+    std::vector<int> column(size_t(out.Width()));
+    for (int tx = out.left; tx < out.right; tx++)
+        column[size_t(tx - out.left)] = int(source.left + (2LL * (tx - left) + 1) * sw / (2 * dw));
     for (int ty = out.top; ty < out.bottom; ty++) {
         long long sy = source.top + (2LL * (ty - top) + 1) * sh / (2 * dh);
         if (sy < 0 || sy >= b->height) continue;
-        uint32_t* row = c->target->pixels + size_t(ty) * c->target->width;
-        for (int tx = out.left; tx < out.right; tx++) {
-            long long sx = source.left + (2LL * (tx - left) + 1) * sw / (2 * dw);
+        const uint32_t* in = b->pixels + size_t(sy) * b->width;
+        uint32_t* row = c->target->pixels + size_t(ty) * c->target->width + out.left;
+        for (int k = 0; k < out.Width(); k++) {
+            int sx = column[size_t(k)];
             if (sx < 0 || sx >= b->width) continue;
-            uint32_t p = b->pixels[size_t(sy) * b->width + size_t(sx)];
-            if (transparent) PutKeyed(row[tx], p);
-            else row[tx] = p;
+            if (transparent) PutKeyed(row[k], in[sx]);
+            else row[k] = in[sx];
         }
     }
 }

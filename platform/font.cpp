@@ -4,8 +4,12 @@
 #include "platform/font_glyphs.h"
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include <zlib.h>
 #include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 // Shinonome first: a 16-pixel bitmap font made for exactly this cell grid; Unifont when it is
@@ -21,34 +25,66 @@ constexpr int DefaultCharWidth = 8, DefaultLineHeight = 16;
 enum FaceRole { KanjiFace, LatinFace, KanaFace, UnicodeFace, FaceCount };
 FT_Library Library = nullptr;
 FT_Face Faces[FaceCount] = {};
+// Compressed fonts are unpacked into memory: read through gzip, every glyph would be a seek.
+std::vector<unsigned char> FaceBytes[FaceCount];
 int CellWidth = DefaultCharWidth, CellHeight = DefaultLineHeight, Ascent = 14;
 bool Tried = false, Loaded = false;
 const char* Chosen = "none";
 
-// Rendered glyphs: every single byte, and a direct-mapped table of double-byte characters.
-constexpr int DoubleCacheSize = 1024;
+// Rendered glyphs: every single byte, and each double-byte character once it has been drawn.
+constexpr int LeadBytes = 60, TrailBytes = 0xFD - 0x40;
 Glyph SingleCache[256];
-Glyph DoubleCache[DoubleCacheSize];
+std::unique_ptr<Glyph> DoubleCache[LeadBytes * TrailBytes];
 
-FT_Face OpenFace(const char* path, bool ownCharmap) {
+int DoubleIndex(unsigned code) {
+    unsigned lead = code >> 8, trail = code & 0xFF;
+    if (code > 0xFFFF || !Cp932IsLeadByte((unsigned char)lead) || trail < 0x40 || trail > 0xFC) return -1;
+    return (lead <= 0x9F ? int(lead - 0x81) : int(lead - 0xE0 + 31)) * TrailBytes + int(trail - 0x40);
+}
+
+bool Unpack(const char* path, std::vector<unsigned char>& out) {
+    gzFile f = gzopen(path, "rb");
+    if (!f) return false;
+    out.clear();
+    unsigned char chunk[65536];
+    int n;
+    while ((n = gzread(f, chunk, sizeof chunk)) > 0) out.insert(out.end(), chunk, chunk + n);
+    bool ok = n == 0 && !out.empty();
+    gzclose(f);
+    return ok;
+}
+
+FT_Face OpenFace(int role, const char* path, bool ownCharmap) {
     FT_Face face = nullptr;
-    if (!path || FT_New_Face(Library, path, 0, &face) != 0) return nullptr;
+    if (!path) return nullptr;
+    std::string name = path;
+    bool packed = name.size() > 3 && name.compare(name.size() - 3, 3, ".gz") == 0;
+    if (packed) {
+        if (!Unpack(path, FaceBytes[role]) ||
+            FT_New_Memory_Face(Library, FaceBytes[role].data(), FT_Long(FaceBytes[role].size()), 0, &face) != 0)
+            return nullptr;
+    } else if (FT_New_Face(Library, path, 0, &face) != 0) {
+        return nullptr;
+    }
     if (ownCharmap && face->num_charmaps > 0) FT_Set_Charmap(face, face->charmaps[0]);
     if (face->num_fixed_sizes > 0) FT_Select_Size(face, 0);
     else FT_Set_Pixel_Sizes(face, 0, DefaultLineHeight);
     return face;
 }
 
+void CloseFace(int role) {
+    if (Faces[role]) FT_Done_Face(Faces[role]);
+    Faces[role] = nullptr;
+    FaceBytes[role].clear();
+}
+
 void CloseFaces() {
-    for (FT_Face& face : Faces) {
-        if (face) FT_Done_Face(face);
-        face = nullptr;
-    }
+    for (int role = 0; role < FaceCount; role++) CloseFace(role);
 }
 
 void ForgetGlyphs() {
     for (Glyph& g : SingleCache) g.code = 0xFFFFFFFF;
-    for (Glyph& g : DoubleCache) g.code = 0xFFFFFFFF;
+    for (std::unique_ptr<Glyph>& g : DoubleCache) g.reset();
 }
 
 // Cell metrics from the half-width face (or the Unicode one): its advance and line height.
@@ -128,19 +164,16 @@ bool LoadFontFiles(const FontFiles& files) {
     Loaded = false;
     Chosen = "none";
     if (!Library) return false;
-    Faces[KanjiFace] = OpenFace(files.kanji, true);
-    Faces[LatinFace] = OpenFace(files.latin, false);
-    Faces[KanaFace] = OpenFace(files.kana, true);
-    Faces[UnicodeFace] = OpenFace(files.unicode, false);
+    Faces[KanjiFace] = OpenFace(KanjiFace, files.kanji, true);
+    Faces[LatinFace] = OpenFace(LatinFace, files.latin, false);
+    Faces[KanaFace] = OpenFace(KanaFace, files.kana, true);
+    Faces[UnicodeFace] = OpenFace(UnicodeFace, files.unicode, false);
     if (Faces[KanjiFace] && (Faces[LatinFace] || Faces[KanaFace])) {
         Chosen = "Shinonome";
         MeasureCells(Faces[LatinFace] ? Faces[LatinFace] : Faces[KanaFace]);
     } else if (Faces[UnicodeFace]) {
         Chosen = "Unifont";
-        for (int role : {KanjiFace, LatinFace, KanaFace}) {
-            if (Faces[role]) FT_Done_Face(Faces[role]);
-            Faces[role] = nullptr;
-        }
+        for (int role : {KanjiFace, LatinFace, KanaFace}) CloseFace(role);
         MeasureCells(Faces[UnicodeFace]);
     } else {
         CloseFaces();
@@ -174,7 +207,15 @@ int FontLineHeight() {
 
 const Glyph& GlyphOf(unsigned code) {
     if (!Tried) LoadFont();
-    Glyph& g = code < 0x100 ? SingleCache[code] : DoubleCache[code % DoubleCacheSize];
+    static Glyph spare;  // codes outside CP932's double-byte range, drawn each time
+    Glyph* slot = &spare;
+    if (code < 0x100) {
+        slot = &SingleCache[code];
+    } else if (int index = DoubleIndex(code); index >= 0) {
+        if (!DoubleCache[index]) DoubleCache[index].reset(new Glyph);
+        slot = DoubleCache[index].get();
+    }
+    Glyph& g = *slot;
     if (g.code == code) return g;
     g = Glyph{};
     g.code = code;

@@ -103,12 +103,12 @@ def rays():   # 光
 
 
 def scatter():   # 乱
-    pic = _ground(BACK_BLACK)
+    pic = _ground(BACK_RED)
     rng = random.Random(11)
     for _ in range(150):
         x, y = rng.uniform(0, 40), rng.uniform(0, 62)
         r = rng.choice((0.5, 0.7, 0.9, 1.3))
-        pic.circle(x, y, r, rng.choice((BACK_RED, BACK_RED, LINE_RED, LINE_GOLD)))
+        pic.circle(x, y, r, rng.choice((BACK_BLACK, BACK_BLACK, LINE_DARK, LINE_GOLD)))
     return pic
 
 

@@ -30,7 +30,7 @@ CHARACTERS = [
          earrings=True, lips=(200, 20, 40), eyes="lidded", mole=True),
     # 後輩の天野: a playful junior: short bob with a cowlick, big eyes, sailor collar
     dict(bg=(250, 240, 176), hair=(90, 60, 40), style="bob", clothes=(40, 60, 120), collar=(250, 250, 250),
-         sailor=True, lips=(230, 110, 110), eyes="big", freckles=True),
+         sailor=True, lips=(230, 110, 110), eyes="big", freckles=True, wink=True),
     # 札士の白田: a professional card player: swept-back grey hair, dark glasses, scar, dark suit
     dict(bg=(96, 100, 104), hair=(180, 180, 184), style="swept", clothes=(30, 30, 36), collar=(200, 30, 40),
          shades=True, scar=True, eyes="dot", tie=True),
@@ -105,6 +105,9 @@ def draw_eyes(pic, c, cx, cy, mood):
             pic.stroke(bezier((ex - 1.8, ey), (ex, ey - 1.2 if side < 0 else ey + 0.2), (ex + 1.8, ey + (0.2 if side < 0 else -1.2))), 0.7, 0.7, INK)
             pic.circle(ex, ey + 0.9, 0.7, INK)
             continue
+        if c.get("wink") and mood == NORMAL and side > 0:
+            pic.stroke(arc_pts(ex, ey + 0.6, 1.9, 1.4, math.pi * 1.1, math.pi * 1.9, 8), 0.8, 0.8, INK)
+            continue
         if kind == "smile" or kind == "closed":
             pic.stroke(arc_pts(ex, ey + 0.8, 1.9, 1.6, math.pi * 1.1, math.pi * 1.9, 8), 0.7, 0.7, INK)
         elif kind == "lidded":
@@ -142,9 +145,9 @@ def draw_mouth(pic, c, cx, cy, mood):
     my = cy + 7.2
     lips = c.get("lips", (170, 80, 70))
     if mood == TALKING:
-        pic.ellipse(cx, my + 0.3, 2.4, 1.9, (110, 30, 40))
-        pic.ellipse(cx, my + 1.1, 1.5, 0.8, (220, 100, 110))
-        pic.poly(arc_pts(cx, my + 0.3, 2.4, 1.9, math.pi * 1.15, math.pi * 1.85, 8), WHITE)
+        pic.ellipse(cx, my + 0.6, 3.0, 2.5, (96, 22, 34))
+        pic.ellipse(cx, my + 1.7, 1.9, 1.0, (224, 100, 110))
+        pic.poly(arc_pts(cx, my + 0.6, 3.0, 2.5, math.pi * 1.18, math.pi * 1.82, 8), WHITE)
     elif mood == LOSING:
         pic.stroke(arc_pts(cx, my + 1.8, 2.4, 1.6, math.pi * 1.15, math.pi * 1.85, 8), 0.8, 0.8, mix(lips, INK, 0.3))
     else:

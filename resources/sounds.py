@@ -60,31 +60,36 @@ def chime():
     return _fade_out(_normalise(out, 0.55), 30)
 
 
+def _knock(out, start, amp, partials, rng):
+    """One hard little knock: a few damped partials, each hit a little different."""
+    s = int(start * RATE)
+    for freq, tau, weight in partials:
+        f = freq * rng.uniform(0.9, 1.12)
+        ph = rng.uniform(0, 2 * math.pi)
+        for i in range(int(tau * 6 * RATE)):
+            if s + i >= len(out):
+                break
+            t = i / RATE
+            out[s + i] += amp * weight * math.sin(2 * math.pi * f * t + ph) * math.exp(-t / tau)
+
+
 def dice_rattle():
-    """Dice shaken in a cup and rolled out: bursts of small hard knocks that die away."""
+    """Dice shaken in a wooden cup and rolled out: irregular knocks that die away."""
     rng = random.Random(7)
     n = int(RATE * 0.95)
-    excite = [0.0] * n
+    out = [0.0] * n
     t = 0.01
-    hits = []
-    while t < 0.55:                   # the shake: irregular, lively
-        hits.append((t, rng.uniform(0.5, 1.0)))
-        t += rng.uniform(0.018, 0.06)
-    gap, amp = 0.07, 0.8
-    while t < 0.9 and amp > 0.08:     # rolling out on the table: each knock softer and sooner
-        hits.append((t, amp))
+    while t < 0.5:                    # the shake: dice against each other and the cup
+        amp = rng.uniform(0.4, 1.0)
+        _knock(out, t, amp, [(rng.uniform(2600, 4800), 0.004, 1.0), (rng.uniform(1400, 2200), 0.006, 0.6),
+                             (rng.uniform(480, 700), 0.012, 0.5)], rng)
+        t += rng.uniform(0.02, 0.065)
+    gap, amp = 0.075, 0.85
+    while t < 0.92 and amp > 0.06:    # rolling out on the table: each knock softer and sooner
+        _knock(out, t, amp, [(rng.uniform(2800, 5200), 0.003, 1.0), (rng.uniform(1200, 2000), 0.005, 0.5)], rng)
         t += gap
-        gap *= 0.78
-        amp *= 0.72
-    for (ht, a) in hits:
-        s = int(ht * RATE)
-        for i in range(int(RATE * 0.002)):
-            if s + i < n:
-                excite[s + i] += a * rng.uniform(-1, 1) * (1 - i / (RATE * 0.002))
-    high = _resonator(excite, 3600, 0.975)
-    mid = _resonator(excite, 1900, 0.98)
-    low = _resonator(excite, 620, 0.99)
-    out = [high[i] / 8 + mid[i] / 10 + low[i] / 24 for i in range(n)]
+        gap *= 0.8
+        amp *= 0.74
     return _fade_out(_normalise(out, 0.7), 20)
 
 

@@ -42,12 +42,9 @@ static void showMatchResult()
 }
 
 // The three results are multiplied by the field class; a tie at the top goes to the third.
-void SettleSatOutMonth()
+void SettleSatOutMonth(int first, int second)
 {
-    int r[3];
-    r[0] = randomResult();
-    r[1] = randomResult();
-    r[2] = -(r[0] + r[1]);
+    int r[3] = {first, second, -(first + second)};
     int m = CurrentGame == GameBakappana ? 1 : FieldClassMultiplier();
     for (int& v : r) v *= m;
     int winner = r[0] > r[1] && r[0] > r[2] ? 0 : r[1] > r[0] && r[1] > r[2] ? 1 : 2;
@@ -82,7 +79,9 @@ void SitOutMonth()
 {
     GameMode = ModeStockEmpty;
     if (MonthIndex < 0 || MonthIndex >= MatchMonths) return;
-    SettleSatOutMonth();
+    int first = randomResult();
+    int second = randomResult();
+    SettleSatOutMonth(first, second);
     if (MonthIndex == MatchMonths - 1) showMatchResult();
     ShowPlayerArea(true);
     PlayerCardList.count = 0;

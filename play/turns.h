@@ -21,8 +21,10 @@ void ClearTable();
 // The month the human sits out: random results for the three opponents who play, the fees,
 // the month's outcome as a message, and on to the next month.
 void SitOutMonth();
-// The sat-out month's results, fees and message, without moving on.
-void SettleSatOutMonth();
+// The sat-out month settled with the results of the first two opponents who play (the third
+// gets what makes them sum to zero), before the field class: the scores, the fees to the
+// best of them, and the message with the month's outcome.
+void SettleSatOutMonth(int first, int second);
 // "花札：八八" or "花札：馬鹿っ花" for the current game.
 const char* GameTitle();
 // The captions between months and after a match: the game's title, the player's name and the

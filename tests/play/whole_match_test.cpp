@@ -9,6 +9,7 @@
 #include "play/month_state.h"
 #include "play/turns.h"
 #include "play_fixture.h"
+#include "rules/dealer.h"
 #include "rules/made_combinations.h"
 #include "rules/participation.h"
 #include "rules/start_month.h"
@@ -21,6 +22,13 @@ struct MatchLog {
     int endedEarly = 0;
     bool anyFee[MatchMonths] = {};
 };
+
+int SeatPlays(int position)
+{
+    int n = 0;
+    for (int i = 0; i < HandSize; i++) n += SeatCardList[position - 1].entry[i].state == EntryPlayed;
+    return n;
+}
 
 bool AnyMadeCombination()
 {
@@ -48,6 +56,12 @@ MatchLog PlayMatch(const MatchSetup& setup)
         EXPECT_EQ(GameMode, ModePlaying);
         EXPECT_EQ(TableInconsistency(), "") << "month " << MonthIndex;
         EXPECT_EQ(Stock.top + 1 + PlaysMade(), 21) << "month " << MonthIndex;
+        if (!MonthEnded) {
+            // The rotation runs from the dealer through positions 2, 1, 0.
+            int done = HandSize - HumanHandCount;
+            EXPECT_EQ(SeatPlays(1), done + (Dealer != 0)) << "month " << MonthIndex << " dealer " << Dealer;
+            EXPECT_EQ(SeatPlays(2), done + (Dealer == 2)) << "month " << MonthIndex << " dealer " << Dealer;
+        }
         int entry = LowestHandEntry();
         EXPECT_GE(entry, 0);
         if (!PlayHumanTurn(entry)) continue;
@@ -74,11 +88,9 @@ void ExpectScoresBalanced(const MatchLog& log, int seats)
     for (int m = 0; m < MatchMonths; m++) {
         int sum = 0;
         for (int s = 0; s < seats; s++) sum += MonthScore[s][m];
-        // Only the remainder of the fee pool shared among up to three top scorers is lost.
-        if (log.anyFee[m])
-            EXPECT_TRUE(sum <= 0 && sum >= -2) << "month " << m << " sums to " << sum;
-        else
-            EXPECT_EQ(sum, 0) << "month " << m;
+        // The fee pool is shared among at most three top scorers and every fee is a multiple
+        // of 12, so the division never leaves a remainder to lose.
+        EXPECT_EQ(sum, 0) << "month " << m << (log.anyFee[m] ? " with fees" : "");
     }
     for (int s = 0; s < seats; s++) {
         int total = 0;

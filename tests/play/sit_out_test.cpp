@@ -1,0 +1,119 @@
+// The month the human sits out: random results for the three opponents who play, the fees of
+// those who sat out to the best of them, the message, and the match result in the last month.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include "app/app_state.h"
+#include "app/settings.h"
+#include "play/match.h"
+#include "play/month_state.h"
+#include "play/turns.h"
+#include "rules/field_class.h"
+#include "rules/participation.h"
+#include "table/message_dialog.h"
+
+namespace {
+
+// Four opponents 緑, 松, 岩城, 西野; the human and 西野 sat out at 12.
+struct SatOut : ::testing::Test {
+    void SetUp() override
+    {
+        ResetMatch();
+        CurrentGame = GameHachiHachi;
+        ChosenCount = 4;
+        int chosen[4] = {0, 1, 2, 3};
+        std::memcpy(ChosenOpponent, chosen, sizeof chosen);
+        int takes[4] = {1, 1, 1, 0};
+        std::memcpy(TakesPart, takes, sizeof takes);
+        std::memset(FoldFee, 0, sizeof FoldFee);
+        FoldFee[0] = -12;
+        FoldFee[4] = -12;
+        FieldClass = FieldSmall;
+        MonthIndex = 2;
+        std::snprintf(PlayerName, PlayerNameSize, "%s", "貴方");
+    }
+    int Score(int seat) { return MonthScore[seat][MonthIndex]; }
+};
+
+struct SatOutCase {
+    const char* what;
+    int game, fieldClass, first, second;
+    int expect[5];
+};
+
+class Results : public SatOut, public ::testing::WithParamInterface<SatOutCase> {};
+
+TEST_P(Results, TheBestOfTheThreeTakesThePool)
+{
+    const SatOutCase& c = GetParam();
+    CurrentGame = c.game;
+    FieldClass = c.fieldClass;
+    SettleSatOutMonth(c.first, c.second);
+    int sum = 0;
+    for (int s = 0; s < 5; s++) {
+        EXPECT_EQ(Score(s), c.expect[s]) << c.what << ", seat " << s;
+        sum += Score(s);
+    }
+    EXPECT_EQ(sum, 0) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothGames, Results,
+    ::testing::Values(SatOutCase{"the third result is the best", GameHachiHachi, FieldSmall, 10, -30, {-12, 10, -30, 44, -12}},
+                      SatOutCase{"a tie at the top goes to the third", GameBakappana, FieldSmall, 40, 40, {-12, 40, 40, -56, -12}},
+                      SatOutCase{"絶場 multiplies the results, not the fees", GameHachiHachi, FieldSupreme, 10, -30,
+                                 {-12, 40, -120, 80 + 24, -12}},
+                      SatOutCase{"馬鹿っ花 has no field class", GameBakappana, FieldSupreme, 10, -30, {-12, 10, -30, 44, -12}},
+                      SatOutCase{"the first result is the best", GameHachiHachi, FieldSmall, 50, -20, {-12, 74, -20, -30, -12}}));
+
+TEST_F(SatOut, TheMessageNamesEachPlayingOpponentsScore)
+{
+    SettleSatOutMonth(10, -30);
+    EXPECT_STREQ(MessageTitle, "試合経過");
+    EXPECT_STREQ(MessageText, "3月は\n親戚の緑が 10点\n太鼓の松が -30点\n作者の岩城が 44点\nでした");
+}
+
+// The random results stay within the game's range: 八八 −88 … 77, 馬鹿っ花 multiples of 5
+// from −80 to 75.
+TEST_F(SatOut, ASatOutMonthMovesOnWithResultsInRange)
+{
+    for (int game : {GameHachiHachi, GameBakappana}) {
+        for (int round = 0; round < 200; round++) {
+            SetUp();
+            CurrentGame = game;
+            GameMode = ModeSeated;
+            HumanPlays = 0;
+            SitOutMonth();
+            EXPECT_EQ(MonthIndex, 3);
+            // The winner's score holds the pool of 24 besides its result.
+            auto inRange = [game](int r) {
+                return game == GameBakappana ? r >= -80 && r <= 75 && r % 5 == 0 : r >= -88 && r <= 77;
+            };
+            for (int s = 1; s <= 2; s++) {
+                int r = MonthScore[s][2];
+                EXPECT_TRUE(inRange(r) || inRange(r - 24)) << r;
+            }
+            EXPECT_EQ(MonthScore[1][2] + MonthScore[2][2] + MonthScore[3][2], 24);
+        }
+    }
+}
+
+TEST_F(SatOut, TheLastMonthAlsoShowsTheMatchResult)
+{
+    MonthIndex = 11;
+    MonthScore[0][3] = 50;
+    MonthScore[4][5] = -20;
+    GameMode = ModeSeated;
+    HumanPlays = 0;
+    MonthIndex = 11;
+    SitOutMonth();
+    EXPECT_EQ(MonthIndex, 12);
+    EXPECT_STREQ(MessageTitle, "試合結果");
+    std::string text = MessageText;
+    EXPECT_EQ(text.rfind("今回の試合は\n貴方が 38点\n", 0), 0u) << text;
+    EXPECT_NE(text.find("従妹の西野が -32点\n"), std::string::npos) << text;
+    EXPECT_EQ(text.substr(text.size() - 6), "でした");
+}
+
+}  // namespace

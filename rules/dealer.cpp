@@ -63,13 +63,17 @@ int DealerByScores(int human, int first, int second)
     return best;
 }
 
-// "3，5で 8" and the character's own ending.
+void FormatDiceAnnouncement(int position, char* text, size_t size)
+{
+    std::snprintf(text, size, "%1d，%1dで%2d%s", DiceRoll[position][0] + 1, DiceRoll[position][1] + 1,
+                  DiceRoll[position][0] + DiceRoll[position][1] + 2,
+                  ChatLine(DiceSuffixes, TableOpponent[position], 0));
+}
+
 static void announceRoll(int position)
 {
     char text[64];
-    std::snprintf(text, sizeof text, "%1d，%1dで%2d%s", DiceRoll[position][0] + 1, DiceRoll[position][1] + 1,
-                  DiceRoll[position][0] + DiceRoll[position][1] + 2,
-                  ChatLine(DiceSuffixes, TableOpponent[position], 0));
+    FormatDiceAnnouncement(position, text, sizeof text);
     ShowBalloon(position - 1, text, 0);
 }
 

@@ -1,6 +1,7 @@
 // The seating of the month, the computer players' and the human's dice, the choice of the
 // dealer (親) and the roles of the three players at the table.
 #pragma once
+#include <cstddef>
 #include "cards/table_state.h"
 #include "rules/participation.h"
 
@@ -21,6 +22,8 @@ void SeatPlayers();
 // in the previous month (ties to the earlier position); otherwise by dice, where the human
 // wins every tie and a tie of the two computer players above the human goes to position 2.
 void ChooseDealer();
+// A computer player's roll as it announces it: "3，5で 8" and its own ending.
+void FormatDiceAnnouncement(int position, char* text, size_t size);
 // The dealer by dice sums of positions 0, 1, 2.
 int DealerByDice(int human, int first, int second);
 // The dealer by the previous month's scores of the seats at positions 0, 1, 2.

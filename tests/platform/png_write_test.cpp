@@ -1,8 +1,10 @@
 // PNG files written from bitmaps, read back with zlib.
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <zlib.h>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 #include "gfx_test_bitmaps.h"
 #include "platform/system.h"
@@ -14,7 +16,7 @@ TEST(PngWrite, PixelsComeBackWithAlpha) {
     BitmapPtr b{CreateBitmap(3, 2)};
     uint32_t pixels[6] = {0xFF102030, 0x80405060, 0x00000000, 0xFFFFFFFF, 0xFF000000, 0x7F010203};
     std::copy(pixels, pixels + 6, b->pixels);
-    std::string path = testing::TempDir() + "gfx_png_write.png";
+    std::string path = testing::TempDir() + "gfx_png_write_" + std::to_string(getpid()) + ".png";
     ASSERT_TRUE(SaveBitmapPng(b.get(), path.c_str()));
     std::vector<unsigned char> file;
     ASSERT_TRUE(ReadWholeFile(path.c_str(), &file));

@@ -1,6 +1,8 @@
 // Text on a canvas: font metrics, glyph cells, colours, missing characters, clipping.
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <cstdio>
+#include <string>
 #include "gfx_test_bitmaps.h"
 #include "platform/canvas_state.h"
 #include "platform/font_glyphs.h"
@@ -130,7 +132,7 @@ TEST_F(FontChoiceFixture, NoFontAtAllIsReportedAndDrawsBoxes) {
 }
 
 TEST_F(FontChoiceFixture, BrokenFontFileIsNoFont) {
-    std::string path = testing::TempDir() + "gfx_broken_font.pcf";
+    std::string path = testing::TempDir() + "gfx_broken_font_" + std::to_string(getpid()) + ".pcf";
     FILE* f = std::fopen(path.c_str(), "wb");
     ASSERT_TRUE(f);
     std::fputs("not a font", f);

@@ -6,6 +6,16 @@ namespace {
 #include "platform/cp932_table.inc"
 
 constexpr int TrailCount = 0xFD - 0x40;
+static_assert(Cp932DoubleCount == sizeof Cp932Double / sizeof Cp932Double[0]);
+
+// Code points that other Japanese converters (and so keyboards and input methods) give for
+// characters CP932 has under another code point: yen sign and overline for the ASCII backslash
+// and tilde keys, and the JIS forms of the wave dash, double bar, minus, cent, pound, not sign
+// and dash.
+const uint16_t SameCharacter[][2] = {
+    {0x00A2, 0x8191}, {0x00A3, 0x8192}, {0x00A5, 0x005C}, {0x00AC, 0x81CA}, {0x2014, 0x815C},
+    {0x2016, 0x8161}, {0x203E, 0x007E}, {0x2212, 0x817C}, {0x301C, 0x8160},
+};
 
 int LeadIndex(unsigned lead) {
     if (lead >= 0x81 && lead <= 0x9F) return int(lead - 0x81);
@@ -80,12 +90,17 @@ int Cp932CharLength(const char* text, size_t available) {
     return 1;
 }
 
-uint32_t Cp932ToUnicode(unsigned code) {
-    if (code < 0x100) return Cp932Single[code];
+int Cp932DoubleIndex(unsigned code) {
     int lead = LeadIndex(code >> 8);
     unsigned trail = code & 0xFF;
-    if (lead < 0 || code > 0xFFFF || !Cp932IsTrailByte(trail)) return 0;
-    return Cp932Double[lead * TrailCount + int(trail - 0x40)];
+    if (lead < 0 || code > 0xFFFF || !Cp932IsTrailByte((unsigned char)trail)) return -1;
+    return lead * TrailCount + int(trail - 0x40);
+}
+
+uint32_t Cp932ToUnicode(unsigned code) {
+    if (code < 0x100) return Cp932Single[code];
+    int index = Cp932DoubleIndex(code);
+    return index < 0 ? 0 : Cp932Double[index];
 }
 
 unsigned UnicodeToCp932(uint32_t codePoint) {
@@ -93,7 +108,10 @@ unsigned UnicodeToCp932(uint32_t codePoint) {
     const uint16_t(*end)[2] = Cp932Reverse + sizeof Cp932Reverse / sizeof Cp932Reverse[0];
     const uint16_t(*hit)[2] = std::lower_bound(Cp932Reverse, end, codePoint,
         [](const uint16_t(&pair)[2], uint32_t cp) { return pair[0] < cp; });
-    return hit != end && (*hit)[0] == codePoint ? (*hit)[1] : 0;
+    if (hit != end && (*hit)[0] == codePoint) return (*hit)[1];
+    for (const auto& pair : SameCharacter)
+        if (pair[0] == codePoint) return pair[1];
+    return 0;
 }
 
 bool Cp932ToJis0208(unsigned code, int* row, int* cell) {

@@ -13,10 +13,16 @@ bool Cp932IsTrailByte(unsigned char b);
 // lead byte followed by a trail byte, else 1 (0 when nothing is available).
 int Cp932CharLength(const char* text, size_t available);
 
+// Double-byte codes numbered 0 … Cp932DoubleCount − 1 (for tables indexed by character);
+// -1 for a code that is not a lead byte followed by a trail byte.
+constexpr int Cp932DoubleCount = 60 * 189;
+int Cp932DoubleIndex(unsigned code);
+
 // The code point of one character: `code` is a single byte (0x00-0xFF) or lead × 256 + trail.
 // 0 when CP932 has no such character.
 uint32_t Cp932ToUnicode(unsigned code);
 // The CP932 code of a code point (single byte or lead × 256 + trail), 0 when there is none.
+// The JIS forms other converters use (U+301C wave dash, U+00A5 yen sign, ...) are taken too.
 unsigned UnicodeToCp932(uint32_t codePoint);
 
 // The JIS X 0208 row and cell (1-94 each) of a double-byte code; false for codes outside the

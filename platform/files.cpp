@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <algorithm>
 #include <cstdio>
+#include <new>
 
 namespace {
 char Folded(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
@@ -75,11 +76,18 @@ bool ReadWholeFile(const char* path, std::vector<unsigned char>* out) {
         return false;
     }
     out->clear();
-    unsigned char chunk[65536];
-    size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) out->insert(out->end(), chunk, chunk + n);
-    bool ok = !std::ferror(f);
+    bool ok = true;
+    try {
+        out->reserve(size_t(st.st_size));
+        unsigned char chunk[65536];
+        size_t n;
+        while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) out->insert(out->end(), chunk, chunk + n);
+        ok = !std::ferror(f);
+    } catch (const std::bad_alloc&) {
+        ok = false;  // a file larger than memory is as good as unreadable
+    }
     std::fclose(f);
+    if (!ok) out->clear();
     return ok;
 }
 

@@ -32,15 +32,8 @@ bool Tried = false, Loaded = false;
 const char* Chosen = "none";
 
 // Rendered glyphs: every single byte, and each double-byte character once it has been drawn.
-constexpr int LeadBytes = 60, TrailBytes = 0xFD - 0x40;
 Glyph SingleCache[256];
-std::unique_ptr<Glyph> DoubleCache[LeadBytes * TrailBytes];
-
-int DoubleIndex(unsigned code) {
-    unsigned lead = code >> 8, trail = code & 0xFF;
-    if (code > 0xFFFF || !Cp932IsLeadByte((unsigned char)lead) || trail < 0x40 || trail > 0xFC) return -1;
-    return (lead <= 0x9F ? int(lead - 0x81) : int(lead - 0xE0 + 31)) * TrailBytes + int(trail - 0x40);
-}
+std::unique_ptr<Glyph> DoubleCache[Cp932DoubleCount];
 
 bool Unpack(const char* path, std::vector<unsigned char>& out) {
     gzFile f = gzopen(path, "rb");
@@ -211,7 +204,7 @@ const Glyph& GlyphOf(unsigned code) {
     Glyph* slot = &spare;
     if (code < 0x100) {
         slot = &SingleCache[code];
-    } else if (int index = DoubleIndex(code); index >= 0) {
+    } else if (int index = Cp932DoubleIndex(code); index >= 0) {
         if (!DoubleCache[index]) DoubleCache[index].reset(new Glyph);
         slot = DoubleCache[index].get();
     }

@@ -40,6 +40,17 @@ TEST(Cp932, DuplicatesEncodeToTheCanonicalCode) {
     EXPECT_EQ(UnicodeToCp932(Cp932ToUnicode(0xED40)), 0xFA5Cu);
 }
 
+TEST(Cp932, JisFormsFromInputMethodsAreAccepted) {
+    struct Case {
+        uint32_t codePoint;
+        unsigned code;
+    } cases[] = {{0x301C, 0x8160}, {0xFF5E, 0x8160}, {0x00A5, 0x5C}, {0x203E, 0x7E}, {0x2212, 0x817C},
+                 {0x2016, 0x8161}, {0x2014, 0x815C}, {0x00A2, 0x8191}, {0x00AC, 0x81CA}};
+    for (const Case& k : cases) EXPECT_EQ(UnicodeToCp932(k.codePoint), k.code) << std::hex << k.codePoint;
+    EXPECT_EQ(Cp932ToUnicode(0x8160), 0xFF5Eu);  // decoding keeps CP932's own form
+    EXPECT_EQ(Utf8ToCp932(U8(u8"〜")), "\x81\x60");
+}
+
 TEST(Cp932, BrokenOrForeignInputIsReplaced) {
     EXPECT_EQ(Cp932ToUtf8(std::string_view("a\x89", 2)), "a\xEF\xBF\xBD");  // lead byte cut off
     EXPECT_EQ(Cp932ToUtf8("\x80\xa0\xfd"), "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");

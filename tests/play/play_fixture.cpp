@@ -20,6 +20,51 @@ void BeginTestMatch(const MatchSetup& setup)
     ModalOpen = 0;
 }
 
+void LayTable(const std::vector<int>& hand, const std::vector<int>& seat, const std::vector<int>& field,
+              const std::vector<int>& stock, const std::vector<int>& humanPile, const std::vector<int>& seatPile)
+{
+    ResetCardModel();
+    MonthEnded = 0;
+    GameMode = ModePlaying;
+    CurrentGame = GameHachiHachi;
+    HumanHandCount = int(hand.size());
+    TableOpponent[1] = 0, TableOpponent[2] = 1;
+    std::vector<bool> laid(CardCount, false);
+    for (const auto* v : {&hand, &seat, &field, &stock, &humanPile, &seatPile})
+        for (int c : *v) laid[c] = true;
+    for (size_t i = 0; i < hand.size(); i++) {
+        PlayerCardList.entry[i] = CardEntry{EntryInHand, hand[i], 0, 0};
+        CardRecord[hand[i]].place = PlaceHand0;
+    }
+    PlayerCardList.count = int(hand.size());
+    for (int k = 0; k < ComputerCount; k++) {
+        for (int i = 0; i < HandSize; i++) SeatCardList[k].entry[i].state = EntryPlayed;
+        SeatCardList[k].count = HandSize;
+    }
+    for (size_t i = 0; i < seat.size(); i++) {
+        SeatCardList[0].entry[i] = CardEntry{EntryInHand, seat[i], 0, 0};
+        CardRecord[seat[i]].place = PlaceHand1;
+    }
+    auto capture = [](int position, int c) {
+        CardRecord[c].place = PilePlace(position);
+        AppendCardEntry(position == 0 ? PlayerCardList : SeatCardList[position - 1], EntryCaptured, c);
+    };
+    for (int c : humanPile) capture(0, c);
+    for (int c : seatPile) capture(1, c);
+    // Dealt round the three piles, the other cards complete no combination anywhere.
+    for (int c = 0; c < CardCount; c++)
+        if (!laid[c]) capture(c % 3, c);
+    for (int c : field) {
+        CardRecord[c].place = PlaceField;
+        TakeFieldSlot(c);
+    }
+    Stock.top = -1;
+    for (int c : stock) {
+        Stock.card[++Stock.top] = c;
+        CardRecord[c].place = PlaceStock;
+    }
+}
+
 int LowestHandEntry()
 {
     for (int i = 0; i < HandSize; i++)

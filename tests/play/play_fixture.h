@@ -13,6 +13,12 @@ struct MatchSetup {
 
 // Chooses the game and the opponents, seeds the generator and clears the match.
 void BeginTestMatch(const MatchSetup& setup);
+// A month of 八八 in play laid out by hand: the human's hand, computer 0's hand, the field, the
+// stock and what the human and computer 0 have captured; computer 1 has played out, and every
+// other card lies in the three piles in turn, out of the way.
+void LayTable(const std::vector<int>& hand, const std::vector<int>& seat, const std::vector<int>& field,
+              const std::vector<int>& stock, const std::vector<int>& humanPile = {},
+              const std::vector<int>& seatPile = {});
 // The first PlayerCardList entry among 0 … 6 still in the hand, or -1.
 int LowestHandEntry();
 // Every way the card model can disagree with itself while the human is to play or a month has

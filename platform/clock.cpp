@@ -34,6 +34,8 @@ void UseVirtualClock(uint32_t start) {
     VirtualNow = start;
 }
 
+void UseRealClock() { VirtualClock = false; }
+
 bool VirtualClockInUse() { return VirtualClock; }
 
 void AdvanceVirtualClock(uint32_t ms) {

@@ -10,5 +10,7 @@ void SleepMs(uint32_t ms);
 // Switches to the virtual clock (starting at `start`); used by the headless screen.
 void UseVirtualClock(uint32_t start = 0);
 bool VirtualClockInUse();
+// Back to real time; the screen on an OS window runs on it.
+void UseRealClock();
 // Moves the virtual clock forward; does nothing on the real clock.
 void AdvanceVirtualClock(uint32_t ms);

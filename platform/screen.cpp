@@ -40,6 +40,7 @@ bool OpenScreen(const ScreenOptions& options) {
     Headless = options.headless;
     if (!Headless && !SdlOpenScreen(options, &width, &height)) return false;
     if (Headless && !VirtualClockInUse()) UseVirtualClock(0);
+    if (!Headless) UseRealClock();
     ScreenPixelsWide = width;
     ScreenPixelsHigh = height;
     DesktopColour = options.desktop;

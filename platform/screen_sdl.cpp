@@ -69,6 +69,9 @@ bool SdlOpenScreen(const ScreenOptions& options, int* width, int* height) {
         else
             fprintf(stderr, "hanafuda: HANAFUDA_ZOOM=%s is not a zoom of 1 to 16; fitting the display\n", env);
     }
+    // The window surface is written directly; going through an OpenGL texture instead costs
+    // milliseconds per update on a software OpenGL.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         fprintf(stderr, "hanafuda: no display can be opened: %s\n", SDL_GetError());
         return false;

@@ -1,5 +1,6 @@
 // The screen both backends share: its bitmap, opening and closing, screenshots, and the calls
 // that reach the OS window when there is one.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include "platform/canvas.h"
@@ -36,7 +37,7 @@ static bool OsScreen() { return Open && !Headless; }
 
 bool OpenScreen(const ScreenOptions& options) {
     if (Open) CloseScreen();
-    int width = options.width, height = options.height;
+    int width = std::clamp(options.width, 1, MaxSurfaceSize), height = std::clamp(options.height, 1, MaxSurfaceSize);
     Headless = options.headless;
     if (!Headless && !SdlOpenScreen(options, &width, &height)) return false;
     if (Headless && !VirtualClockInUse()) UseVirtualClock(0);

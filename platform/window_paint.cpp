@@ -134,9 +134,13 @@ void MarkFrameDirty(Window* w) {
     if (f.top > 0 || f.border > 0) w->frameDirty = true;
 }
 
+Bitmap* CreateSurface(int width, int height) {
+    return CreateBitmap(std::clamp(width, 1, MaxSurfaceSize), std::clamp(height, 1, MaxSurfaceSize));
+}
+
 void ResizeSurface(Window* w, int width, int height, bool keepContent) {
     Bitmap* old = w->surface;
-    Bitmap* b = CreateBitmap(std::max(width, 1), std::max(height, 1));
+    Bitmap* b = CreateSurface(width, height);
     if (b && ClassOf(w)->hollowBackground) std::fill_n(b->pixels, size_t(b->width) * b->height, 0u);
     if (b && old && keepContent) {
         int cw = std::min(b->width, old->width), ch = std::min(b->height, old->height);

@@ -78,6 +78,9 @@ Window* NextWindowToPaint();              // a shown window with an invalid area
 void PaintFramesNow();                    // paints every dirty frame
 void PaintTreeNow(Window* w);             // w and its shown descendants: frames and MsgPaint
 void ComposeDirtyAreas();                 // recomposes and presents the dirty parts of the screen
+// Surfaces are at most this many pixels each way; a larger window shows only that much.
+constexpr int MaxSurfaceSize = 4096;
+Bitmap* CreateSurface(int width, int height);
 void ResizeSurface(Window* w, int width, int height, bool keepContent);
 void ValidateWin(Window* w);
 
@@ -133,7 +136,9 @@ void StartMouseTracking(Window* w, HitPart part, Point screen);
 void StartKeyboardTracking(Window* w, bool size);
 void StopTracking(Window* w);                 // ends any tracking of w (it is going away)
 
-// The OS cursor.
+// The OS cursor, and what the tests look at.
+extern Cursor* CurrentCursor;   // the class cursor last set
+extern int RefusalCount;        // clicks refused so far
 void SetOsCursor(Cursor* c);
 void SetOsSystemCursor(HitPart part);         // arrows for the frame parts
 

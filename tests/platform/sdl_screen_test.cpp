@@ -1,0 +1,137 @@
+// The screen on an OS window: SDL's events become the layer's input (zoom taken out, keypad told
+// apart from the digit row, text as CP932), the OS close button closes the main window, and no
+// display gives a clear message instead of a crash. SDL's dummy video driver stands in for a
+// display.
+#include <SDL.h>
+#include <cstdlib>
+#include "window_fixture.h"
+
+namespace {
+
+class SdlScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterTestClasses();
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        unsetenv("HANAFUDA_SCREEN");
+        unsetenv("HANAFUDA_ZOOM");
+        ScreenOptions o;
+        o.width = 320;
+        o.height = 240;
+        o.zoom = 2;
+        ASSERT_TRUE(OpenScreen(o));
+        SeenLog.clear();
+    }
+    void TearDown() override {
+        CloseScreen();
+        unsetenv("SDL_VIDEODRIVER");
+    }
+    static void Push(SDL_Event e) { SDL_PushEvent(&e); }
+    static void PushKey(SDL_Keycode k, bool down) {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.keysym.sym = k;
+        Push(e);
+    }
+};
+
+TEST_F(SdlScreenTest, KeysKeepTheKeypadApartFromTheDigitRow) {
+    EXPECT_FALSE(ScreenIsHeadless());
+    Window* w = CreateWin("TestWin", "", StylePopup | StyleVisible, 0, 0, 100, 100, nullptr, 0);
+    SetFocusWin(w);
+    struct Case {
+        SDL_Keycode sdl;
+        unsigned key;
+    } cases[] = {
+        {SDLK_1, '1'},          {SDLK_KP_1, KeyNum1},  {SDLK_KP_7, KeyNum7},     {SDLK_KP_0, KeyNum0},
+        {SDLK_a, 'A'},          {SDLK_RETURN, KeyEnter}, {SDLK_KP_ENTER, KeyEnter}, {SDLK_LEFT, KeyLeft},
+        {SDLK_RSHIFT, KeyShift}, {SDLK_TAB, KeyTab},   {SDLK_F10, KeyF10},
+    };
+    for (const Case& c : cases) {
+        SeenLog.clear();
+        PushKey(c.sdl, true);
+        PushKey(c.sdl, false);
+        DrainMessages();
+        auto downs = SeenBy(w, MsgKeyDown);
+        ASSERT_EQ(downs.size(), 1u) << c.sdl;
+        EXPECT_EQ(downs[0].wp, WParam(c.key)) << c.sdl;
+    }
+}
+
+TEST_F(SdlScreenTest, ShiftIsHeldWhileItsKeyIsDown) {
+    Window* w = CreateWin("TestWin", "", StylePopup | StyleVisible, 0, 0, 100, 100, nullptr, 0);
+    SetFocusWin(w);
+    DrainMessages();
+    PushKey(SDLK_LSHIFT, true);
+    DrainMessages();
+    EXPECT_TRUE(IsKeyHeld(KeyShift));
+    PushKey(SDLK_LSHIFT, false);
+    DrainMessages();
+    EXPECT_FALSE(IsKeyHeld(KeyShift));
+}
+
+TEST_F(SdlScreenTest, MousePositionsAreScreenPixelsWithTheZoomTakenOut) {
+    Window* w = CreateWin("TestWin", "", StylePopup | StyleVisible, 50, 40, 100, 100, nullptr, 0);
+    DrainMessages();
+    SeenLog.clear();
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 2 * 60 + 1;  // screen pixel (60, 45), zoom 2
+    e.button.y = 2 * 45;
+    Push(e);
+    DrainMessages();
+    auto downs = SeenBy(w, MsgLButtonDown);
+    ASSERT_EQ(downs.size(), 1u);
+    EXPECT_EQ(LowHalf(downs[0].lp), 10);
+    EXPECT_EQ(HighHalf(downs[0].lp), 5);
+    EXPECT_EQ(PointerPos(), (Point{60, 45}));
+}
+
+TEST_F(SdlScreenTest, TextArrivesAsCp932CharactersAndWhatCp932LacksIsDropped) {
+    Window* w = CreateWin("TestWin", "", StylePopup | StyleVisible, 0, 0, 100, 100, nullptr, 0);
+    SetFocusWin(w);
+    DrainMessages();
+    SeenLog.clear();
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    snprintf(e.text.text, sizeof e.text.text, "%s", reinterpret_cast<const char*>(u8"a花\U0001F600ｱ"));
+    Push(e);
+    DrainMessages();
+    std::vector<WParam> chars;
+    for (const Seen& s : SeenBy(w, MsgChar)) chars.push_back(s.wp);
+    EXPECT_EQ(chars, (std::vector<WParam>{'a', 0x89D4, 0xB1}));
+}
+
+TEST_F(SdlScreenTest, TheOsCloseButtonClosesTheFirstOverlappedWindow) {
+    Window* first = CreateWin("TestWin", "", StyleOverlapped | StyleCaption | StyleVisible, 0, 0, 100, 100, nullptr, 0);
+    Window* popup = CreateWin("TestWin", "", StylePopup | StyleVisible, 0, 0, 100, 100, nullptr, 0);
+    Window* second = CreateWin("TestWin", "", StyleOverlapped | StyleCaption | StyleVisible, 0, 0, 100, 100, nullptr, 0);
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    Push(e);
+    DrainMessages();
+    EXPECT_EQ(CountSeen(first, MsgClose), 1);
+    EXPECT_FALSE(IsWin(first));
+    EXPECT_TRUE(IsWin(popup));
+    EXPECT_TRUE(IsWin(second));
+}
+
+TEST(SdlScreenWithoutDisplay, OpeningFailsWithAMessage) {
+    const char* display = getenv("DISPLAY");
+    std::string saved = display ? display : "";
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    ScreenOptions o;
+    testing::internal::CaptureStderr();
+    bool opened = OpenScreen(o);
+    std::string err = testing::internal::GetCapturedStderr();
+    if (opened) CloseScreen();
+    unsetenv("SDL_VIDEODRIVER");
+    if (display) setenv("DISPLAY", saved.c_str(), 1);
+    EXPECT_FALSE(opened);
+    EXPECT_NE(err.find("no display"), std::string::npos) << err;
+}
+
+}  // namespace

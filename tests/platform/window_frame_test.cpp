@@ -1,0 +1,101 @@
+// Frames, captions, the pointer and its shape as the layer shows them.
+#include "platform/window_state.h"
+#include "window_fixture.h"
+
+namespace {
+
+class WindowFrameTest : public WindowTest {};
+
+TEST_F(WindowFrameTest, TheActiveWindowsCaptionIsDarkBlueTheOthersGrey) {
+    Window* a = Overlapped(0, 0, 200, 100);
+    Window* b = Overlapped(300, 0, 200, 100);
+    DrainMessages();
+    int y = GetMetric(MetricBorderHeight) + 2;
+    const uint32_t blue = Pixel(Rgb{0, 0, 128}), grey = Pixel(Rgb{128, 128, 128});
+    EXPECT_EQ(ScreenPixel(100, y), grey);
+    EXPECT_EQ(ScreenPixel(400, y), blue);
+    ActivateWin(a);
+    EXPECT_EQ(ScreenPixel(100, y), blue);
+    EXPECT_EQ(ScreenPixel(400, y), grey);
+    (void)b;
+}
+
+TEST_F(WindowFrameTest, AClassCursorIsSetOverTheClientAreaOnly) {
+    Bitmap* image = CreateBitmap(8, 8);
+    Cursor* arrow = CreateCursor(image, 20, -3);  // the hot spot is kept inside the picture
+    DestroyBitmap(image);
+    ASSERT_NE(arrow, nullptr);
+    static Cursor* classCursor;
+    classCursor = arrow;
+    WindowClass wc;
+    wc.name = "CursorWin";
+    wc.proc = DefaultWindowProc;
+    wc.cursor = arrow;
+    RegisterWindowClass(wc);
+    Window* w = CreateWin("CursorWin", "", StyleOverlapped | StyleCaption | StyleVisible, 100, 100, 200, 100, nullptr, 0);
+    CurrentCursor = nullptr;
+    InjectMouseMove(Point{150, 105});  // the caption
+    DrainMessages();
+    EXPECT_EQ(CurrentCursor, nullptr);
+    InjectMouseMove(ClientToScreen(w, Point{20, 20}));
+    DrainMessages();
+    EXPECT_EQ(CurrentCursor, classCursor);
+    EXPECT_EQ(CreateCursor(nullptr, 0, 0), nullptr);
+}
+
+TEST_F(WindowFrameTest, MovingThePointerFromTheProgramIsSeenAsAMove) {
+    Window* w = Plain(100, 100, 100, 100);
+    DrainMessages();
+    SeenLog.clear();
+    SetPointerPos(Point{150, 160});
+    EXPECT_EQ(PointerPos(), (Point{150, 160}));
+    DrainMessages();
+    auto moves = SeenBy(w, MsgMouseMove);
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(LowHalf(moves[0].lp), 50);
+    EXPECT_EQ(HighHalf(moves[0].lp), 60);
+    SetPointerPos(Point{-5, 9999});  // kept on the screen
+    EXPECT_EQ(PointerPos(), (Point{0, 479}));
+}
+
+TEST_F(WindowFrameTest, AClickOnADisabledWindowIsRefused) {
+    Window* w = Plain(0, 0, 100, 100);
+    EnableWin(w, false);
+    DrainMessages();
+    SeenLog.clear();
+    int before = RefusalCount;
+    InjectMouseButton(Point{50, 50}, true);
+    InjectMouseButton(Point{50, 50}, false);
+    DrainMessages();
+    EXPECT_EQ(RefusalCount, before + 1);
+    EXPECT_EQ(CountSeen(w, MsgLButtonDown) + CountSeen(w, MsgLButtonUp), 0);
+}
+
+TEST_F(WindowFrameTest, BadSizesAndDeadWindowsDoNoHarm) {
+    Window* w = Plain(0, 0, -50, -10);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(WinRect(w), (Rect{0, 0, 0, 0}));
+    MoveWin(w, 10, 10, -1, 5);
+    EXPECT_EQ(WinRect(w), (Rect{10, 10, 10, 15}));
+    DestroyWin(w);
+    MoveWin(w, 0, 0, 10, 10);
+    ShowWin(w, true);
+    InvalidateWin(w, nullptr, true);
+    UpdateWin(w);
+    EXPECT_EQ(BeginPaint(w, nullptr), nullptr);
+    EXPECT_EQ(WinCanvas(nullptr), nullptr);
+    DestroyWin(nullptr);
+    MinimiseWin(nullptr);
+    BringToTop(nullptr);
+    EXPECT_EQ(SetFocusWin(w), FocusWin());
+    SetCaptureWin(w);
+    EXPECT_EQ(CaptureWin(), nullptr);
+    EXPECT_EQ(ListChildren(w, nullptr, 0), 0);
+    EXPECT_EQ(CreateWin("TestWin", "", StyleChild, 0, 0, 1, 1, w, 0), nullptr);  // a dead parent
+    Window* huge = Plain(0, 0, 1 << 30, 1 << 30);  // shows what a surface can hold
+    ASSERT_NE(huge, nullptr);
+    DrainMessages();
+    EXPECT_EQ(ScreenPixel(639, 400), Pixel(Rgb{255, 255, 255}));
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include "opponents/chat_lines.h"
 #include "opponents/panels.h"
 #include "opponents/roster.h"
+#include "cards/table_state.h"
 #include "play/capture.h"
 #include "play/match.h"
 #include "play/month_state.h"
@@ -104,6 +105,8 @@ bool PlayHumanTurn(int entry)
 {
     bool hachi = hachiHachi();
     if (!MonthEnded) {
+        bool inHand = entry >= 0 && entry < HandSize && PlayerCardList.entry[entry].state == EntryInHand;
+        if (!inHand) return false;
         PlayHumanCard(entry);
         HumanHandCount--;
         MeasurePlayerArea();

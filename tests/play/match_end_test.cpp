@@ -1,0 +1,57 @@
+// The end of a match: who won, and the state the player is left in after stopping.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include "app/app_state.h"
+#include "cards/table_state.h"
+#include "play/match.h"
+#include "play/month_state.h"
+#include "rules/participation.h"
+
+namespace {
+
+struct WinCase {
+    int chosen;
+    int totals[5];
+    bool won;
+};
+
+class Winner : public ::testing::TestWithParam<WinCase> {};
+
+// The human must lead every opponent; a tie for the lead is a loss.
+TEST_P(Winner, OnlyAClearLeadWins)
+{
+    const WinCase& c = GetParam();
+    ChosenCount = c.chosen;
+    std::memcpy(MatchTotal, c.totals, sizeof MatchTotal);
+    EXPECT_EQ(HumanWonTheMatch(), c.won);
+}
+
+INSTANTIATE_TEST_SUITE_P(Totals, Winner,
+                         ::testing::Values(WinCase{2, {10, 9, -19}, true}, WinCase{2, {10, 10, -20}, false},
+                                           WinCase{4, {5, 0, 0, 0, 6}, false}, WinCase{4, {5, 0, 0, 0, 4}, true},
+                                           WinCase{3, {-1, -2, -3, -4}, true}, WinCase{3, {0, 0, 0, 0}, false}));
+
+TEST(EndMatch, StoppingLeavesNoGameAndAnEmptyTable)
+{
+    CurrentGame = GameBakappana;
+    ChosenCount = 3;
+    TableOpponent[1] = 2;
+    MatchTotal[0] = 40, MatchTotal[1] = 10, MatchTotal[2] = -20, MatchTotal[3] = -30;
+    for (int c = 0; c < CardCount; c++) CardRecord[c].place = PlacePile1;
+    Stock.top = -1;
+    EXPECT_FALSE(EndMatch());
+    EXPECT_EQ(HumanWonMatch, 1);
+    EXPECT_EQ(CurrentGame, GameNone);
+    EXPECT_EQ(ChosenCount, 0);
+    EXPECT_EQ(GameMode, ModeIdle);
+    EXPECT_STREQ(WindowTitle, "花札");
+    EXPECT_EQ(Stock.top, CardCount - 1);
+    for (int c = 0; c < CardCount; c++) {
+        EXPECT_EQ(CardRecord[c].place, PlaceStock) << c;
+        EXPECT_EQ(Stock.card[c], c);
+    }
+    EXPECT_EQ(PlayerCardList.count, 0);
+}
+
+}  // namespace

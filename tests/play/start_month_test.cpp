@@ -1,0 +1,104 @@
+// The set-up of a month: the deal, the sorted hand, the title, the month the human sits out
+// and the computer players' open hands.
+#include <gtest/gtest.h>
+
+#include <string>
+#include "app/app_state.h"
+#include "cards/table_state.h"
+#include "play/month_state.h"
+#include "play_fixture.h"
+#include "rules/participation.h"
+#include "rules/start_month.h"
+
+namespace {
+
+int CountPlace(int place)
+{
+    int n = 0;
+    for (const CardRecordEntry& r : CardRecord) n += r.place == place;
+    return n;
+}
+
+TEST(StartMonth, DealsSevenSixSevenSevenAndLeavesTwentyOne)
+{
+    for (uint32_t seed = 1; seed <= 30; seed++) {
+        BeginTestMatch(MatchSetup{seed, seed % 2 ? GameHachiHachi : GameBakappana, {3, 4}});
+        StartMonth();
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        ASSERT_EQ(GameMode, ModePlaying);
+        EXPECT_EQ(TableInconsistency(), "");
+        // Before the human's first play the dealer's side may already have played.
+        EXPECT_EQ(Stock.top + 1 + PlaysMade(), 21);
+        EXPECT_EQ(HumanHandCount, 7);
+        // A field that held a whole month has given its first card back.
+        if (PlaysMade() == 0) {
+            EXPECT_EQ(CountPlace(PlaceField), 6);
+            for (int m = 0; m < MonthCount; m++) {
+                int n = 0;
+                for (int k = 0; k < 4; k++) n += CardRecord[MonthCard(m, k)].place == PlaceField;
+                EXPECT_LT(n, 4) << "month " << m;
+            }
+        }
+    }
+}
+
+// Higher points first, and between equal points the lower card number.
+TEST(StartMonth, SortsTheHumansHandByPointsThenCard)
+{
+    for (uint32_t seed = 1; seed <= 30; seed++) {
+        BeginTestMatch(MatchSetup{seed, GameHachiHachi, {0, 1}});
+        StartMonth();
+        for (int i = 1; i < HandSize; i++) {
+            int a = PlayerCardList.entry[i - 1].card, b = PlayerCardList.entry[i].card;
+            bool ordered = CardPoints[a] > CardPoints[b] || (CardPoints[a] == CardPoints[b] && a < b);
+            EXPECT_TRUE(ordered) << "seed " << seed << ": " << a << " before " << b;
+        }
+    }
+}
+
+TEST(StartMonth, TheTitleNamesTheGameAndTheMonth)
+{
+    BeginTestMatch(MatchSetup{5, GameBakappana, {0, 1}});
+    MonthIndex = 2;
+    StartMonth();
+    EXPECT_STREQ(WindowTitle, "花札：馬鹿っ花 ３月");
+    BeginTestMatch(MatchSetup{5, GameHachiHachi, {0, 1}});
+    MonthIndex = 10;
+    StartMonth();
+    EXPECT_EQ(std::string(WindowTitle).rfind("花札：八八  【", 0), 0u) << WindowTitle;
+    EXPECT_EQ(std::string(WindowTitle).substr(std::string(WindowTitle).size() - 4), "11月");
+}
+
+// The answering player goes on once and sits out when three opponents are still in: the
+// set-up stops before the computer players' hands are dealt.
+TEST(StartMonth, AMonthTheHumanSitsOutStopsSeated)
+{
+    int satOut = 0;
+    for (uint32_t seed = 1; seed <= 40; seed++) {
+        BeginTestMatch(MatchSetup{seed, GameHachiHachi, {0, 1, 2, 3}});
+        StartMonth();
+        if (HumanPlays) continue;
+        satOut++;
+        EXPECT_EQ(GameMode, ModeSeated);
+        EXPECT_EQ(FoldFee[0], -24);
+        EXPECT_EQ(CurrentFoldFee, 24);
+        EXPECT_EQ(OpponentsIn, 3);
+        EXPECT_EQ(CountPlace(PlaceHand1) + CountPlace(PlaceHand2), 0);
+    }
+    EXPECT_GT(satOut, 0);
+}
+
+TEST(StartMonth, OpenHandsShowTheComputerPlayersCards)
+{
+    BeginTestMatch(MatchSetup{11, GameHachiHachi, {0, 1}});
+    OpenHands = true;
+    StartMonth();
+    OpenHands = false;
+    for (int k = 0; k < ComputerCount; k++)
+        for (int i = 0; i < HandSize; i++) {
+            int s = SeatCardList[k].entry[i].state;
+            EXPECT_TRUE(s == EntryFaceUp || s == EntryPlayed) << k << "/" << i;
+        }
+}
+
+}  // namespace

@@ -80,7 +80,7 @@ bool EndMatch()
     ShowFarewellPanel(14 * CharWidth + 2 * BorderHeight + 10 + CardWidth, CardHeight + 4 * LineHeight);
     int speaker = TableOpponent[1];
     ShowBalloon(0, PickChatLine(HumanWonMatch ? MatchWonLines : MatchLostLines, speaker), BalloonTalkMatch);
-    SetPanelFace(0, NormalFace(speaker));
+    if (speaker >= 0) SetPanelFace(0, NormalFace(speaker));
     cardShower(centre, w, h);
 
     ResetCardModel();

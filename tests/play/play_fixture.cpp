@@ -2,12 +2,22 @@
 #include "play_fixture.h"
 
 #include <cstdio>
+#include <gtest/gtest.h>
 #include "app/app_state.h"
 #include "cards/random.h"
 #include "cards/table_state.h"
+#include "platform/clock.h"
 #include "play/match.h"
 #include "play/month_state.h"
 #include "rules/participation.h"
+
+// Glides pause between their steps; on the virtual clock the pauses take no time.
+namespace {
+struct VirtualTime : ::testing::Environment {
+    void SetUp() override { UseVirtualClock(); }
+};
+const ::testing::Environment* const virtualTime = ::testing::AddGlobalTestEnvironment(new VirtualTime);
+}  // namespace
 
 void BeginTestMatch(const MatchSetup& setup)
 {

@@ -1,0 +1,47 @@
+// Timing of whole matches of both games as the game logic plays them, with the table's windows,
+// glides and dialogs left out: the cost of the rules and flows alone.
+#include <benchmark/benchmark.h>
+
+#include "app/app_state.h"
+#include "cards/random.h"
+#include "cards/table_state.h"
+#include "platform/clock.h"
+#include "play/match.h"
+#include "play/turns.h"
+#include "rules/participation.h"
+#include "rules/start_month.h"
+
+namespace {
+
+// A human who always plays the lowest hand entry, from the first month to the end.
+void PlayMatch(uint32_t seed, int game, int opponents)
+{
+    CurrentGame = game;
+    ChosenCount = opponents;
+    for (int k = 0; k < opponents; k++) ChosenOpponent[k] = k;
+    SeedRandom(seed);
+    ResetMatch();
+    StartMonth();
+    while (CurrentGame != GameNone) {
+        if (GameMode == ModeSeated && !HumanPlays) {
+            SitOutMonth();
+            continue;
+        }
+        int entry = 0;
+        while (entry < HandSize && PlayerCardList.entry[entry].state != EntryInHand) entry++;
+        HumanMove(entry);
+    }
+}
+
+void BM_WholeMatch(benchmark::State& state)
+{
+    int game = int(state.range(0));
+    int opponents = int(state.range(1));
+    UseVirtualClock();  // glide pauses take no time
+    uint32_t seed = 1;
+    for (auto _ : state) PlayMatch(seed++, game, opponents);
+    state.SetLabel(game == GameHachiHachi ? "hachi-hachi" : "bakappana");
+}
+BENCHMARK(BM_WholeMatch)->Args({GameHachiHachi, 2})->Args({GameHachiHachi, 4})->Args({GameBakappana, 2})->Args({GameBakappana, 4})->Unit(benchmark::kMicrosecond);
+
+}  // namespace

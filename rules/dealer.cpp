@@ -8,6 +8,7 @@
 #include "opponents/balloon.h"
 #include "opponents/chat_lines.h"
 #include "opponents/panels.h"
+#include "opponents/roster.h"
 #include "play/month_state.h"
 #include "rules/participation.h"
 #include "rules/dealer_dialog.h"
@@ -42,6 +43,11 @@ void SeatPlayers()
     for (; p < TablePositions; p++) {
         TableOpponent[p] = TableOpponent[p - 1] >= 0 ? TableOpponent[p - 1] : 0;
         TableSeat[p] = TableSeat[p - 1];
+    }
+    // Panels 0 and 1 now belong to positions 1 and 2.
+    for (int p = 1; p < TablePositions; p++) {
+        SetPanelFace(p - 1, NormalFace(TableOpponent[p]));
+        SetPanelTitle(p - 1, OpponentName(TableOpponent[p]));
     }
     throwDice(1);
     throwDice(2);

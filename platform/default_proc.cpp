@@ -1,6 +1,7 @@
 // What a window does with a message its procedure leaves to the layer.
 #include "platform/canvas.h"
 #include "platform/canvas_state.h"
+#include "platform/menu_bar.h"
 #include "platform/window_state.h"
 
 static LResult SystemCommand(Window* w, WParam command) {
@@ -10,6 +11,9 @@ static LResult SystemCommand(Window* w, WParam command) {
     case SysMinimise: MinimiseWin(w); break;
     case SysRestore: RestoreWin(w); break;
     case SysClose: SendMsg(w, MsgClose); break;
+    case SysKeyMenu:
+        if (HasMenuBar(w)) MenuBarKey(w, KeyF10, false);
+        break;
     default: break;
     }
     return 0;

@@ -39,12 +39,17 @@ void ConvertKey(const InputEvent& e) {
             ToggleFullScreen();
             return;
         }
+        Window* active = ActiveWin();
+        if (e.key == KeyF4 && Held[KeyAlt] && active && (active->style & StyleSysMenu) && IsWinEnabled(active)) {
+            PostMsg(active, MsgSysCommand, SysClose);
+            return;
+        }
         bool letter = (e.key >= 'A' && e.key <= 'Z') || (e.key >= '0' && e.key <= '9');
         if ((e.key == KeyF10 || (letter && Held[KeyAlt])) && MenuKey(e.key, Held[KeyAlt])) return;
     } else if (e.key == KeyAlt && AltAlone) {
         AltAlone = false;
         if (MenuKey(KeyAlt, false)) return;
-    } else if (e.key == KeyF11) {
+    } else if (e.key == KeyF11 || (e.key == KeyF4 && Held[KeyAlt])) {
         return;
     }
     if (Window* w = KeyTarget()) PushInputMsg(w, down ? MsgKeyDown : MsgKeyUp, e.key, 0, e.time);

@@ -53,12 +53,24 @@ static void ClientButton(Window* w, const InputEvent& e) {
     PushInputMsg(w, MsgLButtonDown, 0, lp, e.time);
 }
 
-static void FrameButtonDown(Window* w, HitPart part, Point p) {
+// A double-click on the system menu box closes the window, as on the desktops users know.
+static void FrameButtonDown(Window* w, HitPart part, const InputEvent& e) {
     if (part == HitMenuBar) {
-        MenuBarMouseDown(w, p);
+        MenuBarMouseDown(w, e.p);
         return;
     }
-    StartMouseTracking(w, part, p);
+    if (part == HitSysMenuBox) {
+        if (IsDoubleClick(w, e)) {
+            LastDownWindow = nullptr;
+            PostMsg(w, MsgSysCommand, SysClose);
+        } else {
+            LastDownWindow = w;
+            LastDownTime = e.time;
+            LastDownPos = e.p;
+        }
+        return;
+    }
+    StartMouseTracking(w, part, e.p);
 }
 
 // A press on a disabled window is refused; when a modal window holds it, that one comes forward.
@@ -119,5 +131,5 @@ void ConvertMouse(const InputEvent& e) {
     if (part == HitClient)
         ClientButton(w, e);
     else if (e.down)
-        FrameButtonDown(w, part, e.p);
+        FrameButtonDown(w, part, e);
 }

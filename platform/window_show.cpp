@@ -27,21 +27,22 @@ static void CollectOwned(Window* w, std::vector<Window*>* out) {
     });
 }
 
-void RaiseInList(Window* w) {
+// Raises w (with the windows it owns) to the top of its siblings; returns what moved.
+static std::vector<Window*> Raise(Window* w) {
     auto& sib = SiblingsOf(w);
     std::vector<Window*> group{w};
     if (!w->parent) CollectOwned(w, &group);
+    std::vector<Window*> before = sib;
     for (Window* g : group) sib.erase(std::remove(sib.begin(), sib.end(), g), sib.end());
     sib.insert(sib.end(), group.begin(), group.end());
+    if (sib == before) group.clear();
+    return group;
 }
 
+// Only the raised windows look different afterwards: they now cover what covered them.
 void BringToTop(Window* w) {
     if (!IsWin(w)) return;
-    auto& sib = SiblingsOf(w);
-    std::vector<Window*> before = sib;
-    RaiseInList(w);
-    if (sib != before)
-        for (Window* g : sib) MarkWindowDirty(g);
+    for (Window* g : Raise(w)) MarkWindowDirty(g);
 }
 
 // Showing a top-level window activates it, unless a modal window holds its owner.

@@ -51,7 +51,6 @@ Window* TopLevelOf(Window* w);            // w or its outermost parent
 bool IsAncestor(const Window* ancestor, const Window* w);  // w lies inside ancestor (or is it)
 bool OwnerMinimised(const Window* w);     // some owner up the chain is minimised
 std::vector<Window*>& SiblingsOf(Window* w);  // its parent's children or the top-level list
-void RaiseInList(Window* w);              // top of its siblings; top-level: owned windows stay above
 
 // Geometry: the frame of a window given its style, and the screen rectangles of a subtree.
 struct FrameInsets {

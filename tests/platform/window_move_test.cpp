@@ -96,6 +96,30 @@ TEST_F(WindowMoveTest, TheMinimiseBoxMinimisesAndTheCloseBoxCloses) {
     EXPECT_FALSE(IsWin(w));
 }
 
+TEST_F(WindowMoveTest, AltF4AndADoubleClickOnTheSystemMenuBoxClose) {
+    Window* w = Overlapped(100, 100, 200, 150);
+    Window* other = Overlapped(400, 100, 200, 150);
+    SetFocusWin(w);
+    DrainMessages();
+    InjectKey(KeyAlt, true);
+    InjectKey(KeyF4, true);
+    InjectKey(KeyF4, false);
+    InjectKey(KeyAlt, false);
+    DrainMessages();
+    EXPECT_FALSE(IsWin(w));
+    for (const Seen& k : SeenLog) EXPECT_FALSE(k.msg == MsgKeyDown && k.wp == KeyF4);  // the layer took it
+    AdvanceVirtualClock(1000);
+    Point box{405, 100 + GetMetric(MetricBorderHeight) + 5};
+    InjectMouseButton(box, true);
+    InjectMouseButton(box, false);
+    DrainMessages();
+    EXPECT_TRUE(IsWin(other));  // one click does not close
+    InjectMouseButton(box, true);
+    InjectMouseButton(box, false);
+    DrainMessages();
+    EXPECT_FALSE(IsWin(other));
+}
+
 TEST_F(WindowMoveTest, AMovedWindowKeepsSomeCaptionOnTheScreen) {
     Window* w = Overlapped(0, 0, 200, 150);
     DrainMessages();

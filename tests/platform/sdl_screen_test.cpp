@@ -4,6 +4,7 @@
 // display.
 #include <SDL.h>
 #include <cstdlib>
+#include <cstring>
 #include "window_fixture.h"
 
 namespace {
@@ -115,6 +116,30 @@ TEST_F(SdlScreenTest, TheOsCloseButtonClosesTheFirstOverlappedWindow) {
     EXPECT_FALSE(IsWin(first));
     EXPECT_TRUE(IsWin(popup));
     EXPECT_TRUE(IsWin(second));
+}
+
+// The OS window shows the composed screen, each pixel as a zoom × zoom block.
+TEST_F(SdlScreenTest, TheOsWindowShowsTheScreenZoomed) {
+    Window* w = CreateWin("TestWin", "", StylePopup | StyleVisible, 10, 10, 20, 20, nullptr, 0);
+    SetWinUserData(w, 0xFF0000);
+    UpdateWin(w);
+    SDL_Window* os = nullptr;
+    for (Uint32 id = 1; id < 100 && !os; id++) os = SDL_GetWindowFromID(id);
+    ASSERT_NE(os, nullptr);
+    SDL_Surface* s = SDL_GetWindowSurface(os);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->w, 640);
+    auto at = [s](int x, int y) {
+        Uint32 p = 0;
+        memcpy(&p, static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel, s->format->BytesPerPixel);
+        Uint8 r, g, b;
+        SDL_GetRGB(p, s->format, &r, &g, &b);
+        return Rgb{r, g, b};
+    };
+    EXPECT_EQ(at(20, 20), (Rgb{255, 0, 0}));
+    EXPECT_EQ(at(59, 59), (Rgb{255, 0, 0}));
+    EXPECT_EQ(at(60, 60), (Rgb{0, 128, 128}));  // the desktop
+    EXPECT_EQ(at(19, 19), (Rgb{0, 128, 128}));
 }
 
 TEST(SdlScreenWithoutDisplay, OpeningFailsWithAMessage) {

@@ -7,8 +7,11 @@
 #include "cards/table_state.h"
 #include "play/month_state.h"
 #include "play_fixture.h"
+#include "rules/hand_combinations.h"
+#include "rules/made_combinations.h"
 #include "rules/participation.h"
 #include "rules/start_month.h"
+#include "table/message_dialog.h"
 
 namespace {
 
@@ -99,6 +102,43 @@ TEST(StartMonth, OpenHandsShowTheComputerPlayersCards)
             int s = SeatCardList[k].entry[i].state;
             EXPECT_TRUE(s == EntryFaceUp || s == EntryPlayed) << k << "/" << i;
         }
+}
+
+}  // namespace
+
+namespace {
+
+// Over many deals: a 八八 hand combination of the human is told in a message; seven chaff
+// cards dealt in 馬鹿っ花 count 総カス for whoever holds them.
+TEST(StartMonth, AnnouncesWhatTheDealtHandsHold)
+{
+    int humanCombos = 0, allChaff = 0;
+    for (uint32_t seed = 1; seed <= 1500; seed++) {
+        int game = seed % 2 ? GameHachiHachi : GameBakappana;
+        BeginTestMatch(MatchSetup{seed, game, {0, 1}});
+        MessageTitle[0] = '\0';
+        StartMonth();
+        if (game == GameHachiHachi) {
+            bool any = false;
+            for (int v : HandComboCount[0]) any |= v > 0;
+            if (!any) continue;
+            humanCombos++;
+            EXPECT_STREQ(MessageTitle, "貴方の手役") << seed;
+            std::string text = MessageText;
+            EXPECT_EQ(text.substr(text.size() - 12), "が出来ました") << seed;
+            continue;
+        }
+        for (int p = 0; p < 3; p++) {
+            bool chaff = HandIsAllChaff(p);
+            allChaff += chaff;
+            EXPECT_EQ(MadeComboCount[p][BakaSoukasu], chaff ? 1 : 0) << seed << " position " << p;
+            if (p == 0 && chaff) {
+                EXPECT_STREQ(MessageTitle, "貴方の出来役") << seed;
+            }
+        }
+    }
+    EXPECT_GT(humanCombos, 0);
+    EXPECT_GT(allChaff, 0);
 }
 
 }  // namespace

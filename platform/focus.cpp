@@ -112,12 +112,15 @@ void ForgetWindow(Window* w) {
 
 void FocusLeavesHidden(Window* w) { MoveFocusAway(w); }
 
+// The modal window holding a disabled one is the newest enabled window it owns: the panels a
+// program keeps beside its main window are older than any dialog it opens.
 Window* PopupToForward(Window* top) {
-    for (auto it = TopLevels.rbegin(); it != TopLevels.rend(); ++it) {
-        Window* t = *it;
-        if (OwnedBy(t, top) && IsWinShown(t) && IsWinEnabled(t) && !t->destroying) return t;
-    }
-    return nullptr;
+    Window* best = nullptr;
+    for (Window* t : TopLevels)
+        if (OwnedBy(t, top) && IsWinShown(t) && IsWinEnabled(t) && !t->destroying &&
+            (!best || t->createOrder > best->createOrder))
+            best = t;
+    return best;
 }
 
 bool ClickAllowed(Window* w) {

@@ -95,9 +95,11 @@ TEST_F(MouseInputTest, TheCaptureWindowGetsAllMouseMessagesWithSignedPositions) 
 
 TEST_F(MouseInputTest, AClickOnTheDisabledOwnerOfAModalWindowBringsTheModalWindowForward) {
     Window* owner = Overlapped(0, 0, 300, 300);
+    Window* panel = Owned(250, 250, 100, 100, owner);  // owned too, but no modal window
     Window* other = Overlapped(350, 0, 200, 200);
     Window* modal = Overlapped(50, 50, 100, 100, owner);
     EnableWin(owner, false);
+    BringToTop(panel);
     SetFocusWin(other);
     DrainMessages();
     SeenLog.clear();

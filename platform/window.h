@@ -108,8 +108,9 @@ enum : unsigned {
 
 // Creates a window. `parent` is the parent of a child, the owner of a pop-up or overlapped
 // window, or null. For children x, y are in the parent's client coordinates; otherwise in
-// screen coordinates. w and h are the outer size. MsgCreate is sent before CreateWin returns;
-// a window procedure that answers MsgCreate with -1 makes creation fail (null is returned).
+// screen coordinates. w and h are the outer size. MsgCreate is sent before CreateWin returns,
+// then MsgSize and MsgMove with the first size and place; a window procedure that answers
+// MsgCreate with -1 makes creation fail (null is returned, and no MsgDestroy is sent).
 Window* CreateWin(const char* className, const char* text, unsigned style, int x, int y, int w, int h,
                   Window* parent, int id, LParam createParam = 0);
 // Destroys the window, its children and the windows it owns (they first, each with MsgDestroy).
@@ -168,7 +169,7 @@ struct Canvas;  // platform/canvas.h
 struct PaintInfo {
     Canvas* canvas = nullptr;
     Rect area;  // client coordinates of the invalid area
-    bool erase = false;
+    bool erase = false;  // the background still needs erasing (MsgEraseBackground answered 0)
 };
 // Erases the invalid area (MsgEraseBackground) when asked, clips the canvas to it and validates it.
 Canvas* BeginPaint(Window* w, PaintInfo* info);
@@ -193,7 +194,8 @@ void PostQuit(int code);
 bool GetMsg(Msg* m);
 // Takes (remove) or looks at the next message without waiting. False when there is none.
 bool PeekMsg(Msg* m, bool remove);
-// Turns key-downs of printable keys into MsgChar; text input arrives as MsgChar already.
+// Printable characters arrive as MsgChar from the text input (the OS's or InjectText), so this
+// only adds MsgChar for the key-downs of Enter, Tab, Backspace and Escape, right after them.
 void TranslateMsg(const Msg& m);
 LResult DispatchMsg(const Msg& m);
 LResult DefaultWindowProc(Window* w, unsigned msg, WParam wp, LParam lp);

@@ -115,5 +115,6 @@ void FreeFieldSlot(CardId card);
 void LayOutOverflowSlots();
 
 // The start of a month: every card in the stock (entry i is card i) with place 3 at the deck
-// position, every slot free, every list entry in state 1 with no card, the counts 0.
+// position, every slot free, every list entry in state 1 (its card is left for the deal to
+// overwrite), the counts 0.
 void ResetCardModel();

@@ -212,6 +212,63 @@ TEST_F(StackedDeal, APatternPickedTwiceGivesOneMoreRandomCard)
     EXPECT_EQ(std::vector<int>(hand.begin(), hand.begin() + distinct.size()), distinct);
 }
 
+// A seeded month replays only when every deal takes exactly the numbers its steps need: the
+// strength test, the pattern when favoured, the pattern's starts or picks, and one number per
+// hand entry filled at random (a pattern card taken from the stock costs none).
+TEST_F(StackedDeal, ADealTakesExactlyTheNumbersItsStepsNeed)
+{
+    const struct {
+        const char* what;
+        int fee;
+        int onField;  // a card laid on the field before the deal, or -1
+        bool (*want)(const std::vector<int>&);
+        int (*draws)(const std::vector<int>&);
+    } cases[] = {
+        {"unfavoured, the animal run all in the stock", 0, -1,
+         [](const std::vector<int>&) { return true; },
+         [](const std::vector<int>&) { return 2 + 4; }},
+        {"unfavoured, card 36 of every animal run on the field", 0, 36,
+         [](const std::vector<int>&) { return true; },
+         [](const std::vector<int>&) { return 2 + 5; }},
+        {"favoured but lost to the strength test", 24, -1,
+         [](const std::vector<int>& r) { return r[0] % 100 > 90; },
+         [](const std::vector<int>&) { return 2 + 4; }},
+        {"favoured, three cards of a run", 24, -1,
+         [](const std::vector<int>& r) { return r[0] % 100 <= 90 && r[1] % 6 == 3; },
+         [](const std::vector<int>&) { return 3 + 4; }},
+        {"favoured, the bright run of four", 24, -1,
+         [](const std::vector<int>& r) { return r[0] % 100 <= 90 && r[1] % 6 == 2; },
+         [](const std::vector<int>&) { return 3 + 3; }},
+        {"favoured, picks of 0-point cards, repeats filled at random", 24, -1,
+         [](const std::vector<int>& r) { return r[0] % 100 <= 90 && r[1] % 6 == 4; },
+         [](const std::vector<int>& r) {
+             static const int chaff[12] = {2, 6, 11, 15, 19, 23, 27, 31, 35, 39, 43, 47};
+             int picks = r[2] % 4 + 3;
+             std::vector<int> distinct;
+             for (int i = 0; i < picks; i++)
+                 if (std::find(distinct.begin(), distinct.end(), chaff[r[3 + i] % 12]) == distinct.end())
+                     distinct.push_back(chaff[r[3 + i] % 12]);
+             return 3 + picks + (7 - int(distinct.size()));
+         }},
+    };
+    for (const auto& c : cases) {
+        for (uint32_t from = 1, found = 0; found < 5 && from < 100000; from++) {
+            std::vector<int> r = Draws(from, 9);
+            if (!c.want(r)) continue;
+            found++;
+            SetUp();
+            CurrentFoldFee = c.fee;
+            if (c.onField >= 0) CardRecord[DrawFromStock(FindInStock(c.onField))].place = PlaceField;
+            SeedRandom(from);
+            for (int i = 0; i < c.draws(r); i++) Random();
+            uint32_t expected = RandomState();
+            SeedRandom(from);
+            DealComputerHand(0);
+            EXPECT_EQ(RandomState(), expected) << c.what << ", seed " << from;
+        }
+    }
+}
+
 TEST_F(StackedDeal, EveryHandIsSevenCardsOutOfTheStock)
 {
     for (uint32_t seed = 1; seed <= 300; seed++) {

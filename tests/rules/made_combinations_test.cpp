@@ -46,7 +46,8 @@ struct PileCase {
 
 TEST_F(Piles, HachiHachiCombinations)
 {
-    std::vector<int> sixteen = FirstChaff(16), nineteen = FirstChaff(19), twenty = FirstChaff(20), fifteen = FirstChaff(15);
+    std::vector<int> sixteen = FirstChaff(16), seventeen = FirstChaff(17), eighteen = FirstChaff(18);
+    std::vector<int> nineteen = FirstChaff(19), twenty = FirstChaff(20), fifteen = FirstChaff(15);
     const PileCase cases[] = {
         {"赤短 and 青短", {1, 5, 9, 21, 33, 37}, {{MadeAkatan, 1}, {MadeAotan, 1}}},
         {"猪鹿蝶", {20, 24, 36}, {{MadeInoshikacho, 1}}},
@@ -57,6 +58,8 @@ TEST_F(Piles, HachiHachiCombinations)
         {"seven ribbons", {1, 5, 13, 17, 21, 25, 33}, {{MadeShichitan, 1}}},
         {"15 0-point cards", fifteen, {}},
         {"16 0-point cards", sixteen, {{MadeSu16, 1}}},
+        {"17 0-point cards", seventeen, {{MadeSu17, 1}}},
+        {"18 0-point cards", eighteen, {{MadeSu18, 1}}},
         {"19 0-point cards", nineteen, {{MadeSu19, 1}}},
         {"20 0-point cards", twenty, {}},
         {"rain cards but 43 are not 0-point cards", [] { auto v = FirstChaff(15); v.insert(v.end(), {40, 41, 42}); return v; }(), {}},

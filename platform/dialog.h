@@ -29,6 +29,8 @@ enum : int {
     NotifyClicked = 0,
     NotifyEditChange = 0x300,
     NotifyListSelChange = 1,
+    NotifyEditSetFocus = 0x100,   // an edit field got the keyboard focus
+    NotifyEditKillFocus = 0x200,  // an edit field lost the keyboard focus
 };
 
 // Messages to controls.
@@ -44,9 +46,19 @@ enum : unsigned {
     ListFillDirectory,     // lp = (LParam)const char* directory/pattern path, e.g. "/dir/*.BMP"
     ListGetSelection,      // returns the index or -1
     ListSetSelection,      // wp = index
-    ListGetText,           // wp = index, lp = (LParam)char* buffer; returns the length
+    ListGetText,           // wp = index, lp = (LParam)char buffer[ListTextMax + 1]; returns the length
     ListGetCount,
+    EditGetLimit,
+    ScrollGetRange,        // returns PackLParam(min, max)
+    ControlTextChanged,    // the window text was set from outside: the control repaints
+    ControlWantsKey,       // wp = Key; a control answers 1 for the keys it handles itself
+    ControlClick,          // a button acts as if clicked (radio buttons check themselves first)
+    ListAddString,         // lp = (LParam)const char*; returns the new item's index
+    ListResetContent,
 };
+
+// The longest item text ListGetText copies (a file name); longer items are cut, whole characters only.
+inline constexpr int ListTextMax = 255;
 
 // Scroll actions of MsgHScroll (CommandId of wp; CommandNotification is the thumb position for
 // the two thumb actions).
@@ -96,12 +108,21 @@ using DialogProc = bool (*)(Window* dlg, unsigned msg, WParam wp, LParam lp);
 LResult RunDialog(const DialogTemplate& tpl, Window* owner, DialogProc proc, LParam init = 0);
 void EndDialog(Window* dlg, LResult result);
 const char* DialogTemplateName(Window* dlg);
+// True when the window is a dialog or message box made by RunDialog or ShowMessageBox.
+bool IsDialogWin(Window* w);
 
 Window* DialogItem(Window* dlg, int id);
 void SetDialogItemText(Window* dlg, int id, const char* text);
 int DialogItemText(Window* dlg, int id, char* buffer, int size);
 LResult SendDialogItemMsg(Window* dlg, int id, unsigned msg, WParam wp = 0, LParam lp = 0);
 void CheckRadioButton(Window* dlg, int firstId, int lastId, int checkId);
+void SetDialogItemInt(Window* dlg, int id, int value);  // the value in decimal
+bool IsDialogButtonChecked(Window* dlg, int id);
+// Moves the focus to the next (or previous) tab stop of the dialog, as Tab and Shift+Tab do.
+void NextDialogFocus(Window* dlg, bool backwards);
+// Controls are ordinary windows: ShowWin, EnableWin, MoveWin and SetWinText work on the result of
+// DialogItem. A control's text set with SetWinText shows after ControlTextChanged is sent to it;
+// SetDialogItemText does both.
 
 // Message boxes: text and caption in CP932; the owner is disabled while it is open (null: the
 // window that has the focus). Returns the button pressed.

@@ -9,6 +9,9 @@ extern char MessageTitle[64];  // caption of the next message
 // Shows MessageText under MessageTitle with a single 了解 button, owned by `owner`, with
 // ModalOpen set meanwhile; with `restorePointer`, the pointer goes back afterwards. Returns 1.
 int ShowMessage(Window* owner, bool restorePointer);
+// The size of a message text: its longest line in bytes (one half-width cell each, at least 1)
+// and its number of lines (a text ending in "\n" has an empty last line).
+void MeasureMessageText(const char* text, int* cells, int* lines);
 // Centres the dialog on the main window, kept on the screen.
 void PlaceDialog(Window* dialog);
 // Remembers where the pointer is and moves it onto the centre of the dialog's control 10.

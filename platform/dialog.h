@@ -9,20 +9,19 @@ inline constexpr const char* ControlEdit = "Edit";
 inline constexpr const char* ControlScrollBar = "ScrollBar";
 inline constexpr const char* ControlListBox = "ListBox";
 
-// Control styles, combined with the window styles of window.h.
-enum : unsigned {
-    ButtonPush = 0,
-    ButtonDefault = StyleControlBase << 0,      // the default push button (Enter)
-    ButtonRadio = StyleControlBase << 1,        // automatic radio button
-    ButtonCheckBox = StyleControlBase << 2,     // automatic check box
-    ButtonGroupBox = StyleControlBase << 3,
-    ButtonOwnerDraw = StyleControlBase << 4,    // the dialog paints it on MsgDrawItem
-    StaticLeft = 0,
-    StaticCentre = StyleControlBase << 5,
-    StaticRight = StyleControlBase << 6,
-    StaticFrame = StyleControlBase << 7,        // a bordered box
-    StaticIcon = StyleControlBase << 8,         // shows the bitmap set with ControlSetImage
-};
+// Control styles, combined with the window styles of window.h (constants rather than an enum,
+// so that "StyleTabStop | ButtonDefault" mixes no two enumerations).
+inline constexpr unsigned ButtonPush = 0;
+inline constexpr unsigned ButtonDefault = StyleControlBase << 0;    // the default push button (Enter)
+inline constexpr unsigned ButtonRadio = StyleControlBase << 1;      // automatic radio button
+inline constexpr unsigned ButtonCheckBox = StyleControlBase << 2;   // automatic check box
+inline constexpr unsigned ButtonGroupBox = StyleControlBase << 3;
+inline constexpr unsigned ButtonOwnerDraw = StyleControlBase << 4;  // the dialog paints it on MsgDrawItem
+inline constexpr unsigned StaticLeft = 0;
+inline constexpr unsigned StaticCentre = StyleControlBase << 5;
+inline constexpr unsigned StaticRight = StyleControlBase << 6;
+inline constexpr unsigned StaticFrame = StyleControlBase << 7;      // a bordered box
+inline constexpr unsigned StaticIcon = StyleControlBase << 8;       // shows the bitmap set with ControlSetImage
 
 // Notifications in MsgCommand (CommandNotification).
 enum : int {
@@ -125,7 +124,7 @@ void NextDialogFocus(Window* dlg, bool backwards);
 // SetDialogItemText does both.
 
 // Message boxes: text and caption in CP932; the owner is disabled while it is open (null: the
-// window that has the focus). Returns the button pressed.
+// window that has the focus). Returns the button pressed; each button's control id is its answer.
 enum : unsigned {
     BoxOk = 0, BoxYesNo = 1, BoxRetryCancel = 2,
     BoxIconStop = 0x10, BoxIconExclamation = 0x20, BoxIconInformation = 0x40,

@@ -3,6 +3,7 @@
 #include <cstring>
 #include "platform/dialog_state.h"
 #include "platform/text_walk.h"
+#include "platform/watch.h"
 
 static const char* const DialogClassName = "HfDialog";
 
@@ -163,7 +164,7 @@ static void ReEnable(const DisabledSet& set) {
         if (IsWin(set.windows[i])) EnableWin(set.windows[i], true);
 }
 
-LResult RunModalDialog(const DialogTemplate& tpl, Window* owner, DialogProc proc, LParam init, bool taskModal) {
+LResult RunModalDialog(const DialogTemplate& tpl, Window* owner, DialogProc proc, LParam init, ModalKind kind) {
     RegisterDialogClasses();
     if (openCount >= MaxOpenDialogs) {
         fprintf(stderr, "dialogs: too many nested dialogs, %s not opened\n", tpl.name ? tpl.name : "?");
@@ -183,15 +184,18 @@ LResult RunModalDialog(const DialogTemplate& tpl, Window* owner, DialogProc proc
     Window* first = FirstTabStop(d);
     bool defaultFocus = SendMsg(dlg, MsgInitDialog, WParam(first), init) != 0;
     DisabledSet disabled;
+    bool watched = false;
     bool quit = false;
     int quitCode = 0;
     if (!d->ended && !d->destroyed) {
-        DisableForModal(owner, taskModal, dlg, &disabled);
+        DisableForModal(owner, kind == ModalTaskMessageBox, dlg, &disabled);
         ShowWin(dlg, true);
         BringToTop(dlg);
         first = FirstTabStop(d);  // the procedure may have shown or hidden controls
         if (defaultFocus && first) SetFocusWin(first);
         else if (!IsInside(dlg, FocusWin())) FocusInsideDialog(d);
+        watched = kind == ModalDialog && Watcher && !d->ended && !d->destroyed;
+        if (watched && Watcher->dialogOpened) Watcher->dialogOpened(dlg, tpl.name, WinText(dlg));
         Msg m;
         while (!d->ended && !d->destroyed) {
             if (!GetMsg(&m)) {
@@ -205,6 +209,7 @@ LResult RunModalDialog(const DialogTemplate& tpl, Window* owner, DialogProc proc
         }
     }
     LResult result = d->destroyed && !d->ended ? -1 : d->result;
+    if (watched && Watcher->dialogEnded) Watcher->dialogEnded(dlg, tpl.name, result);
     Window* focus = FocusWin();
     bool focusWasInside = !focus || IsInside(dlg, focus);
     ReEnable(disabled);
@@ -221,7 +226,7 @@ LResult RunModalDialog(const DialogTemplate& tpl, Window* owner, DialogProc proc
 }
 
 LResult RunDialog(const DialogTemplate& tpl, Window* owner, DialogProc proc, LParam init) {
-    return RunModalDialog(tpl, owner, proc, init, false);
+    return RunModalDialog(tpl, owner, proc, init, ModalDialog);
 }
 
 void EndDialog(Window* dlg, LResult result) {

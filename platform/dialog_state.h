@@ -25,8 +25,10 @@ DialogRecord* FindDialog(Window* w);
 // The dialog a control belongs to (its parent when that is a dialog), or null.
 DialogRecord* DialogOfControl(Window* control);
 
-// RunDialog, and the message boxes: a task-modal dialog disables every top-level window.
-LResult RunModalDialog(const DialogTemplate& tpl, Window* owner, DialogProc proc, LParam init, bool taskModal);
+// RunDialog, and the message boxes: a task-modal dialog disables every top-level window; the
+// watcher hears of dialogs, not of message boxes (they tell it themselves).
+enum ModalKind { ModalDialog, ModalMessageBox, ModalTaskMessageBox };
+LResult RunModalDialog(const DialogTemplate& tpl, Window* owner, DialogProc proc, LParam init, ModalKind kind);
 
 // Registers the dialog and control window classes once.
 void RegisterDialogClasses();

@@ -6,6 +6,13 @@
 
 namespace {
 
+// The menu's own windows are disabled so that showing them leaves the activation and the focus
+// where they are; the mouse is captured by the window of the menu bar instead.
+const unsigned MenuWindowStyle = StylePopup | StyleVisible | StyleDisabled;
+
+// Alt closes the menu on its way down; its release must not open the menu again.
+bool ignoreAltRelease = false;
+
 struct Tracker {
     MenuState* menu = nullptr;
     Window* window = nullptr;
@@ -22,7 +29,7 @@ void SelectTitle(Tracker& t, int title) {
     Rect r = MenuTitleRect(t.menu, title, MenuBarScreenRect(t.window));
     OpenMenuView.title = title;
     if (!t.highlight)
-        t.highlight = CreateWin(MenuTitleClass, "", StylePopup | StyleVisible, r.left, r.top, r.Width(), r.Height(),
+        t.highlight = CreateWin(MenuTitleClass, "", MenuWindowStyle, r.left, r.top, r.Width(), r.Height(),
                                 t.window, 0);
     else MoveWin(t.highlight, r.left, r.top, r.Width(), r.Height(), true);
     if (t.highlight) BringToTop(t.highlight);
@@ -63,7 +70,7 @@ void OpenPopup(Tracker& t, bool selectFirst) {
     int x = std::max(0, std::min(title.left, sw - size.x));
     int y = bar.bottom + size.y > sh ? std::max(0, title.top - size.y) : bar.bottom;
     OpenMenuView.item = selectFirst ? NextItem(mt, -1, 1) : -1;
-    OpenMenuView.popup = CreateWin(MenuPopupClass, "", StylePopup | StyleVisible, x, y, size.x, size.y, t.window, 0);
+    OpenMenuView.popup = CreateWin(MenuPopupClass, "", MenuWindowStyle, x, y, size.x, size.y, t.window, 0);
     if (OpenMenuView.popup) BringToTop(OpenMenuView.popup);
 }
 
@@ -138,6 +145,9 @@ void PressKey(Tracker& t, unsigned key) {
         else t.done = true;
         return;
     case KeyAlt:
+        ignoreAltRelease = true;
+        t.done = true;
+        return;
     case KeyF10:
         t.done = true;
         return;
@@ -175,7 +185,7 @@ void Track(MenuState* menu, int title, bool openPopup, bool selectFirst) {
     OpenMenuView.menu = menu;
     SelectTitle(t, title);
     if (openPopup) OpenPopup(t, selectFirst);
-    if (t.highlight) SetCaptureWin(t.highlight);
+    SetCaptureWin(t.window);
     Msg m;
     while (!t.done) {
         if (!GetMsg(&m)) {
@@ -193,7 +203,7 @@ void Track(MenuState* menu, int title, bool openPopup, bool selectFirst) {
         case MsgChar:
         case MsgTextComposition: break;
         case MsgCaptureLost:
-            if (m.window == t.highlight) t.done = true;
+            if (m.window == t.window) t.done = true;
             break;
         default:
             TranslateMsg(m);
@@ -201,7 +211,7 @@ void Track(MenuState* menu, int title, bool openPopup, bool selectFirst) {
         }
     }
     ClosePopup(t);
-    if (CaptureWin() == t.highlight) ReleaseCaptureWin();
+    if (CaptureWin() == t.window) ReleaseCaptureWin();
     if (t.highlight && IsWin(t.highlight)) DestroyWin(t.highlight);
     OpenMenuView = MenuView{};
     if (focus && IsWin(focus) && FocusWin() != focus) SetFocusWin(focus);
@@ -223,6 +233,9 @@ bool MenuBarMouseDown(Window* w, Point screen) {
 bool MenuBarKey(Window* w, unsigned key, bool altHeld) {
     MenuState* m = MenuOf(w);
     if (!m || m->titleCount == 0 || OpenMenuView.menu || !IsWinEnabled(w)) return false;
+    bool ignore = ignoreAltRelease;
+    ignoreAltRelease = false;
+    if (key == KeyAlt && ignore) return true;
     if (key == KeyAlt || key == KeyF10) {
         Track(m, 0, false, false);
         return true;

@@ -5,6 +5,7 @@
 #include "platform/dialog_state.h"
 #include "platform/text_walk.h"
 #include "platform/message_box_icons.h"
+#include "platform/watch.h"
 
 namespace {
 
@@ -128,7 +129,7 @@ int ShowMessageBox(Window* owner, const char* text, const char* caption, unsigne
     controls[0] = DialogControl{ControlStatic, TextId, text, StaticLeft, l.text.left, l.text.top, l.text.Width(),
                                 l.text.Height()};
     for (int i = 0; i < b.count; ++i) {
-        unsigned style = unsigned(StyleTabStop) | (i == 0 ? unsigned(ButtonDefault) : 0u);
+        unsigned style = StyleTabStop | (i == 0 ? ButtonDefault : ButtonPush);
         const Rect& r = l.buttons[i];
         controls[1 + i] = DialogControl{ControlButton, b.answers[i], b.labels[i], style, r.left, r.top, r.Width(),
                                         r.Height()};
@@ -149,7 +150,9 @@ int ShowMessageBox(Window* owner, const char* text, const char* caption, unsigne
     BoxInfo info;
     info.flags = flags;
     info.icon = l.icon;
-    LResult answer = RunModalDialog(tpl, owner, MessageBoxProc, LParam(&info), (flags & BoxTaskModal) != 0);
+    if (Watcher && Watcher->messageBoxShown) Watcher->messageBoxShown(caption, text);
+    ModalKind kind = (flags & BoxTaskModal) ? ModalTaskMessageBox : ModalMessageBox;
+    LResult answer = RunModalDialog(tpl, owner, MessageBoxProc, LParam(&info), kind);
     if (answer <= 0) return b.count == 2 ? b.answers[1] : AnswerOk;  // the box went away unanswered
     return int(answer);
 }

@@ -205,15 +205,15 @@ LResult ButtonProc(Window* w, unsigned msg, WParam wp, LParam lp) {
     case MsgMouseMove:
         if (s->tracking) SetPressed(w, ClientRect(w).Contains(Point{LowHalf(lp), HighHalf(lp)}));
         return 0;
-    case MsgLButtonUp:
+    case MsgLButtonUp: {
         if (!s->tracking) return 0;
+        bool clicked = s->pressed;
         s->tracking = false;
         ReleaseCaptureWin();
-        if (s->pressed) {
-            SetPressed(w, false);
-            Click(w);
-        }
+        SetPressed(w, false);
+        if (clicked) Click(w);
         return 0;
+    }
     case MsgCaptureLost:
         s->tracking = false;
         SetPressed(w, false);

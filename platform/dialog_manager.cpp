@@ -4,6 +4,7 @@
 #include "platform/dialog_state.h"
 #include "platform/text_walk.h"
 #include "platform/watch.h"
+#include "platform/window_state.h"
 
 static const char* const DialogClassName = "HfDialog";
 
@@ -96,6 +97,7 @@ LResult DialogWindowProc(Window* w, unsigned msg, WParam wp, LParam lp) {
     case MsgDestroy:
         d->proc(w, msg, wp, lp);
         d->destroyed = true;
+        PostMsg(nullptr, MsgNull);
         return 0;
     default:
         if (d->proc(w, msg, wp, lp)) return 1;
@@ -146,7 +148,9 @@ struct DisabledSet {
 static void DisableForModal(Window* owner, bool taskModal, Window* dlg, DisabledSet* set) {
     Window* candidates[64];
     int n = 0;
-    if (taskModal) n = ListChildren(nullptr, candidates, 64);
+    if (taskModal)
+        for (Window* t : TopLevels)
+            if (n < 64 && t->alive && !t->destroying) candidates[n++] = t;
     if (owner && n < 64) candidates[n++] = owner;
     for (int i = 0; i < n && set->count < 64; ++i) {
         Window* w = candidates[i];
@@ -234,6 +238,7 @@ void EndDialog(Window* dlg, LResult result) {
     if (!d) return;
     d->result = result;
     d->ended = true;
+    PostMsg(nullptr, MsgNull);  // wakes the dialog's loop when it is waiting
 }
 
 Window* DialogItem(Window* dlg, int id) { return dlg ? ChildById(dlg, id) : nullptr; }

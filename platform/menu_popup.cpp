@@ -30,6 +30,8 @@ static Rect ItemRect(const MenuTitle& t, int index, int width) {
     return Rect{PopupBorder, y, width - PopupBorder, y + PopupItemHeight(t.items[index])};
 }
 
+Rect PopupItemRect(const MenuTitle& t, int index) { return ItemRect(t, index, PopupSize(t).x); }
+
 int PopupItemAt(const MenuTitle& t, Point p) {
     int width = PopupSize(t).x;
     for (int i = 0; i < t.itemCount; ++i)

@@ -36,6 +36,7 @@ int MenuTitleByMnemonic(const MenuState* m, int letter);
 int PopupItemHeight(const MenuEntry& e);
 Point PopupSize(const MenuTitle& t);
 int PopupItemAt(const MenuTitle& t, Point p);  // -1 on a separator or outside
+Rect PopupItemRect(const MenuTitle& t, int index);
 bool ItemCanBeChosen(const MenuEntry& e);
 
 // The windows of an open menu: the pop-up of a title and the highlight over the title.

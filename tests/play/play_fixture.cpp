@@ -7,14 +7,28 @@
 #include "cards/random.h"
 #include "cards/table_state.h"
 #include "platform/clock.h"
+#include "platform/dialog.h"
+#include "platform/screen.h"
 #include "play/match.h"
 #include "play/month_state.h"
 #include "rules/participation.h"
 
-// Glides pause between their steps; on the virtual clock the pauses take no time.
+// Glides pause between their steps; on the virtual clock the pauses take no time. The player
+// confirms every message dialog as soon as it waits.
 namespace {
+bool ConfirmMessages()
+{
+    Window* d = ActiveDialog();
+    if (!d) return false;
+    EndDialog(d, 1);
+    return true;
+}
 struct VirtualTime : ::testing::Environment {
-    void SetUp() override { UseVirtualClock(); }
+    void SetUp() override
+    {
+        UseVirtualClock();
+        SetIdleHook(ConfirmMessages);
+    }
 };
 const ::testing::Environment* const virtualTime = ::testing::AddGlobalTestEnvironment(new VirtualTime);
 }  // namespace

@@ -131,6 +131,14 @@ void SdlPresent(const Rect* rects, int count) {
     if (!out.empty()) SDL_UpdateWindowSurfaceRects(OsWindow, out.data(), int(out.size()));
 }
 
+// The keypad is recognised by where its keys sit, so Num Lock does not turn 1 into End.
+static unsigned KeypadKey(SDL_Scancode s) {
+    if (s >= SDL_SCANCODE_KP_1 && s <= SDL_SCANCODE_KP_9) return KeyNum1 + unsigned(s - SDL_SCANCODE_KP_1);
+    if (s == SDL_SCANCODE_KP_0) return KeyNum0;
+    if (s == SDL_SCANCODE_KP_ENTER) return KeyEnter;
+    return KeyNone;
+}
+
 static unsigned KeyOf(SDL_Keycode k) {
     if (k >= SDLK_a && k <= SDLK_z) return unsigned('A' + (k - SDLK_a));
     if (k >= SDLK_0 && k <= SDLK_9) return unsigned('0' + (k - SDLK_0));
@@ -203,7 +211,8 @@ static void Handle(const SDL_Event& ev) {
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-        e.key = KeyOf(ev.key.keysym.sym);
+        e.key = KeypadKey(ev.key.keysym.scancode);
+        if (e.key == KeyNone) e.key = KeyOf(ev.key.keysym.sym);
         if (e.key == KeyNone) return;
         e.kind = ev.type == SDL_KEYDOWN ? InputEvent::KeyDown : InputEvent::KeyUp;
         break;

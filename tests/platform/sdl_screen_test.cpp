@@ -28,10 +28,11 @@ protected:
         unsetenv("SDL_VIDEODRIVER");
     }
     static void Push(SDL_Event e) { SDL_PushEvent(&e); }
-    static void PushKey(SDL_Keycode k, bool down) {
+    static void PushKey(SDL_Keycode k, bool down, SDL_Scancode s = SDL_SCANCODE_UNKNOWN) {
         SDL_Event e{};
         e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
         e.key.keysym.sym = k;
+        e.key.keysym.scancode = s;
         Push(e);
     }
 };
@@ -42,16 +43,27 @@ TEST_F(SdlScreenTest, KeysKeepTheKeypadApartFromTheDigitRow) {
     SetFocusWin(w);
     struct Case {
         SDL_Keycode sdl;
+        SDL_Scancode where;
         unsigned key;
     } cases[] = {
-        {SDLK_1, '1'},          {SDLK_KP_1, KeyNum1},  {SDLK_KP_7, KeyNum7},     {SDLK_KP_0, KeyNum0},
-        {SDLK_a, 'A'},          {SDLK_RETURN, KeyEnter}, {SDLK_KP_ENTER, KeyEnter}, {SDLK_LEFT, KeyLeft},
-        {SDLK_RSHIFT, KeyShift}, {SDLK_TAB, KeyTab},   {SDLK_F10, KeyF10},
+        {SDLK_1, SDL_SCANCODE_1, '1'},
+        {SDLK_KP_1, SDL_SCANCODE_KP_1, KeyNum1},
+        {SDLK_END, SDL_SCANCODE_KP_1, KeyNum1},  // Num Lock off
+        {SDLK_KP_7, SDL_SCANCODE_KP_7, KeyNum7},
+        {SDLK_KP_0, SDL_SCANCODE_KP_0, KeyNum0},
+        {SDLK_END, SDL_SCANCODE_END, KeyEnd},
+        {SDLK_a, SDL_SCANCODE_A, 'A'},
+        {SDLK_RETURN, SDL_SCANCODE_RETURN, KeyEnter},
+        {SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, KeyEnter},
+        {SDLK_LEFT, SDL_SCANCODE_LEFT, KeyLeft},
+        {SDLK_RSHIFT, SDL_SCANCODE_RSHIFT, KeyShift},
+        {SDLK_TAB, SDL_SCANCODE_TAB, KeyTab},
+        {SDLK_F10, SDL_SCANCODE_F10, KeyF10},
     };
     for (const Case& c : cases) {
         SeenLog.clear();
-        PushKey(c.sdl, true);
-        PushKey(c.sdl, false);
+        PushKey(c.sdl, true, c.where);
+        PushKey(c.sdl, false, c.where);
         DrainMessages();
         auto downs = SeenBy(w, MsgKeyDown);
         ASSERT_EQ(downs.size(), 1u) << c.sdl;

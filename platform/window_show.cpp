@@ -45,10 +45,12 @@ void BringToTop(Window* w) {
     for (Window* g : Raise(w)) MarkWindowDirty(g);
 }
 
-// Showing a top-level window activates it, unless a modal window holds its owner.
+// Showing a top-level window activates it, unless a modal window holds its owner: only the
+// modal window itself (the newest window the disabled owner has) is activated then.
 static bool MayActivate(Window* w) {
-    for (Window* o = w; o; o = o->owner)
-        if (o->style & StyleDisabled) return false;
+    if (w->style & StyleDisabled) return false;
+    for (Window* o = w->owner; o; o = o->owner)
+        if ((o->style & StyleDisabled) && PopupToForward(o) != w) return false;
     return true;
 }
 

@@ -83,6 +83,18 @@ TEST_F(FocusTest, ActivatingAgainGivesTheFocusBackToTheWindowThatHadIt) {
     EXPECT_EQ(FocusWin(), field);
 }
 
+TEST_F(FocusTest, WhileAModalWindowHoldsTheOwnerOnlyItIsActivatedWhenShown) {
+    Window* owner = Overlapped(0, 0, 300, 300);
+    Window* panel = CreateWin("TestWin", "", StylePopup | StyleCaption, 300, 0, 100, 100, owner, 0);
+    Window* dialog = CreateWin("TestWin", "", StylePopup | StyleCaption, 50, 50, 100, 100, owner, 0);
+    EnableWin(owner, false);
+    ShowWin(dialog, true);
+    EXPECT_EQ(ActiveWin(), dialog);
+    ShowWin(panel, true);  // shown while the dialog is open: it does not take the activation
+    EXPECT_EQ(ActiveWin(), dialog);
+    EXPECT_TRUE(IsWinShown(panel));
+}
+
 TEST_F(FocusTest, KeysToADisabledWindowAreDropped) {
     Window* top = Overlapped(0, 0, 200, 200);
     SetFocusWin(top);

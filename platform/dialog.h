@@ -116,6 +116,8 @@ int DialogItemText(Window* dlg, int id, char* buffer, int size);
 LResult SendDialogItemMsg(Window* dlg, int id, unsigned msg, WParam wp = 0, LParam lp = 0);
 void CheckRadioButton(Window* dlg, int firstId, int lastId, int checkId);
 void SetDialogItemInt(Window* dlg, int id, int value);  // the value in decimal
+// Enables or greys a control and repaints it; a control that loses the focus this way passes it on.
+void EnableDialogItem(Window* dlg, int id, bool enable);
 bool IsDialogButtonChecked(Window* dlg, int id);
 // Moves the focus to the next (or previous) tab stop of the dialog, as Tab and Shift+Tab do.
 void NextDialogFocus(Window* dlg, bool backwards);

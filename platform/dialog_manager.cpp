@@ -283,4 +283,13 @@ void CheckRadioButton(Window* dlg, int firstId, int lastId, int checkId) {
     for (int id = firstId; id <= lastId; ++id) SendDialogItemMsg(dlg, id, ControlSetCheck, id == checkId ? 1 : 0);
 }
 
+void EnableDialogItem(Window* dlg, int id, bool enable) {
+    Window* c = DialogItem(dlg, id);
+    if (!c || IsWinEnabled(c) == enable) return;
+    bool hadFocus = FocusWin() == c;
+    EnableWin(c, enable);
+    InvalidateWin(c, nullptr, true);
+    if (hadFocus) NextDialogFocus(dlg, false);
+}
+
 bool IsDialogButtonChecked(Window* dlg, int id) { return SendDialogItemMsg(dlg, id, ControlGetCheck) != 0; }

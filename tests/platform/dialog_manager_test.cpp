@@ -257,6 +257,58 @@ TEST_F(DialogManagerTest, LetterAlonePressesTheMnemonicWhenTheFocusIsOnAButton) 
     EXPECT_EQ(RunDialog(MnemonicDialog, owner, MnemonicProc), 31);
 }
 
+// A message box over a dialog: the dialog's owner stays held, and the focus returns to the
+// dialog's button afterwards.
+bool AskingProc(Window* dlg, unsigned msg, WParam wp, LParam) {
+    if (msg == MsgInitDialog) return true;
+    if (msg != MsgCommand) return false;
+    if (CommandId(wp) == 11) commands.push_back(SeenCommand{ShowMessageBox(dlg, "本当に？", "花札：お知らせ", BoxYesNo), 0});
+    if (CommandId(wp) == 10) EndDialog(dlg, 1);
+    return true;
+}
+
+TEST_F(DialogManagerTest, MessageBoxOverADialogKeepsTheOwnerHeldAndGivesTheFocusBack) {
+    Window* outer = nullptr;
+    Script({
+        [&] {
+            outer = ActiveDialog();
+            ClickItem(outer, 11);
+        },
+        [&] {
+            EXPECT_NE(ActiveDialog(), outer);
+            EXPECT_EQ(WinOwner(ActiveDialog()), outer);
+            EXPECT_FALSE(IsWinEnabled(outer));
+            PressKey(KeyEnter);
+        },
+        [&] {
+            EXPECT_EQ(ActiveDialog(), outer);
+            EXPECT_TRUE(IsWinEnabled(outer));
+            EXPECT_FALSE(IsWinEnabled(owner)) << "the inner box let the main window go";
+            EXPECT_EQ(FocusId(), 11);
+            PressKey(KeyEnter);  // the focused 取消 asks again
+        },
+        [] { ClickItem(ActiveDialog(), AnswerNo); },
+        [] { ClickItem(ActiveDialog(), 10); },
+    });
+    EXPECT_EQ(RunDialog(TwoButtonDialog, owner, AskingProc), 1);
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[0].id, AnswerYes);
+    EXPECT_EQ(commands[1].id, AnswerNo);
+    EXPECT_TRUE(IsWinEnabled(owner));
+}
+
+TEST_F(DialogManagerTest, GreyingTheFocusedControlPassesTheFocusOn) {
+    Script({[] {
+        Window* d = ActiveDialog();
+        EXPECT_EQ(FocusId(), 10);
+        EnableDialogItem(d, 10, false);
+        EXPECT_FALSE(IsWinEnabled(DialogItem(d, 10)));
+        EXPECT_EQ(FocusId(), 11);
+        PressKey(KeyEnter);
+    }});
+    EXPECT_EQ(RunDialog(TwoButtonDialog, owner, RecordingProc), 11);
+}
+
 // Item helpers: text in and out, numbers, whole characters only.
 TEST_F(DialogManagerTest, ItemTextNeverCutsADoubleByteCharacter) {
     char buffer[8];

@@ -90,6 +90,7 @@ TEST_F(MessageBoxTest, IconsAreDrawnBesideTheText) {
             Point icon = ClientToScreen(box, Point{FontLineHeight() + 16, FontLineHeight() + 16});
             seen = ScreenAt(icon.x, icon.y + (c.flags == BoxIconStop ? -7 : 0));
             if (c.flags == BoxIconStop) SaveShot("message_box_stop");
+            if (c.flags == BoxIconExclamation) SaveShot("message_box_exclamation");
             PressKey(KeyEnter);
         }});
         ShowMessageBox(owner, "BMPファイルが読めません", "花札：警告", c.flags);

@@ -19,6 +19,9 @@ void SdlSetCursor(Cursor* c);
 void SdlSetSystemCursor(HitPart part);
 void SdlToggleFullScreen();
 
+void PlayRefusalBeep();
+void FinishRefusalBeep();
+void CloseRefusalBeep();
 void ForgetDirtyAreas();
 void ForgetTaskBar();
 void ForgetQueues();
@@ -67,7 +70,10 @@ void CloseScreen() {
     ForgetTaskBar();
     DestroyBitmap(ScreenSurface);
     ScreenSurface = nullptr;
-    if (OsScreen()) SdlCloseScreen();
+    if (OsScreen()) {
+        CloseRefusalBeep();
+        SdlCloseScreen();
+    }
     Open = false;
     CurrentCursor = nullptr;
 }
@@ -86,9 +92,12 @@ void PresentRects(const Rect* rects, int count) {
     if (OsScreen()) SdlPresent(rects, count);
 }
 
+// While a beep sounds the wait is cut short, to give its audio device back soon after.
 bool WaitForEvents(int timeoutMs) {
     if (!OsScreen()) return false;
+    if (RefusalBeepSounding()) timeoutMs = timeoutMs < 0 ? 50 : std::min(timeoutMs, 50);
     SdlWait(timeoutMs);
+    FinishRefusalBeep();
     return true;
 }
 
@@ -113,4 +122,7 @@ void ToggleFullScreen() {
     if (OsScreen()) SdlToggleFullScreen();
 }
 
-void SignalRefusal() { RefusalCount++; }
+void SignalRefusal() {
+    RefusalCount++;
+    if (OsScreen()) PlayRefusalBeep();
+}

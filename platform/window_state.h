@@ -138,6 +138,7 @@ void StopTracking(Window* w);                 // ends any tracking of w (it is g
 // The OS cursor, and what the tests look at.
 extern Cursor* CurrentCursor;   // the class cursor last set
 extern int RefusalCount;        // clicks refused so far
+bool RefusalBeepSounding();     // the beep of a refused click holds an audio device
 void SetOsCursor(Cursor* c);
 void SetOsSystemCursor(HitPart part);         // arrows for the frame parts
 

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <cstdlib>
 #include <cstring>
+#include "platform/window_state.h"
 #include "window_fixture.h"
 
 namespace {
@@ -128,6 +129,35 @@ TEST_F(SdlScreenTest, TheOsCloseButtonClosesTheFirstOverlappedWindow) {
     EXPECT_FALSE(IsWin(first));
     EXPECT_TRUE(IsWin(popup));
     EXPECT_TRUE(IsWin(second));
+}
+
+// A refused click beeps when there is audio, and passes silently when there is none.
+TEST_F(SdlScreenTest, ARefusedClickBeepsWhereThereIsAudio) {
+    Window* w = CreateWin("TestWin", "", StylePopup | StyleVisible, 0, 0, 100, 100, nullptr, 0);
+    EnableWin(w, false);
+    DrainMessages();
+    for (const char* driver : {"no-such-driver", "dummy"}) {
+        setenv("SDL_AUDIODRIVER", driver, 1);
+        CloseScreen();
+        ScreenOptions o;
+        o.width = 320;
+        o.height = 240;
+        ASSERT_TRUE(OpenScreen(o));
+        w = CreateWin("TestWin", "", StylePopup | StyleVisible, 0, 0, 100, 100, nullptr, 0);
+        EnableWin(w, false);
+        SDL_Event e{};
+        e.type = SDL_MOUSEBUTTONDOWN;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = e.button.y = 20;
+        SDL_PushEvent(&e);
+        DrainMessages();
+        EXPECT_EQ(RefusalBeepSounding(), std::string(driver) == "dummy") << driver;
+    }
+    CloseScreen();
+    EXPECT_FALSE(RefusalBeepSounding());
+    unsetenv("SDL_AUDIODRIVER");
+    ScreenOptions o;
+    ASSERT_TRUE(OpenScreen(o));  // for TearDown
 }
 
 // The OS window shows the composed screen, each pixel as a zoom × zoom block.

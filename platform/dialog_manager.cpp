@@ -219,6 +219,9 @@ LResult RunModalDialog(const DialogTemplate& tpl, Window* owner, DialogProc proc
     ReEnable(disabled);
     if (!d->destroyed) DestroyWin(dlg);
     --openCount;
+    // The wake-ups of EndDialog and of the dialog's end are not for the loops outside.
+    Msg stray;
+    while (PeekMsg(&stray, false) && stray.message == MsgNull && !stray.window) PeekMsg(&stray, true);
     if (focusWasInside) {
         if (previousFocus && IsWin(previousFocus) && IsWinShown(previousFocus) && IsWinEnabled(previousFocus))
             SetFocusWin(previousFocus);

@@ -1,5 +1,6 @@
 // The dialog manager: the modal loop, Enter and Esc, the tab order, radio groups, mnemonics.
 #include "dialog_fixture.h"
+#include "platform/watch.h"
 
 namespace {
 
@@ -307,6 +308,37 @@ TEST_F(DialogManagerTest, GreyingTheFocusedControlPassesTheFocusOn) {
         PressKey(KeyEnter);
     }});
     EXPECT_EQ(RunDialog(TwoButtonDialog, owner, RecordingProc), 11);
+}
+
+// The quit message ends the dialog and stays for the loop outside it.
+TEST_F(DialogManagerTest, QuitEndsTheDialogAndIsKeptForTheMainLoop) {
+    Script({[] { PostQuit(3); }});
+    EXPECT_EQ(RunDialog(TwoButtonDialog, owner, RecordingProc), 0);
+    Msg m;
+    ASSERT_TRUE(PeekMsg(&m, true));
+    EXPECT_EQ(m.message, unsigned(MsgQuit));
+    EXPECT_EQ(m.wp, 3u);
+}
+
+// A tool watching the screen hears of dialogs as they open and end, and of message boxes.
+std::vector<std::string> watched;
+TEST_F(DialogManagerTest, WatcherHearsOfDialogsAndMessageBoxes) {
+    static LayerWatcher watcher;
+    watcher.dialogOpened = [](Window*, const char* name, const char* caption) {
+        watched.push_back(std::string("dialog ") + name + " " + caption);
+    };
+    watcher.dialogEnded = [](Window*, const char* name, LResult r) {
+        watched.push_back(std::string("end ") + name + " " + std::to_string(r));
+    };
+    watcher.messageBoxShown = [](const char* caption, const char* text) {
+        watched.push_back(std::string("msgbox ") + caption + " " + text);
+    };
+    watched.clear();
+    Watcher = &watcher;
+    Script({[] { ClickItem(ActiveDialog(), 11); }, [] { PressKey(KeyEnter); }, [] { ClickItem(ActiveDialog(), 10); }});
+    RunDialog(TwoButtonDialog, owner, AskingProc);
+    Watcher = nullptr;
+    EXPECT_EQ(watched, (std::vector<std::string>{"dialog TWO 二つ", "msgbox 花札：お知らせ 本当に？", "end TWO 1"}));
 }
 
 // Item helpers: text in and out, numbers, whole characters only.

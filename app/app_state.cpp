@@ -16,6 +16,11 @@ int CardHeight = 62;
 
 int ScreenWidth = 1024, ScreenHeight = 768, BorderWidth = 1, BorderHeight = 1, CaptionHeight = 20;
 int CharWidth = 8, LineHeight = 16, DialogFrameWidth = 4, DialogFrameHeight = 4;
+int DoubleCharWidth = 16, IconWidth = 32, IconHeight = 32;
+
+char SettingsPath[PathSize];
+char HelpPath[PathSize];
+char ProgramDirectory[PathSize];
 
 static Window* mainWindow = nullptr;
 Window* MainWindow() { return mainWindow; }

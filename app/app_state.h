@@ -1,5 +1,5 @@
 // The application's shared state: the stage of the program, the modal flag, the main window's
-// caption, the start-up options and the card size.
+// caption, the start-up options, the file paths and the card size.
 #pragma once
 
 struct Window;
@@ -33,6 +33,14 @@ extern int CardHeight;
 // Screen and font metrics read at start-up and when the main window is created.
 extern int ScreenWidth, ScreenHeight, BorderWidth, BorderHeight, CaptionHeight;
 extern int CharWidth, LineHeight, DialogFrameWidth, DialogFrameHeight;
+extern int DoubleCharWidth, IconWidth, IconHeight;
+
+// Where the program's files are: the settings file and the help file are named after the
+// executable; the pictures, sounds and the player's face are looked for in its directory.
+inline constexpr int PathSize = 1536;
+extern char SettingsPath[PathSize];
+extern char HelpPath[PathSize];
+extern char ProgramDirectory[PathSize];  // without a trailing '/'
 
 // The main window (the table), or null before it exists.
 Window* MainWindow();

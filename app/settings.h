@@ -1,5 +1,61 @@
-// The settings kept in the INI file.
+// The settings kept in the INI file: the values in memory, the readers that turn texts into
+// numbers and window rectangles, and the reading at start-up and writing at exit.
 #pragma once
+#include <cstdint>
+#include "platform/geometry.h"
 
-inline constexpr int PlayerNameSize = 11;  // 10 bytes and the terminator
+struct Window;
+
+inline constexpr const char* SettingsSection = "HANAFUDA_8B";
+
+inline constexpr int PlayerNameSize = 11;        // 10 bytes and the terminator
 extern char PlayerName[PlayerNameSize];
+extern int Speed;                                // SPEED, 1 … 50 as the dialog writes it
+extern int SpeedBase;                            // the larger of Speed and 15
+extern int StepDelay;                            // ms between glide steps
+extern int CardBack;                             // card-back pattern 0 … 7
+extern int PlainBackground;                      // 0: the picture is tiled over the table
+inline constexpr int BackgroundFileSize = 256;
+extern char BackgroundFile[BackgroundFileSize];  // a file name in ProgramDirectory
+extern int AreaColours[6];                       // table red, green, blue; player area red, green, blue
+inline constexpr int MelodyCount = 7;
+inline constexpr int MelodySize = 64;
+extern char Melodies[MelodyCount][MelodySize];   // beep melodies of the sound events 0 … 6
+extern int SoundOn;                              // 1: sound on
+extern int WaveMidiMode;                         // 1: wave and MIDI files, else beep melodies
+
+// Where a window was left. While not moved the numbers are x, y, width, height as read;
+// once moved in this run, its screen rectangle left, top, right, bottom.
+struct WindowMemoryRecord {
+    int v[4] = {};
+    bool moved = false;
+};
+enum : int { MemoryMain, MemoryPlayerArea, MemoryPanel0, MemoryPanel1, MemoryCount };
+extern WindowMemoryRecord WindowMemory[MemoryCount];
+
+// Digits from the start of the text; a value above 1000 starts again at 0 before the next
+// digit, so "12345" gives 5. No sign; a text that does not start with a digit gives 0.
+uint32_t ReadNumber(const char* text);
+// Four numbers x, y, width, height, each an optional '-' and digits, one separator after each;
+// with a width above 0 the window is kept on the screen.
+WindowMemoryRecord ReadWindowRect(const char* text);
+// Six comma-separated signed numbers (a run of commas is one separator; missing ones are 0).
+void ReadAreaColours(const char* text, int colours[6]);
+// The table colour and the player-area colour from the low eight bits of AreaColours.
+Rgb TableColour();
+Rgb PlayerAreaColour();
+
+// Sets Speed and the glide values derived from it.
+void SetSpeed(int speed);
+
+// The settings read while the main window is created, in the order they are read: NAME,
+// SPEED, GARA, BARGB (and BANAME with the picture), TAKUIRO, SOUND_0 … SOUND_6, the four
+// window rectangles. The sound choice SOUND and WAV comes last, after the random seed.
+void ReadSettings();
+void ReadSoundChoice();
+// At exit: SOUND and WAV, and the rectangles of the windows moved in this run.
+void WriteSettingsAtExit();
+// Stores the window's screen rectangle in its memory and marks it moved.
+void RememberWindowRect(int memory, Window* w);
+// The outer rectangle (x, y, width, height) a memory asks for, whichever form it holds.
+Rect RememberedRect(const WindowMemoryRecord& memory);

@@ -1,0 +1,25 @@
+// The game's executable: opens the screen and runs the game on it.
+#include <cstdio>
+#include <string>
+#include "app/startup.h"
+#include "app/screen_setting.h"
+#include "platform/screen.h"
+#include "table/window_set.h"
+
+int main(int argc, char** argv) {
+    std::string commandLine;
+    for (int i = 1; i < argc; i++) {
+        if (i > 1) commandLine += ' ';
+        commandLine += argv[i];
+    }
+    ScreenOptions options;
+    ReadScreenSetting(&options);
+    if (!OpenScreen(options)) {
+        std::fprintf(stderr, "hanafuda: no display can be opened, so the game cannot start.\n"
+                             "Run it on a graphical desktop (with DISPLAY or WAYLAND_DISPLAY set).\n");
+        return 1;
+    }
+    int code = HanafudaMain(commandLine.c_str(), ShowNormal);
+    CloseScreen();
+    return code;
+}

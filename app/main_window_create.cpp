@@ -1,0 +1,39 @@
+// The main window's creation and destruction: what is loaded for the whole run, and what is
+// saved when the program ends.
+#include "app/app_state.h"
+#include "app/bitmaps.h"
+#include "app/hanamenu.h"
+#include "app/main_window.h"
+#include "app/settings.h"
+#include "app/sound_menu.h"
+#include "cards/random.h"
+#include "platform/canvas.h"
+#include "platform/clock.h"
+
+// The font and frame metrics the layouts and dialogs compute from.
+static void ReadMetrics() {
+    CharWidth = FontCharWidth();
+    LineHeight = FontLineHeight();
+    DoubleCharWidth = 2 * CharWidth;
+    DialogFrameWidth = GetMetric(MetricDialogFrameWidth);
+    DialogFrameHeight = GetMetric(MetricDialogFrameHeight);
+    IconWidth = GetMetric(MetricIconWidth);
+    IconHeight = GetMetric(MetricIconHeight);
+}
+
+void CreateMainWindowState(Window* w) {
+    SetMainWindow(w);
+    LoadBitmapSets();
+    ReadMetrics();
+    ReadSettings();
+    SeedRandom(TickCount());
+    ReadSoundChoice();
+    CheckSoundItem(w);
+}
+
+void DestroyMainWindowState(Window*) {
+    ReleaseBitmapSets();
+    WriteSettingsAtExit();
+    SetMainWindow(nullptr);
+    PostQuit(0);
+}

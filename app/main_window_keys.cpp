@@ -1,0 +1,24 @@
+// The main window's keys: the arrows move it (or size it with Shift) from the keyboard, Tab
+// walks to the opponent panels during play.
+#include "app/app_state.h"
+#include "app/main_window.h"
+#include "table/window_set.h"
+
+void MainWindowKey(Window* w, unsigned key) {
+    switch (key) {
+    case KeyLeft:
+    case KeyRight:
+    case KeyUp:
+    case KeyDown: {
+        Rect r = WinRect(w);
+        SetPointerPos(Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+        PostMsg(w, MsgSysCommand, IsKeyHeld(KeyShift) ? SysSize : SysMove);
+        break;
+    }
+    case KeyTab:
+        if (GameMode == ModePlaying) SetFocusWin(OpponentPanel[IsKeyHeld(KeyShift) ? 1 : 0]);
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,49 @@
+// The settings file and the help file are the executable's path with another extension; the
+// program's directory holds the pictures, the sounds and the player's face.
+#include "app/paths.h"
+#include <cstring>
+#include "app/app_state.h"
+#include "platform/system.h"
+
+// The extension is looked for in the file name only, so a dot in a directory name (as in
+// ~/.local/bin/hanafuda) is not taken for it; a name without a dot gets one, so that the
+// executable "hanafuda" has its settings in "hanafuda.ini" beside it. When the names would
+// not fit the buffers they end in "?", which cannot be opened: the settings then keep their
+// defaults and the help cannot be found.
+void DerivePaths(const char* executablePath) {
+    char path[PathSize] = {};  // room left for an added dot and a "?"
+    if (executablePath) std::strncpy(path, executablePath, PathSize - 3);
+    size_t length = std::strlen(path);
+    const char* slash = std::strrchr(path, '/');
+    char* dot = std::strrchr(slash ? slash + 1 : path, '.');
+    if (dot) {
+        dot[1] = 0;
+        length = size_t(dot + 1 - path);
+    } else {
+        path[length++] = '.';
+        path[length] = 0;
+    }
+    std::memcpy(SettingsPath, path, length + 1);
+    std::memcpy(HelpPath, path, length + 1);
+    bool fits = length + 13 < size_t(PathSize);
+    std::strcat(SettingsPath, fits ? "ini" : "?");
+    std::strcat(HelpPath, fits ? "hlp" : "?");
+
+    std::memcpy(ProgramDirectory, path, length + 1);
+    char* cut = std::strrchr(ProgramDirectory, '/');
+    if (cut)
+        *cut = 0;
+    else
+        std::strcpy(ProgramDirectory, ".");  // a bare name lives in the current directory
+}
+
+const char* ExecutableOverride = nullptr;
+
+void DeriveProgramPaths() {
+    if (ExecutableOverride) {
+        DerivePaths(ExecutableOverride);
+        return;
+    }
+    std::string path = ExecutablePath();
+    DerivePaths(path.c_str());
+}

@@ -1,0 +1,11 @@
+// The file paths derived from the executable's path: the settings file, the help file and the
+// program's directory.
+#pragma once
+
+// Fills SettingsPath, HelpPath and ProgramDirectory from the executable's full path.
+void DerivePaths(const char* executablePath);
+
+// The paths of the running program; with ExecutableOverride set (tests, the script runner),
+// of a program at that path instead.
+extern const char* ExecutableOverride;
+void DeriveProgramPaths();

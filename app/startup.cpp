@@ -1,0 +1,47 @@
+// Start-up: one copy at a time, the switches before anything that depends on the card size,
+// the classes and the windows, then the one message loop until the main window is gone.
+#include "app/startup.h"
+#include <cstring>
+#include "app/app_state.h"
+#include "app/command_line.h"
+#include "app/window_classes.h"
+#include "platform/dialog.h"
+#include "platform/system.h"
+#include "platform/window.h"
+#include "table/window_set.h"
+
+const char* InstanceName = "hanafuda";
+
+// A run starts from the program's first state, also when the entry point runs again in the
+// same process (the tests and the script runner do).
+static void ResetStartupState() {
+    GameMode = ModeTitle;
+    ModalOpen = 0;
+    std::strcpy(WindowTitle, "花札");
+    CurrentGame = 0;
+    CardScale = 0;
+    ScaledCards = false;
+    OpenHands = false;
+    ShowSoundWarnings = false;
+}
+
+static int RunMessageLoop() {
+    Msg m;
+    while (GetMsg(&m)) {
+        TranslateMsg(m);
+        DispatchMsg(m);
+    }
+    return int(m.wp);
+}
+
+int HanafudaMain(const char* commandLine, int show) {
+    if (AnotherInstanceRunning(InstanceName)) {
+        ShowMessageBox(nullptr, "貴方は既に花札で遊んでいます", "花札", BoxOk | BoxIconStop | BoxTaskModal);
+        return 0;
+    }
+    ResetStartupState();
+    ReadCommandLine(commandLine);
+    if (!RegisterTableClasses()) return 0;
+    if (!CreateWindowSet(show)) return 0;
+    return RunMessageLoop();
+}

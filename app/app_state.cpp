@@ -5,6 +5,7 @@ int GameMode = ModeTitle;
 int ModalOpen = 0;
 char WindowTitle[64] = "花札";
 int CurrentGame = 0;
+int ColourTarget = 0;
 
 int CardScale = 0;
 bool ScaledCards = false;

@@ -18,6 +18,7 @@ extern int GameMode;
 extern int ModalOpen;            // 1 while one of the program's modal dialogs is open
 extern char WindowTitle[64];     // the main window's caption while a game is chosen
 extern int CurrentGame;          // 0 none, 1 八八, 2 馬鹿っ花
+extern int ColourTarget;         // for the colour dialog: 0 the table, 1 the player area
 enum : int { GameNone = 0, GameHachiHachi = 1, GameBakappana = 2 };
 
 // Start-up options from the command line.

@@ -59,15 +59,15 @@ static Bitmap* LoadPlayerFace() {
     Bitmap* face = nullptr;
     int w = 0, h = 0;
     if (LoadDibBitmap(path, &face, &w, &h) && face) return face;
-    return LoadNumbered("FACE", PlayerFace);
+    return LoadNumbered("FACE", PlayerFaceIndex);
 }
 
 void LoadBitmapSets() {
     for (int month = 1; month <= 12; month++)
         for (int rank = 0; rank < 4; rank++)
             CardFaces[(month - 1) * 4 + rank] = LoadNumbered("HANA", 10 * month + rank);
-    for (int i = 0; i < PlayerFace; i++) Faces[i] = LoadNumbered("FACE", i);
-    Faces[PlayerFace] = LoadPlayerFace();
+    for (int i = 0; i < PlayerFaceIndex; i++) Faces[i] = LoadNumbered("FACE", i);
+    Faces[PlayerFaceIndex] = LoadPlayerFace();
     for (int i = 0; i < CardBackCount; i++) CardBacks[i] = LoadNumbered("GARA", i);
     for (int i = 1; i <= 6; i++) DiceIcons[i] = LoadNumbered("SAI", i);
     TitleBitmap = LoadResourceBitmap("TITLE");

@@ -4,8 +4,8 @@
 struct Bitmap;
 struct Cursor;
 
-inline constexpr int FaceCount = 25;      // eight characters × normal, talking, losing; the player
-inline constexpr int PlayerFace = 24;
+#include "opponents/roster.h"
+
 inline constexpr int CardBackCount = 8;
 extern Bitmap* CardFaces[48];             // by CardId
 extern Bitmap* Faces[FaceCount];          // by face index

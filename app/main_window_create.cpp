@@ -2,6 +2,7 @@
 // saved when the program ends.
 #include "app/app_state.h"
 #include "app/bitmaps.h"
+#include "app/game_watch.h"
 #include "app/hanamenu.h"
 #include "app/main_window.h"
 #include "app/settings.h"
@@ -26,7 +27,7 @@ void CreateMainWindowState(Window* w) {
     LoadBitmapSets();
     ReadMetrics();
     ReadSettings();
-    SeedRandom(TickCount());
+    SeedRandom(SeedGiven ? SeedValue : TickCount());
     ReadSoundChoice();
     CheckSoundItem(w);
 }

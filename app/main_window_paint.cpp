@@ -7,9 +7,9 @@
 #include "bitmap/background.h"
 #include "cards/table_state.h"
 #include "platform/canvas.h"
-#include "play/match.h"
-#include "rules/participation.h"
-#include "table/layout.h"
+#include "play/month_state.h"
+#include "opponents/roster.h"
+#include "table/field_layout.h"
 
 static constexpr Rgb Red{255, 0, 0}, Yellow{255, 255, 0}, Navy{0, 0, 128};
 static constexpr int TitleWidth = 256, TitleHeight = 150;

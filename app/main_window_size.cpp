@@ -4,7 +4,8 @@
 #include "app/main_window.h"
 #include "app/settings.h"
 #include "opponents/panels.h"
-#include "table/layout.h"
+#include "table/field_layout.h"
+#include "table/player_area_layout.h"
 
 // Only a move during play is remembered, the program's own moves as well as the player's.
 void MainWindowMoved(Window* w) {

@@ -14,7 +14,7 @@ void DerivePaths(const char* executablePath) {
     char path[PathSize] = {};  // room left for an added dot and a "?"
     if (executablePath) std::strncpy(path, executablePath, PathSize - 3);
     size_t length = std::strlen(path);
-    const char* slash = std::strrchr(path, '/');
+    char* slash = std::strrchr(path, '/');
     char* dot = std::strrchr(slash ? slash + 1 : path, '.');
     if (dot) {
         dot[1] = 0;

@@ -103,8 +103,25 @@ void RunDiceDialog()
 #include "table/choose_field_card.h"
 int ChooseFieldCard(int first, int) { return first; }
 
-#include "app/settings.h"
-char PlayerName[PlayerNameSize] = "貴方";
 
-#include "app/begin_match.h"
-void BeginMatch() { ResetMatch(); }
+
+#include "opponents/panel_procs.h"
+#include "table/card_window_procs.h"
+LResult TableCardProc(Window* w, unsigned msg, WParam wp, LParam lp) { return DefaultWindowProc(w, msg, wp, lp); }
+LResult PlayerAreaProc(Window* w, unsigned msg, WParam wp, LParam lp) { return DefaultWindowProc(w, msg, wp, lp); }
+LResult PlayerCardProc(Window* w, unsigned msg, WParam wp, LParam lp) { return DefaultWindowProc(w, msg, wp, lp); }
+LResult SeatCardProc(Window* w, unsigned msg, WParam wp, LParam lp) { return DefaultWindowProc(w, msg, wp, lp); }
+LResult PanelProc(Window* w, unsigned msg, WParam wp, LParam lp) { return DefaultWindowProc(w, msg, wp, lp); }
+LResult BalloonProc(Window* w, unsigned msg, WParam wp, LParam lp) { return DefaultWindowProc(w, msg, wp, lp); }
+LResult FaceProc(Window* w, unsigned msg, WParam wp, LParam lp) { return DefaultWindowProc(w, msg, wp, lp); }
+
+#include "sound/wave_output.h"
+void WaveDone() {}
+
+// The background picture and the player's face file: until the game's BMP reader is written,
+// no picture file is read, so the table stays plain and the built-in face is used.
+#include "bitmap/background.h"
+Bitmap* BackgroundBitmap = nullptr;
+int BackgroundWidth = 0, BackgroundHeight = 0;
+int LoadBackgroundBitmap(const char*, Bitmap**) { return 0; }
+int LoadDibBitmap(const char*, Bitmap**, int*, int*) { return 0; }

@@ -8,9 +8,10 @@
 #include "platform/canvas.h"
 #include "platform/system.h"
 #include "platform/window.h"
+#include "table/glide.h"
 
 char PlayerName[PlayerNameSize] = "貴方";
-int Speed = 18, SpeedBase = 18, StepDelay = 5;
+int Speed = 18;
 int CardBack = 3;
 int PlainBackground = 1;
 char BackgroundFile[BackgroundFileSize] = "DE_BACK.BMP";
@@ -93,13 +94,6 @@ void ReadAreaColours(const char* text, int colours[6]) {
 Rgb TableColour() { return MakeRgb(AreaColours[0], AreaColours[1], AreaColours[2]); }
 Rgb PlayerAreaColour() { return MakeRgb(AreaColours[3], AreaColours[4], AreaColours[5]); }
 
-// Below speed 15 the cards keep their step and wait longer between steps.
-void SetSpeed(int speed) {
-    Speed = speed;
-    SpeedBase = speed > 15 ? speed : 15;
-    StepDelay = speed >= 15 ? 5 : (16 - speed) * 5;
-}
-
 static int ReadKey(const char* key, const char* defaultValue, char* buffer, int size) {
     return ReadProfileString(SettingsSection, key, defaultValue, buffer, size, SettingsPath);
 }
@@ -137,7 +131,8 @@ static void ReadBackground() {
 void ReadSettings() {
     ReadKey("NAME", "貴方", PlayerName, PlayerNameSize);
     DropHalfCharacter(PlayerName);
-    SetSpeed(int(ReadNumberKey("SPEED", "18")));
+    Speed = int(ReadNumberKey("SPEED", "18"));
+    DeriveSpeed(Speed);
     CardBack = int(ReadNumberKey("GARA", "3"));
     if (CardBack > 7) CardBack = 3;  // there are eight patterns; a hand-edited value gets the default
     ReadBackground();

@@ -11,8 +11,6 @@ inline constexpr const char* SettingsSection = "HANAFUDA_8B";
 inline constexpr int PlayerNameSize = 11;        // 10 bytes and the terminator
 extern char PlayerName[PlayerNameSize];
 extern int Speed;                                // SPEED, 1 … 50 as the dialog writes it
-extern int SpeedBase;                            // the larger of Speed and 15
-extern int StepDelay;                            // ms between glide steps
 extern int CardBack;                             // card-back pattern 0 … 7
 extern int PlainBackground;                      // 0: the picture is tiled over the table
 inline constexpr int BackgroundFileSize = 256;
@@ -44,9 +42,6 @@ void ReadAreaColours(const char* text, int colours[6]);
 // The table colour and the player-area colour from the low eight bits of AreaColours.
 Rgb TableColour();
 Rgb PlayerAreaColour();
-
-// Sets Speed and the glide values derived from it.
-void SetSpeed(int speed);
 
 // The settings read while the main window is created, in the order they are read: NAME,
 // SPEED, GARA, BARGB (and BANAME with the picture), TAKUIRO, SOUND_0 … SOUND_6, the four

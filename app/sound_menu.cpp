@@ -1,5 +1,6 @@
 // The sound items of the settings menu and the in-memory sound choice behind them.
 #include "app/sound_menu.h"
+#include <initializer_list>
 #include "app/hanamenu.h"
 #include "app/settings.h"
 

@@ -1,0 +1,6 @@
+// The about box ABOUTBOX.
+#pragma once
+
+struct Window;
+
+void ShowAboutBox(Window* owner);

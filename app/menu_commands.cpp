@@ -1,0 +1,102 @@
+// The main window's menu commands. Dialogs opened from the menu are modal, owned by the main
+// window, and set ModalOpen while they are open; the game and opponent choices do not.
+#include <cstring>
+#include "app/about_box.h"
+#include "app/app_state.h"
+#include "app/begin_match.h"
+#include "app/hanamenu.h"
+#include "app/main_window.h"
+#include "app/sound_menu.h"
+#include "dialogs/select_game.h"
+#include "opponents/roster.h"
+#include "opponents/select_opponents.h"
+#include "platform/dialog.h"
+#include "rules/start_month.h"
+#include "scores/score_table.h"
+#include "table/window_set.h"
+
+
+// What is repainted after a settings dialog: the table, the player area, the chosen panels.
+enum : unsigned { RepaintNone = 0, RepaintTable = 1, RepaintPlayerArea = 2, RepaintPanels = 4 };
+
+// A command that opens a modal dialog of the menu. `open` is null for the dialogs still to
+// come: the command then only marks the time it would be open.
+struct DialogCommand {
+    int id;
+    void (*open)(Window* owner);
+    unsigned repaint;
+    int colourTarget;  // -1: the dialog is no colour dialog
+};
+static void OpenScoreTable(Window*) { ShowScoreTable(); }
+static const DialogCommand DialogCommands[] = {
+    {CmdAbout, ShowAboutBox, RepaintNone, -1},
+    {CmdScoreTable, OpenScoreTable, RepaintNone, -1},
+    {CmdTableColour, nullptr, RepaintTable, 0},                                      // SELPAT_BA
+    {CmdAreaColour, nullptr, RepaintPlayerArea | RepaintPanels, 1},                  // SELPAT
+    {CmdCardBack, nullptr, RepaintPanels | RepaintPlayerArea | RepaintTable, -1},    // SELPAT2
+    {CmdSpeed, nullptr, RepaintNone, -1},                                            // SPEED
+    {CmdName, nullptr, RepaintNone, -1},                                             // SETNAME
+    {CmdMelodies, nullptr, RepaintNone, -1},                                         // SELSOUND
+    {CmdHachiHachiYaku, nullptr, RepaintNone, -1},                                   // DISPYAKU
+    {CmdBakappanaYaku, nullptr, RepaintNone, -1},                                    // DISPYAKU
+    {CmdCardList, nullptr, RepaintNone, -1},                                         // DISPFUDA
+};
+
+static void RunDialogCommand(Window* main, const DialogCommand& c) {
+    if (c.colourTarget >= 0) ColourTarget = c.colourTarget;
+    ModalOpen = 1;
+    if (c.open) c.open(main);
+    ModalOpen = 0;
+    if (c.repaint & RepaintPanels)
+        for (int k = 0; k < ChosenCount && k < OpponentPanelCount; k++) RepaintWindow(OpponentPanel[k]);
+    if (c.repaint & RepaintPlayerArea) RepaintWindow(PlayerArea);
+    if (c.repaint & RepaintTable) RepaintWindow(main);
+}
+
+// The title screen goes before the first choice is shown.
+static void LeaveTitleScreen(Window* main) {
+    if (GameMode != ModeTitle) return;
+    GameMode = ModeIdle;
+    RepaintWindow(main);
+}
+
+// The game choice names the game in the caption and goes on to the opponents.
+static void ChooseGame(Window* main) {
+    LeaveTitleScreen(main);
+    SelectGame(main);
+    std::strcpy(WindowTitle, CurrentGame == GameHachiHachi ? "花札：八八" : "花札：馬鹿っ花");
+    SetWinText(main, WindowTitle);
+    PostMsg(main, MsgCommand, PackCommand(CmdSelectOpponents, 0));
+}
+
+// With two opponents or more the match begins at once with its first month.
+static void ChooseOpponents(Window* main) {
+    LeaveTitleScreen(main);
+    SelectOpponents(main);
+    if (ChosenCount < 2) return;
+    BeginMatch();
+    StartMonth();
+}
+
+static void ConfirmExit(Window* main) {
+    if (ShowMessageBox(FocusWin(), "ゲームを終了します", "花札：お知らせ", BoxYesNo | BoxIconInformation) == AnswerYes)
+        DestroyWin(main);
+}
+
+bool MainWindowCommand(Window* main, int id) {
+    for (const DialogCommand& c : DialogCommands) {
+        if (c.id != id) continue;
+        RunDialogCommand(main, c);
+        return true;
+    }
+    switch (id) {
+    case CmdSelectGame: ChooseGame(main); return true;
+    case CmdSelectOpponents: ChooseOpponents(main); return true;
+    case CmdExit: ConfirmExit(main); return true;
+    case CmdBeep:
+    case CmdWaveMidi:
+    case CmdNoSound: ChooseSound(main, id); return true;
+    case CmdHelp: return true;  // the help viewer is still to come
+    default: return false;
+    }
+}

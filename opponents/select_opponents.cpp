@@ -1,0 +1,197 @@
+// The opponent choice SELECTAITE: a name button, a face and a greeting box per character, the
+// prompt and 了解 / 取消 along the bottom. The dialog lays itself out from the font and card
+// sizes and places itself near the main window's top left corner.
+#include "opponents/select_opponents.h"
+#include <algorithm>
+#include <cstdio>
+#include "app/app_state.h"
+#include "app/bitmaps.h"
+#include "cards/random.h"
+#include "opponents/panels.h"
+#include "opponents/roster.h"
+#include "platform/canvas.h"
+#include "platform/dialog.h"
+#include "sound/sound_event.h"
+#include "table/message_dialog.h"
+
+enum : int {
+    IdOk = 10, IdCancel = 11, IdPrompt = 300,
+    IdFirstName = 601,      // 601 … 608 by OpponentId
+    IdFirstGreeting = 701,  // the greeting boxes, 701 … 708
+};
+
+static const char* const Prompts[] = {
+    "お相手の名前をクリックして下さい",
+    "最低あと１人選んで下さい",
+    "これでゲームは出来ますが，あと２人まで選べます",
+    "必要ならもう１人選んで下さい",
+    "メンバーは揃いました",
+};
+static const char* const BlankGreeting = "　　　　　　　　　　　　";  // twelve full-width spaces
+
+// The buttons keep their size; everything else is placed when the dialog opens.
+static const DialogControl SelectOpponentsControls[] = {
+    {ControlButton, IdFirstName + 0, "", StyleTabStop | StyleGroup, 0, 0, 10, 10},
+    {ControlButton, IdFirstName + 1, "", StyleTabStop, 0, 0, 10, 10},
+    {ControlButton, IdFirstName + 2, "", StyleTabStop, 0, 0, 10, 10},
+    {ControlButton, IdFirstName + 3, "", StyleTabStop, 0, 0, 10, 10},
+    {ControlButton, IdFirstName + 4, "", StyleTabStop, 0, 0, 10, 10},
+    {ControlButton, IdFirstName + 5, "", StyleTabStop, 0, 0, 10, 10},
+    {ControlButton, IdFirstName + 6, "", StyleTabStop, 0, 0, 10, 10},
+    {ControlButton, IdFirstName + 7, "", StyleTabStop, 0, 0, 10, 10},
+    {ControlStatic, IdPrompt, "", StaticLeft, 0, 0, 10, 10},
+    {ControlButton, IdOk, "了解", unsigned(ButtonDefault) | StyleTabStop | StyleGroup, 0, 0, 80, 26},
+    {ControlButton, IdCancel, "取消", StyleTabStop, 0, 0, 80, 26},
+    {ControlStatic, IdFirstGreeting + 0, "", StaticFrame, 0, 0, 10, 10},
+    {ControlStatic, IdFirstGreeting + 1, "", StaticFrame, 0, 0, 10, 10},
+    {ControlStatic, IdFirstGreeting + 2, "", StaticFrame, 0, 0, 10, 10},
+    {ControlStatic, IdFirstGreeting + 3, "", StaticFrame, 0, 0, 10, 10},
+    {ControlStatic, IdFirstGreeting + 4, "", StaticFrame, 0, 0, 10, 10},
+    {ControlStatic, IdFirstGreeting + 5, "", StaticFrame, 0, 0, 10, 10},
+    {ControlStatic, IdFirstGreeting + 6, "", StaticFrame, 0, 0, 10, 10},
+    {ControlStatic, IdFirstGreeting + 7, "", StaticFrame, 0, 0, 10, 10},
+};
+static const DialogTemplate SelectOpponentsTemplate = {
+    "SELECTAITE", "お相手の選択", DialogCaption | DialogSysMenu | DialogModalFrame, 0, 0, 600, 240,
+    SelectOpponentsControls, int(sizeof SelectOpponentsControls / sizeof SelectOpponentsControls[0]),
+};
+
+static OpponentPicks Picks;
+
+// The greeting of a character just picked: one of its three, drawn at random.
+static const char* PickGreeting(int i) {
+    static const char* const StandIn[3] = {"よろしく", "お手柔らかに", "始めましょう"};
+    (void)i;
+    return StandIn[RandomBelow(3)];
+}
+
+int TogglePick(OpponentPicks* picks, int i) {
+    int* end = picks->opponent + picks->count;
+    int* found = std::find(picks->opponent, end, i);
+    if (found != end) {
+        std::copy(found + 1, end, found);
+        picks->count--;
+        return -1;
+    }
+    if (picks->count >= MaxChosen) return 0;
+    picks->opponent[picks->count++] = i;
+    return 1;
+}
+
+const char* PickPrompt(int count) { return Prompts[std::clamp(count, 0, int(MaxChosen))]; }
+
+// The sizes the layout is made of.
+struct ChoiceLayout {
+    int greetingWidth, pad, nameHeight, rowHeight;
+};
+static ChoiceLayout MeasureChoice(Window* dlg) {
+    ChoiceLayout l;
+    l.greetingWidth = 12 * CharWidth + 2 * BorderWidth;
+    l.pad = 4 * BorderHeight;
+    l.nameHeight = 3 * LineHeight / 2;
+    l.rowHeight = std::max(LineHeight + 2 * BorderHeight, WinPlacement(DialogItem(dlg, IdCancel)).Height());
+    return l;
+}
+
+static int CellX(const ChoiceLayout& l, int i) { return (i % 4) * (CardWidth + l.greetingWidth + 10); }
+static int FaceY(const ChoiceLayout& l, int i) {
+    return i / 4 == 0 ? l.nameHeight + 2 * l.pad : CardHeight + 2 * (l.nameHeight + 2 * l.pad);
+}
+
+// The dialog's size and place, then the controls inside it.
+static void LayOutChoice(Window* dlg) {
+    ChoiceLayout l = MeasureChoice(dlg);
+    Rect ok = WinPlacement(DialogItem(dlg, IdOk)), cancel = WinPlacement(DialogItem(dlg, IdCancel));
+    int width = std::max(2 * DialogFrameWidth + 52 * CharWidth + ok.Width() + cancel.Width(),
+                         2 * DialogFrameWidth + 4 * (CardWidth + l.greetingWidth) + 60);
+    int height = l.rowHeight + 2 * (3 * l.pad + l.nameHeight + DialogFrameHeight + CardHeight) + CaptionHeight;
+    Rect main = WinRect(MainWindow());
+    int left = std::min((ScreenWidth - width) / 2, main.left + 10);
+    int top = std::min((ScreenHeight - height) / 2, main.top + 2 * CaptionHeight);
+    MoveWin(dlg, left, top, width, height);
+
+    Rect client = ClientRect(dlg);
+    int y = client.Height() - DialogFrameHeight - l.rowHeight;
+    int cancelX = client.Width() - cancel.Width() - CharWidth;
+    MoveWin(DialogItem(dlg, IdCancel), cancelX, y, cancel.Width(), cancel.Height());
+    MoveWin(DialogItem(dlg, IdOk), cancelX - CharWidth - ok.Width(), y, ok.Width(), ok.Height());
+    MoveWin(DialogItem(dlg, IdPrompt), CharWidth, y, 48 * CharWidth, LineHeight + 2 * BorderHeight);
+    for (int i = 0; i < RosterSize; i++) {
+        int x = CellX(l, i);
+        MoveWin(DialogItem(dlg, IdFirstGreeting + i), x + CardWidth + 15, FaceY(l, i), l.greetingWidth, CardHeight);
+        int nameY = i / 4 == 0 ? l.pad : 3 * l.pad + l.nameHeight + CardHeight;
+        MoveWin(DialogItem(dlg, IdFirstName + i), x + 3 * CharWidth, nameY, 16 * CharWidth, l.nameHeight);
+    }
+}
+
+static void PaintFaces(Window* dlg) {
+    PaintInfo info;
+    Canvas* c = BeginPaint(dlg, &info);
+    ChoiceLayout l = MeasureChoice(dlg);
+    for (int i = 0; i < RosterSize; i++) {
+        const Bitmap* face = Faces[NormalFace(i)];
+        if (!face) continue;
+        StretchBitmap(c, face, MakeRect(CellX(l, i) + 10, FaceY(l, i), CardWidth, CardHeight));
+    }
+    EndPaint(dlg, &info);
+}
+
+static void InitChoice(Window* dlg) {
+    LayOutChoice(dlg);
+    for (int i = 0; i < RosterSize; i++) SetDialogItemText(dlg, IdFirstName + i, Roster[i].name);
+    Picks = OpponentPicks{};
+    SetDialogItemText(dlg, IdPrompt, PickPrompt(0));
+    PointAtOk(dlg);
+}
+
+// A picked character greets the player with one of its three greetings.
+static void ClickName(Window* dlg, int i) {
+    bool picked = std::find(Picks.opponent, Picks.opponent + Picks.count, i) != Picks.opponent + Picks.count;
+    if (!picked && Picks.count >= MaxChosen) return;
+    if (!picked) PlaySoundEvent(SoundOpponentChosen);
+    TogglePick(&Picks, i);
+    SetDialogItemText(dlg, IdFirstGreeting + i, picked ? BlankGreeting : PickGreeting(i));
+    SendDialogItemMsg(dlg, IdFirstName + i, ControlSetCheck, picked ? 0 : 1);
+    SetDialogItemText(dlg, IdPrompt, PickPrompt(Picks.count));
+}
+
+// Fewer than two picks are not enough for a game: the player is told and goes on choosing.
+static void ConfirmChoice(Window* dlg) {
+    if (Picks.count < 2) {
+        std::snprintf(MessageText, sizeof MessageText, "お相手は最低２名選んで下さい");
+        std::snprintf(MessageTitle, sizeof MessageTitle, "花札：注意");
+        ShowMessage(dlg, false);
+        SetFocusWin(dlg);
+        return;
+    }
+    ChosenCount = Picks.count;
+    for (int k = 0; k < Picks.count; k++) {
+        ChosenOpponent[k] = Picks.opponent[k];
+        SetPanelFace(k, NormalFace(Picks.opponent[k]));
+    }
+    EndDialog(dlg, 1);
+}
+
+static bool SelectOpponentsProc(Window* dlg, unsigned msg, WParam wp, LParam) {
+    switch (msg) {
+    case MsgInitDialog:
+        InitChoice(dlg);
+        return true;
+    case MsgPaint:
+        PaintFaces(dlg);
+        return true;
+    case MsgCommand: {
+        int id = CommandId(wp);
+        if (id >= IdFirstName && id < IdFirstName + int(RosterSize))
+            ClickName(dlg, id - IdFirstName);
+        else if (id == IdOk)
+            ConfirmChoice(dlg);
+        else if (id == IdCancel)
+            EndDialog(dlg, 1);
+        return true;
+    }
+    }
+    return false;
+}
+
+void SelectOpponents(Window* owner) { RunDialog(SelectOpponentsTemplate, owner, SelectOpponentsProc); }

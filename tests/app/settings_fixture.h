@@ -1,0 +1,40 @@
+// A settings file of its own for each test, in a fresh temporary directory.
+#pragma once
+#include <gtest/gtest.h>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include "app/app_state.h"
+
+class SettingsFileTest : public testing::Test {
+protected:
+    std::string dir;
+    void SetUp() override {
+        char pattern[] = "/tmp/hanafuda-test-XXXXXX";
+        dir = mkdtemp(pattern);
+        std::snprintf(SettingsPath, PathSize, "%s/hanafuda.ini", dir.c_str());
+        std::snprintf(ProgramDirectory, PathSize, "%s", dir.c_str());
+    }
+    void TearDown() override {
+        std::remove(SettingsPath);
+        std::remove(dir.c_str());
+    }
+    // The file's whole text, as the program's own section.
+    void WriteSettings(const std::string& lines) {
+        FILE* f = std::fopen(SettingsPath, "wb");
+        ASSERT_TRUE(f);
+        std::fputs(("[HANAFUDA_8B]\n" + lines).c_str(), f);
+        std::fclose(f);
+    }
+    std::string ReadBack() {
+        std::string text;
+        FILE* f = std::fopen(SettingsPath, "rb");
+        if (!f) return text;
+        char buffer[512];
+        size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
+        std::fclose(f);
+        return text;
+    }
+};

@@ -3,6 +3,7 @@
 #include <string>
 #include "app/startup.h"
 #include "app/screen_setting.h"
+#include "platform/canvas.h"
 #include "platform/screen.h"
 #include "table/window_set.h"
 
@@ -17,6 +18,10 @@ int main(int argc, char** argv) {
     if (!OpenScreen(options)) {
         std::fprintf(stderr, "hanafuda: no display can be opened, so the game cannot start.\n"
                              "Run it on a graphical desktop (with DISPLAY or WAYLAND_DISPLAY set).\n");
+        return 1;
+    }
+    if (!LoadFont()) {  // it says what is missing
+        CloseScreen();
         return 1;
     }
     int code = HanafudaMain(commandLine.c_str(), ShowNormal);

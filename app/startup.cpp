@@ -5,6 +5,7 @@
 #include "app/app_state.h"
 #include "app/command_line.h"
 #include "app/window_classes.h"
+#include "opponents/roster.h"
 #include "platform/dialog.h"
 #include "platform/system.h"
 #include "platform/window.h"
@@ -23,6 +24,7 @@ static void ResetStartupState() {
     ScaledCards = false;
     OpenHands = false;
     ShowSoundWarnings = false;
+    ChosenCount = 0;
 }
 
 static int RunMessageLoop() {

@@ -1,0 +1,119 @@
+// From the title screen to the first month: the game choice, the opponent choice and the
+// windows in their match places.
+#include <gtest/gtest.h>
+#include "app/app_state.h"
+#include "app/begin_match.h"
+#include "app/hanamenu.h"
+#include "headless_game.h"
+#include "opponents/roster.h"
+#include "platform/menu.h"
+
+namespace {
+
+struct GeometryCase {
+    int screenHeight, cardWidth, cardHeight, charWidth;
+    Rect main, playerArea;
+};
+class MatchGeometryTest : public testing::TestWithParam<GeometryCase> {};
+
+// Both windows as wide as each other and centred together; the player area stays on the screen.
+TEST_P(MatchGeometryTest, PlacesTableAndPlayerArea) {
+    const GeometryCase& c = GetParam();
+    ScreenWidth = 1024;
+    ScreenHeight = c.screenHeight;
+    BorderHeight = 1;
+    CaptionHeight = 20;
+    CardWidth = c.cardWidth;
+    CardHeight = c.cardHeight;
+    CharWidth = c.charWidth;
+    DoubleCharWidth = 2 * c.charWidth;
+    MatchGeometry g = ComputeMatchGeometry();
+    EXPECT_EQ(g.main, c.main);
+    EXPECT_EQ(g.playerArea, c.playerArea);
+    CardWidth = 40;
+    CardHeight = 62;
+    CharWidth = 8;
+    DoubleCharWidth = 16;
+    ScreenHeight = 768;
+}
+INSTANTIATE_TEST_SUITE_P(Sizes, MatchGeometryTest, testing::Values(
+    GeometryCase{768, 40, 62, 8, MakeRect(352, 206, 320, 249), MakeRect(352, 458, 320, 105)},
+    GeometryCase{768, 80, 124, 8, MakeRect(192, 82, 640, 435), MakeRect(192, 520, 640, 167)},
+    GeometryCase{768, 40, 62, 12, MakeRect(308, 206, 408, 249), MakeRect(308, 458, 408, 105)},
+    GeometryCase{480, 80, 124, 8, MakeRect(192, -62, 640, 435), MakeRect(192, 313, 640, 167)}));
+
+using MatchStart = HeadlessGame;
+
+// The choices by mouse: 馬鹿っ花, then three opponents; the match starts in their order.
+TEST_F(MatchStart, ChoicesStartTheMatch) {
+    Then([] { Command(CmdSelectGame); });
+    Then([] {
+        Window* dialog = ActiveDialog();
+        ASSERT_TRUE(dialog);
+        EXPECT_STREQ(DialogTemplateName(dialog), "SELGAME");
+        EXPECT_EQ(GameMode, ModeIdle);  // the title is gone before the choice shows
+        EXPECT_EQ(ModalOpen, 0);
+        Click(DialogButton("馬鹿っ花"));
+    });
+    Then([] { Click(DialogButton("了解")); });
+    Then([] {
+        Window* dialog = ActiveDialog();
+        ASSERT_TRUE(dialog);
+        EXPECT_STREQ(DialogTemplateName(dialog), "SELECTAITE");
+        EXPECT_STREQ(WinText(MainWindow()), "花札：馬鹿っ花");
+        EXPECT_EQ(CurrentGame, 2);
+        Click(DialogButton("札士の白田"));
+        Click(DialogButton("親戚の緑"));
+        Click(DialogButton("後輩の天野"));
+    });
+    Then([] { Click(DialogButton("了解")); });
+    Then([] {
+        EXPECT_FALSE(ActiveDialog());
+        ASSERT_EQ(ChosenCount, 3);
+        EXPECT_EQ(ChosenOpponent[0], 7);
+        EXPECT_EQ(ChosenOpponent[1], 0);
+        EXPECT_EQ(ChosenOpponent[2], 6);
+        MatchGeometry g = ComputeMatchGeometry();
+        EXPECT_EQ(WinRect(MainWindow()), g.main);
+        EXPECT_EQ(WinRect(PlayerArea), g.playerArea);
+        EXPECT_TRUE(IsWinVisible(PlayerArea));
+        EXPECT_STREQ(WinText(PlayerArea), "貴方");
+        EXPECT_FALSE(IsMenuItemEnabled(MainWindow(), CmdSelectGame));
+        EXPECT_TRUE(IsMenuItemEnabled(MainWindow(), CmdScoreTable));
+    });
+    Run();
+}
+
+// Cancelling the opponents leaves an empty table under the game's caption; the game choice
+// can be made again, and opens on the game chosen last.
+TEST_F(MatchStart, CancelLeavesTheTableEmpty) {
+    Then([] { Command(CmdSelectGame); });
+    Then([] { Click(DialogButton("馬鹿っ花")); });
+    Then([] { Click(DialogButton("了解")); });
+    Then([] { Click(DialogButton("取消")); });
+    Then([] {
+        EXPECT_FALSE(ActiveDialog());
+        EXPECT_EQ(GameMode, ModeIdle);
+        EXPECT_EQ(ChosenCount, 0);
+        EXPECT_STREQ(WinText(MainWindow()), "花札：馬鹿っ花");
+        EXPECT_TRUE(IsMenuItemEnabled(MainWindow(), CmdSelectGame));
+        EXPECT_FALSE(IsWinVisible(PlayerArea));
+        Command(CmdSelectGame);
+    });
+    Then([] {
+        ASSERT_TRUE(DialogButton("馬鹿っ花"));
+        EXPECT_EQ(SendMsg(DialogButton("馬鹿っ花"), ControlGetCheck), 1);
+        EXPECT_EQ(SendMsg(DialogButton("八八（はちはち）"), ControlGetCheck), 0);
+        PressKey(KeyEscape);  // ignored
+    });
+    Then([] {
+        ASSERT_TRUE(ActiveDialog());
+        Click(DialogButton("八八（はちはち）"));
+        PressKey(KeyEnter);
+    });
+    Then([] { Click(DialogButton("取消")); });
+    Then([] { EXPECT_STREQ(WinText(MainWindow()), "花札：八八"); });
+    Run();
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+// The main window's menu: its start states, the sound check marks, the exit question, the
+// about box and the keys of the title screen.
+#include <gtest/gtest.h>
+#include "app/app_state.h"
+#include "app/hanamenu.h"
+#include "app/settings.h"
+#include "headless_game.h"
+#include "platform/menu.h"
+
+namespace {
+
+using Menu = HeadlessGame;
+
+TEST_F(Menu, StartStates) {
+    Then([] {
+        Window* main = MainWindow();
+        for (int id : {110, 140, 160, 161, 162, 170, 180, 181, 182, 183, 185, 190, 192, 193, 194, 100}) {
+            EXPECT_TRUE(HasMenuItem(main, id)) << id;
+            EXPECT_TRUE(IsMenuItemEnabled(main, id)) << id;
+        }
+        EXPECT_TRUE(HasMenuItem(main, 125));
+        EXPECT_FALSE(IsMenuItemEnabled(main, 125));
+        EXPECT_FALSE(HasMenuItem(main, 120));
+    });
+    Run();
+}
+
+struct SoundCase {
+    const char* settings;
+    int checked;
+};
+class SoundItems : public HeadlessGame, public testing::WithParamInterface<SoundCase> {};
+
+// Exactly one sound item carries the check mark, the one of the settings read.
+TEST_P(SoundItems, OneCheckedFromTheSettings) {
+    WriteSettings(GetParam().settings);
+    int expected = GetParam().checked;
+    Then([expected] {
+        for (int id : {181, 182, 183}) EXPECT_EQ(IsMenuItemChecked(MainWindow(), id), id == expected) << id;
+    });
+    Run();
+}
+INSTANTIATE_TEST_SUITE_P(Settings, SoundItems, testing::Values(
+    SoundCase{"", 183}, SoundCase{"SOUND=1\n", 181}, SoundCase{"SOUND=1\nWAV=1\n", 182},
+    SoundCase{"SOUND=2\nWAV=1\n", 183}, SoundCase{"SOUND=0\nWAV=1\n", 183}));
+
+// The commands move the check mark; 音なし keeps the kind of sound chosen before.
+TEST_F(Menu, SoundCommandsMoveTheCheckMark) {
+    struct Step {
+        int command, checked, soundOn, waveMidi;
+    };
+    static const Step steps[] = {{182, 182, 1, 1}, {183, 183, 0, 1}, {181, 181, 1, 0}, {183, 183, 0, 0}};
+    for (const Step& s : steps) {
+        Then([s] { Command(s.command); });
+        Then([s] {
+            for (int id : {181, 182, 183}) EXPECT_EQ(IsMenuItemChecked(MainWindow(), id), id == s.checked) << id;
+            EXPECT_EQ(SoundOn, s.soundOn);
+            EXPECT_EQ(WaveMidiMode, s.waveMidi);
+        });
+    }
+    Run();
+}
+
+// 終了 asks first: いいえ keeps the game, はい ends it.
+TEST_F(Menu, ExitAsksFirst) {
+    Then([] { Command(140); });
+    Then([] {
+        ASSERT_TRUE(DialogButton("いいえ"));
+        Click(DialogButton("いいえ"));
+    });
+    Then([] {
+        EXPECT_TRUE(MainWindow());
+        EXPECT_FALSE(ActiveDialog());
+        Command(140);
+    });
+    Then([] {
+        ASSERT_TRUE(DialogButton("はい"));
+        Click(DialogButton("はい"));
+    });
+    Then([] { ADD_FAILURE() << "the game goes on after はい"; });
+    EXPECT_EQ(Run(), 0);
+    ASSERT_EQ(MessageBoxes.size(), 2u);
+    EXPECT_EQ(MessageBoxes[1], "花札：お知らせ|ゲームを終了します");
+}
+
+// The about box is modal while open, and Esc closes it.
+TEST_F(Menu, AboutBoxClosesWithEsc) {
+    Then([] { Command(100); });
+    Then([] {
+        Window* about = ActiveDialog();
+        ASSERT_TRUE(about);
+        EXPECT_STREQ(WinText(about), "月影のバージョン情報");
+        EXPECT_TRUE(DialogButton("Version 2.03"));
+        EXPECT_EQ(ModalOpen, 1);
+        PressKey(KeyEscape);
+    });
+    Then([] {
+        EXPECT_FALSE(ActiveDialog());
+        EXPECT_EQ(ModalOpen, 0);
+    });
+    Run();
+}
+
+// On the title screen an arrow key starts moving the main window from the keyboard, with the
+// pointer on its middle; Tab does nothing there.
+TEST_F(Menu, ArrowKeysMoveTheWindow) {
+    Then([] {
+        SetFocusWin(MainWindow());
+        SendMsg(MainWindow(), MsgKeyDown, KeyTab);
+        EXPECT_EQ(FocusWin(), MainWindow());
+        SendMsg(MainWindow(), MsgKeyDown, KeyLeft);
+        EXPECT_EQ(PointerPos(), (Point{512, 384}));
+    });
+    Then([] {
+        PressKey(KeyRight);
+        PressKey(KeyRight);
+        PressKey(KeyEnter);
+    });
+    Then([] { EXPECT_GT(WinRect(MainWindow()).left, 256); });
+    Run();
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+// The program from its start to its end on the headless screen: the title screen, the window
+// set, the exit code, the settings written at exit, and a second copy refused.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include "app/app_state.h"
+#include "app/settings.h"
+#include "headless_game.h"
+#include "platform/canvas.h"
+#include "platform/system.h"
+
+namespace {
+
+using Startup = HeadlessGame;
+
+static Rgb ScreenPixel(int x, int y) {
+    const Bitmap* b = ScreenBitmap();
+    uint32_t p = b->pixels[y * b->width + x];
+    return Rgb{uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p)};
+}
+
+// Red with the title in yellow, centred: nothing else is on the table at the start.
+TEST_F(Startup, ReachesTheTitleScreen) {
+    Then([] {
+        Window* main = MainWindow();
+        ASSERT_TRUE(main);
+        EXPECT_EQ(GameMode, ModeTitle);
+        EXPECT_STREQ(WinText(main), "花札");
+        EXPECT_EQ(WinRect(main), MakeRect(256, 192, 512, 384));
+        Rect client = ClientRect(main);
+        Point origin = ClientToScreen(main, Point{0, 0});
+        Rect title = MakeRect((client.Width() - 256) / 2, (client.Height() - 150) / 2, 256, 150);
+        int yellow = 0, other = 0;
+        for (int y = 0; y < client.Height(); y++)
+            for (int x = 0; x < client.Width(); x++) {
+                Rgb p = ScreenPixel(origin.x + x, origin.y + y);
+                if (p == Rgb{255, 255, 0} && title.Contains(Point{x, y}))
+                    yellow++;
+                else if (!(p == Rgb{255, 0, 0}))
+                    other++;
+            }
+        EXPECT_GT(yellow, 500);
+        EXPECT_EQ(other, 0);
+    });
+    EXPECT_EQ(Run(), 0);
+}
+
+// Every window of the table exists from the start; only the main window shows.
+TEST_F(Startup, CreatesTheWindowSet) {
+    Then([] {
+        Window* main = MainWindow();
+        Window* children[128];
+        EXPECT_EQ(ListChildren(main, children, 128), CardCount);
+        EXPECT_EQ(ListChildren(PlayerArea, children, 128), CardListLimit);
+        EXPECT_EQ(ListChildren(OpponentPanel[0], children, 128), 2 + CardListLimit);
+        EXPECT_EQ(ListChildren(OpponentPanel[1], children, 128), 2 + CardListLimit);
+        EXPECT_EQ(ListChildren(OpponentPanel[3], children, 128), 2);
+        EXPECT_FALSE(IsWinVisible(PlayerArea));
+        EXPECT_EQ(WinRect(PlayerArea), MakeRect((1024 - 360) / 2, 192 + 384 + 1, 360, 124));
+        EXPECT_EQ(WinOwner(PlayerArea), main);
+        EXPECT_EQ(WinOwner(OpponentPanel[2]), main);
+        EXPECT_EQ(WinId(TableCardWindow[47]), 47);
+        EXPECT_EQ(WinId(SeatCardWindow[1][54]), 254);
+        EXPECT_EQ(WinPlacement(TableCardWindow[0]).Width(), 40);
+        EXPECT_FALSE(IsWinVisible(TableCardWindow[0]));
+        EXPECT_TRUE(IsWinVisible(PanelFace[0]));
+        EXPECT_FALSE(IsWinVisible(SpeechBalloon[0]));
+    });
+    EXPECT_EQ(Run(), 0);
+}
+
+TEST_F(Startup, ScaledCardsMakeScaledCardWindows) {
+    Then([] {
+        EXPECT_EQ(WinPlacement(PlayerCardWindow[0]), MakeRect(0, 0, 60, 93));
+        EXPECT_EQ(WinRect(PlayerArea).Width(), 9 * 60);
+    });
+    EXPECT_EQ(Run("/F15"), 0);
+}
+
+// Closing from the system menu ends the program at once and still saves the sound choice.
+TEST_F(Startup, ClosingSavesTheSoundChoice) {
+    WriteSettings("SOUND=1\nWAV=1\nBKWIN=1 2 3 4\n");
+    Then([] { Command(183); });
+    Then([] { PostMsg(MainWindow(), MsgSysCommand, SysClose); });
+    EXPECT_EQ(Run(), 0);
+    std::string text = ReadBack();
+    EXPECT_NE(text.find("SOUND=0"), std::string::npos) << text;
+    EXPECT_NE(text.find("WAV=1"), std::string::npos) << text;
+    EXPECT_NE(text.find("BKWIN=1 2 3 4"), std::string::npos) << text;
+}
+
+// A copy already running (here another process holding the claim) is told, and the new copy
+// ends at once without a window.
+TEST_F(Startup, SecondCopyIsRefused) {
+    int ready[2], release[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(release), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        char c = AnotherInstanceRunning(InstanceName) ? 'n' : 'y';
+        (void)!write(ready[1], &c, 1);
+        (void)!read(release[0], &c, 1);
+        _exit(0);
+    }
+    char claimed = 0;
+    ASSERT_EQ(read(ready[0], &claimed, 1), 1);
+    ASSERT_EQ(claimed, 'y');
+    Then([] {
+        EXPECT_FALSE(MainWindow());
+        EXPECT_TRUE(ActiveDialog());
+        PressKey(KeyEnter);
+    });
+    EXPECT_EQ(Run(), 0);
+    EXPECT_FALSE(MainWindow());
+    ASSERT_EQ(MessageBoxes.size(), 1u);
+    EXPECT_EQ(MessageBoxes[0], "花札|貴方は既に花札で遊んでいます");
+    (void)!write(release[1], "x", 1);
+    int status = 0;
+    waitpid(child, &status, 0);
+    for (int fd : {ready[0], ready[1], release[0], release[1]}) close(fd);
+}
+
+}  // namespace

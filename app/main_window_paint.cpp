@@ -7,8 +7,7 @@
 #include "bitmap/background.h"
 #include "cards/table_state.h"
 #include "platform/canvas.h"
-#include "play/month_state.h"
-#include "opponents/roster.h"
+#include "play/match.h"
 #include "table/field_layout.h"
 
 static constexpr Rgb Red{255, 0, 0}, Yellow{255, 255, 0}, Navy{0, 0, 128};
@@ -56,20 +55,13 @@ void PaintMainWindow(Window* w) {
     EndPaint(w, &info);
 }
 
-// The human has won when every chosen opponent ends below the human's total.
-static bool HumanWonMatch() {
-    for (int k = 0; k < ChosenCount; k++)
-        if (MatchTotal[k + 1] >= MatchTotal[0]) return false;
-    return true;
-}
-
 void EraseMainWindow(Window* w, Canvas* c) {
     Rect client = ClientRect(w);
     if (GameMode == ModeTitle) {
         FillRect(c, client, Red);
     } else if (GameMode == ModeMatchOver) {
         SetPen(c, Rgb{0, 0, 0});
-        SetBrush(c, HumanWonMatch() ? Red : Navy);
+        SetBrush(c, HumanWonMatch ? Red : Navy);
         DrawRectangle(c, client);
     } else {
         FillRect(c, client, TableColour());

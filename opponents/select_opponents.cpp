@@ -6,7 +6,7 @@
 #include <cstdio>
 #include "app/app_state.h"
 #include "app/bitmaps.h"
-#include "cards/random.h"
+#include "opponents/chat_lines.h"
 #include "opponents/panels.h"
 #include "opponents/roster.h"
 #include "platform/canvas.h"
@@ -57,13 +57,6 @@ static const DialogTemplate SelectOpponentsTemplate = {
 };
 
 static OpponentPicks Picks;
-
-// The greeting of a character just picked: one of its three, drawn at random.
-static const char* PickGreeting(int i) {
-    static const char* const StandIn[3] = {"よろしく", "お手柔らかに", "始めましょう"};
-    (void)i;
-    return StandIn[RandomBelow(3)];
-}
 
 int TogglePick(OpponentPicks* picks, int i) {
     int* end = picks->opponent + picks->count;
@@ -150,7 +143,7 @@ static void ClickName(Window* dlg, int i) {
     if (!picked && Picks.count >= MaxChosen) return;
     if (!picked) PlaySoundEvent(SoundOpponentChosen);
     TogglePick(&Picks, i);
-    SetDialogItemText(dlg, IdFirstGreeting + i, picked ? BlankGreeting : PickGreeting(i));
+    SetDialogItemText(dlg, IdFirstGreeting + i, picked ? BlankGreeting : PickChatLine(Greetings, i));
     SendDialogItemMsg(dlg, IdFirstName + i, ControlSetCheck, picked ? 0 : 1);
     SetDialogItemText(dlg, IdPrompt, PickPrompt(Picks.count));
 }

@@ -11,6 +11,7 @@ struct SwitchCase {
     int cardWidth, cardHeight;
     bool openHands, soundWarnings;
 };
+void PrintTo(const SwitchCase& c, std::ostream* os) { *os << '"' << c.commandLine << '"'; }
 
 class CommandLineTest : public testing::TestWithParam<SwitchCase> {
 protected:

@@ -11,7 +11,6 @@
 #include "platform/dialog.h"
 #include "platform/screen.h"
 #include "platform/window.h"
-#include "platform/watch.h"
 #include "settings_fixture.h"
 #include "table/window_set.h"
 
@@ -19,8 +18,6 @@ class HeadlessGame : public SettingsFileTest {
 protected:
     std::string executable, instance;
     static inline std::deque<std::function<void()>> Steps;
-    static inline std::vector<std::string> MessageBoxes;  // "caption|text" of each box shown
-    static inline LayerWatcher Watch;
 
     void SetUp() override {
         SettingsFileTest::SetUp();
@@ -33,16 +30,10 @@ protected:
         options.headless = true;
         ASSERT_TRUE(OpenScreen(options));
         Steps.clear();
-        MessageBoxes.clear();
-        Watch.messageBoxShown = [](const char* caption, const char* text) {
-            MessageBoxes.push_back(std::string(caption) + "|" + text);
-        };
-        Watcher = &Watch;
         SetIdleHook(NextStep);
     }
     void TearDown() override {
         SetIdleHook(nullptr);
-        Watcher = nullptr;
         CloseScreen();
         ExecutableOverride = nullptr;
         InstanceName = "hanafuda";
@@ -58,8 +49,9 @@ protected:
             return true;
         }
         if (Window* dialog = ActiveDialog()) {  // a test left a dialog open: it fails, and ends
-            ADD_FAILURE() << "a dialog is still open: " << WinText(dialog);
+            ADD_FAILURE() << "a dialog is still open: " << DialogTemplateName(dialog);
             EndDialog(dialog, 0);
+            PostMsg(dialog, MsgNull);  // wakes its loop
             return true;
         }
         if (MainWindow()) {
@@ -76,6 +68,7 @@ protected:
         return Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     }
     static void Click(Point p) {
+        InjectMouseMove(p);
         InjectMouseButton(p, true);
         InjectMouseButton(p, false);
     }

@@ -14,6 +14,9 @@ struct GeometryCase {
     int screenHeight, cardWidth, cardHeight, charWidth;
     Rect main, playerArea;
 };
+void PrintTo(const GeometryCase& c, std::ostream* os) {
+    *os << "screen height " << c.screenHeight << ", card " << c.cardWidth << "x" << c.cardHeight << ", char " << c.charWidth;
+}
 class MatchGeometryTest : public testing::TestWithParam<GeometryCase> {};
 
 // Both windows as wide as each other and centred together; the player area stays on the screen.

@@ -29,6 +29,7 @@ struct SoundCase {
     const char* settings;
     int checked;
 };
+void PrintTo(const SoundCase& c, std::ostream* os) { *os << '"' << c.settings << '"'; }
 class SoundItems : public HeadlessGame, public testing::WithParamInterface<SoundCase> {};
 
 // Exactly one sound item carries the check mark, the one of the settings read.
@@ -74,13 +75,14 @@ TEST_F(Menu, ExitAsksFirst) {
         Command(140);
     });
     Then([] {
+        ASSERT_TRUE(ActiveDialog());
+        EXPECT_STREQ(WinText(ActiveDialog()), "花札：お知らせ");
+        EXPECT_TRUE(DialogButton("ゲームを終了します"));
         ASSERT_TRUE(DialogButton("はい"));
         Click(DialogButton("はい"));
     });
     Then([] { ADD_FAILURE() << "the game goes on after はい"; });
     EXPECT_EQ(Run(), 0);
-    ASSERT_EQ(MessageBoxes.size(), 2u);
-    EXPECT_EQ(MessageBoxes[1], "花札：お知らせ|ゲームを終了します");
 }
 
 // The about box is modal while open, and Esc closes it.

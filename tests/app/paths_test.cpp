@@ -9,6 +9,7 @@ namespace {
 struct PathCase {
     std::string executable, settings, help, directory;
 };
+void PrintTo(const PathCase& c, std::ostream* os) { *os << c.executable; }
 
 class PathsTest : public testing::TestWithParam<PathCase> {};
 

@@ -64,7 +64,7 @@ TEST_F(SettingsRead, HandEditedValues) {
     EXPECT_EQ(WindowMemory[MemoryMain].v[1], 0);
     EXPECT_EQ(WindowMemory[MemoryPlayerArea].v[0], -50);
     EXPECT_EQ(SoundOn, 1);
-    EXPECT_EQ(WaveMidiMode, 5);
+    EXPECT_EQ(WaveMidiMode, 123);  // three characters are read
 }
 
 // A name cut at ten bytes in the middle of a double-byte character loses that half.

@@ -10,6 +10,7 @@ struct NumberCase {
     const char* text;
     uint32_t value;
 };
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 class ReadNumberTest : public testing::TestWithParam<NumberCase> {};
 TEST_P(ReadNumberTest, ReadsLeadingDigits) { EXPECT_EQ(ReadNumber(GetParam().text), GetParam().value); }
 INSTANTIATE_TEST_SUITE_P(Texts, ReadNumberTest, testing::Values(
@@ -23,6 +24,7 @@ struct RectCase {
     const char* text;
     int x, y, w, h;
 };
+void PrintTo(const RectCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 class ReadWindowRectTest : public testing::TestWithParam<RectCase> {
 protected:
     void SetUp() override {
@@ -57,6 +59,7 @@ struct ColourCase {
     const char* text;
     int colours[6];
 };
+void PrintTo(const ColourCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 class ReadAreaColoursTest : public testing::TestWithParam<ColourCase> {};
 TEST_P(ReadAreaColoursTest, SplitsAtCommas) {
     int colours[6] = {-1, -1, -1, -1, -1, -1};

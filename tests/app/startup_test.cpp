@@ -97,27 +97,36 @@ TEST_F(Startup, SecondCopyIsRefused) {
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+        close(ready[0]);
+        close(release[1]);
         char c = AnotherInstanceRunning(InstanceName) ? 'n' : 'y';
         (void)!write(ready[1], &c, 1);
-        (void)!read(release[0], &c, 1);
+        (void)!read(release[0], &c, 1);  // until the test is done (or gone)
         _exit(0);
     }
+    close(ready[1]);
+    close(release[0]);
     char claimed = 0;
-    ASSERT_EQ(read(ready[0], &claimed, 1), 1);
-    ASSERT_EQ(claimed, 'y');
-    Then([] {
-        EXPECT_FALSE(MainWindow());
-        EXPECT_TRUE(ActiveDialog());
-        PressKey(KeyEnter);
-    });
-    EXPECT_EQ(Run(), 0);
+    bool childClaimed = read(ready[0], &claimed, 1) == 1 && claimed == 'y';
+    static bool boxShown;
+    boxShown = false;
+    if (childClaimed) {
+        Then([] {
+            Window* box = ActiveDialog();
+            EXPECT_FALSE(MainWindow());
+            ASSERT_TRUE(box);
+            EXPECT_STREQ(WinText(box), "花札");
+            boxShown = DialogButton("貴方は既に花札で遊んでいます") != nullptr;
+            PressKey(KeyEnter);
+        });
+        EXPECT_EQ(Run(), 0);
+    }
+    close(release[1]);
+    close(ready[0]);
+    waitpid(child, nullptr, 0);
+    ASSERT_TRUE(childClaimed);
+    EXPECT_TRUE(boxShown);
     EXPECT_FALSE(MainWindow());
-    ASSERT_EQ(MessageBoxes.size(), 1u);
-    EXPECT_EQ(MessageBoxes[0], "花札|貴方は既に花札で遊んでいます");
-    (void)!write(release[1], "x", 1);
-    int status = 0;
-    waitpid(child, &status, 0);
-    for (int fd : {ready[0], ready[1], release[0], release[1]}) close(fd);
 }
 
 }  // namespace

@@ -14,6 +14,10 @@ struct PickCase {
     std::vector<int> clicks;
     std::vector<int> picks;
 };
+void PrintTo(const PickCase& c, std::ostream* os) {
+    *os << "clicks";
+    for (int i : c.clicks) *os << ' ' << i;
+}
 class PickRules : public testing::TestWithParam<PickCase> {};
 
 TEST_P(PickRules, KeepPickingOrder) {

@@ -1,0 +1,60 @@
+// How long the program takes from its start to the title screen on the headless screen, and
+// how much memory it holds then. Each run starts the program afresh in its own directory and
+// closes it as soon as the title screen waits for the player.
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+#include "app/app_state.h"
+#include "app/paths.h"
+#include "app/startup.h"
+#include "platform/screen.h"
+#include "platform/window.h"
+#include "table/window_set.h"
+
+// At the first idle moment the title screen is up: the run ends there.
+static bool CloseAtTitle() {
+    if (!MainWindow()) return false;
+    DestroyWin(MainWindow());
+    return true;
+}
+
+// The peak resident memory of the process so far, in KiB.
+static long PeakResidentKiB() {
+    FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return 0;
+    char line[256];
+    long kib = 0;
+    while (std::fgets(line, sizeof line, f))
+        if (std::strncmp(line, "VmHWM:", 6) == 0) kib = std::atol(line + 6);
+    std::fclose(f);
+    return kib;
+}
+
+static void BM_StartToTitleScreen(benchmark::State& state) {
+    char pattern[] = "/tmp/hanafuda-bench-XXXXXX";
+    std::string dir = mkdtemp(pattern);
+    std::string executable = dir + "/hanafuda";
+    ExecutableOverride = executable.c_str();
+    int run = 0;
+    for (auto _ : state) {
+        std::string instance = "hanafuda-bench-" + std::to_string(getpid()) + "-" + std::to_string(run++);
+        InstanceName = instance.c_str();
+        ScreenOptions options;
+        options.headless = true;
+        OpenScreen(options);
+        SetIdleHook(CloseAtTitle);
+        HanafudaMain("", ShowNormal);
+        SetIdleHook(nullptr);
+        CloseScreen();
+    }
+    state.counters["peak_MiB"] = double(PeakResidentKiB()) / 1024.0;
+    std::remove((dir + "/hanafuda.ini").c_str());
+    std::remove(dir.c_str());
+    ExecutableOverride = nullptr;
+}
+BENCHMARK(BM_StartToTitleScreen)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+BENCHMARK_MAIN();

@@ -18,6 +18,8 @@ class HeadlessGame : public SettingsFileTest {
 protected:
     std::string executable, instance;
     static inline std::deque<std::function<void()>> Steps;
+    // Dialogs of the game's own flow (a month being set up) may still be open at the end.
+    static inline bool DialogsMayRemain = false;
 
     void SetUp() override {
         SettingsFileTest::SetUp();
@@ -30,6 +32,7 @@ protected:
         options.headless = true;
         ASSERT_TRUE(OpenScreen(options));
         Steps.clear();
+        DialogsMayRemain = false;
         SetIdleHook(NextStep);
     }
     void TearDown() override {
@@ -49,7 +52,7 @@ protected:
             return true;
         }
         if (Window* dialog = ActiveDialog()) {  // a test left a dialog open: it fails, and ends
-            ADD_FAILURE() << "a dialog is still open: " << DialogTemplateName(dialog);
+            if (!DialogsMayRemain) ADD_FAILURE() << "a dialog is still open: " << DialogTemplateName(dialog);
             EndDialog(dialog, 0);
             PostMsg(dialog, MsgNull);  // wakes its loop
             return true;

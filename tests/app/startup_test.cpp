@@ -130,3 +130,27 @@ TEST_F(Startup, SecondCopyIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window class that cannot be registered ends the start-up quietly, before any window. The
+// run is made in a child process, whose classes are its own.
+TEST_F(Startup, ClassThatCannotBeRegisteredEndsStartup) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        WindowClass taken{};
+        taken.name = "AiteFaceWClass";
+        taken.proc = DefaultWindowProc;
+        RegisterWindowClass(taken);
+        SetIdleHook(nullptr);
+        int code = HanafudaMain("", ShowNormal);
+        _exit(code == 0 && !MainWindow() && !ActiveDialog() ? 0 : 1);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+}  // namespace

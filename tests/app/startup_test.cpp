@@ -2,6 +2,7 @@
 // set, the exit code, the settings written at exit, and a second copy refused.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <cstdlib>
 #include "app/app_state.h"
 #include "app/settings.h"
 #include "headless_game.h"
@@ -134,22 +135,29 @@ TEST_F(Startup, SecondCopyIsRefused) {
 namespace {
 
 // A window class that cannot be registered ends the start-up quietly, before any window. The
-// run is made in a child process, whose classes are its own.
+// run is made in a fresh copy of this test program, whose classes are its own.
 TEST_F(Startup, ClassThatCannotBeRegisteredEndsStartup) {
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    if (std::getenv("HANAFUDA_CLASS_TAKEN")) {
         WindowClass taken{};
         taken.name = "AiteFaceWClass";
         taken.proc = DefaultWindowProc;
-        RegisterWindowClass(taken);
-        SetIdleHook(nullptr);
-        int code = HanafudaMain("", ShowNormal);
-        _exit(code == 0 && !MainWindow() && !ActiveDialog() ? 0 : 1);
+        ASSERT_TRUE(RegisterWindowClass(taken));
+        EXPECT_EQ(Run(), 0);
+        EXPECT_FALSE(MainWindow());
+        EXPECT_FALSE(ActiveDialog());
+        return;
+    }
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        setenv("HANAFUDA_CLASS_TAKEN", "1", 1);
+        execl("/proc/self/exe", "test_app", "--gtest_filter=Startup.ClassThatCannotBeRegisteredEndsStartup",
+              static_cast<char*>(nullptr));
+        _exit(127);
     }
     int status = -1;
     waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status));
+    ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 

@@ -61,6 +61,7 @@ protected:
 };
 
 TEST_F(OpponentChoice, PromptsGreetingsAndCheckMarks) {
+    DialogsMayRemain = true;  // the match that follows may ask the player
     Open();
     Then([] {
         ASSERT_TRUE(ActiveDialog());
@@ -97,7 +98,6 @@ TEST_F(OpponentChoice, PromptsGreetingsAndCheckMarks) {
         Click(DialogButton("了解"));
     });
     Then([] {
-        EXPECT_FALSE(ActiveDialog());
         ASSERT_EQ(ChosenCount, 2);
         EXPECT_EQ(ChosenOpponent[0], 1);  // the second picked is now the first
         EXPECT_EQ(ChosenOpponent[1], 2);

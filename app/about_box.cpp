@@ -12,7 +12,7 @@ static const DialogControl AboutControls[] = {
     {ControlStatic, 201, "月影 for Windows95,NT", StaticCentre, 60, 12, 200, 16},
     {ControlStatic, 202, "（八八、馬鹿っ花）", StaticCentre, 60, 32, 200, 16},
     {ControlStatic, 203, "Version 2.03", StaticCentre, 60, 52, 200, 16},
-    {ControlButton, IdOk, "了解", unsigned(ButtonDefault) | StyleTabStop, 110, 80, 80, 26},
+    {ControlButton, IdOk, "了解", ButtonDefault | StyleTabStop, 110, 80, 80, 26},
 };
 static const DialogTemplate AboutTemplate = {
     "ABOUTBOX", "月影のバージョン情報", DialogCaption | DialogSysMenu | DialogModalFrame, 0, 0, 280, 118,

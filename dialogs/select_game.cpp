@@ -8,9 +8,9 @@
 enum : int { IdHachiHachi = 101, IdBakappana = 102, IdOk = 10 };
 
 static const DialogControl SelectGameControls[] = {
-    {ControlButton, IdHachiHachi, "八八（はちはち）", unsigned(ButtonRadio) | StyleGroup | StyleTabStop, 32, 14, 168, 20},
-    {ControlButton, IdBakappana, "馬鹿っ花", unsigned(ButtonRadio) | StyleTabStop, 32, 40, 168, 20},
-    {ControlButton, IdOk, "了解", unsigned(ButtonDefault) | StyleGroup | StyleTabStop, 70, 76, 80, 26},
+    {ControlButton, IdHachiHachi, "八八（はちはち）", ButtonRadio | StyleGroup | StyleTabStop, 32, 14, 168, 20},
+    {ControlButton, IdBakappana, "馬鹿っ花", ButtonRadio | StyleTabStop, 32, 40, 168, 20},
+    {ControlButton, IdOk, "了解", ButtonDefault | StyleGroup | StyleTabStop, 70, 76, 80, 26},
 };
 static const DialogTemplate SelectGameTemplate = {
     "SELGAME", "ゲーム選択", DialogCaption | DialogSysMenu | DialogModalFrame, 0, 0, 220, 114,
@@ -26,7 +26,7 @@ static bool SelectGameProc(Window* dlg, unsigned msg, WParam wp, LParam) {
         return true;
     case MsgCommand:
         if (CommandId(wp) == IdOk) {
-            CurrentGame = SendDialogItemMsg(dlg, IdBakappana, ControlGetCheck) != 0 ? 2 : 1;
+            CurrentGame = IsDialogButtonChecked(dlg, IdBakappana) ? 2 : 1;
             EndDialog(dlg, 1);
         }
         return true;  // every other command, Esc too, is ignored

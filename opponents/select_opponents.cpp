@@ -40,7 +40,7 @@ static const DialogControl SelectOpponentsControls[] = {
     {ControlButton, IdFirstName + 6, "", StyleTabStop, 0, 0, 10, 10},
     {ControlButton, IdFirstName + 7, "", StyleTabStop, 0, 0, 10, 10},
     {ControlStatic, IdPrompt, "", StaticLeft, 0, 0, 10, 10},
-    {ControlButton, IdOk, "了解", unsigned(ButtonDefault) | StyleTabStop | StyleGroup, 0, 0, 80, 26},
+    {ControlButton, IdOk, "了解", ButtonDefault | StyleTabStop | StyleGroup, 0, 0, 80, 26},
     {ControlButton, IdCancel, "取消", StyleTabStop, 0, 0, 80, 26},
     {ControlStatic, IdFirstGreeting + 0, "", StaticFrame, 0, 0, 10, 10},
     {ControlStatic, IdFirstGreeting + 1, "", StaticFrame, 0, 0, 10, 10},

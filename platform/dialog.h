@@ -106,7 +106,7 @@ using DialogProc = bool (*)(Window* dlg, unsigned msg, WParam wp, LParam lp);
 // Runs the dialog modally (owner disabled, nested loop) and returns the EndDialog result.
 LResult RunDialog(const DialogTemplate& tpl, Window* owner, DialogProc proc, LParam init = 0);
 void EndDialog(Window* dlg, LResult result);
-const char* DialogTemplateName(Window* dlg);
+const char* DialogTemplateName(Window* dlg);  // null for a message box (and for what is no dialog)
 // True when the window is a dialog or message box made by RunDialog or ShowMessageBox.
 bool IsDialogWin(Window* w);
 

@@ -138,7 +138,7 @@ int ShowMessageBox(Window* owner, const char* text, const char* caption, unsigne
     int outerH = l.height + 2 * GetMetric(MetricDialogFrameHeight) + GetMetric(MetricCaptionHeight);
     Point at = PlaceBox(owner, outerW, outerH);
     DialogTemplate tpl;
-    tpl.name = "MessageBox";
+    tpl.name = nullptr;  // a message box has no template of the program
     tpl.caption = caption;
     tpl.style = DialogCaption | DialogModalFrame | (b.answers[b.count - 1] == AnswerNo ? 0u : unsigned(DialogSysMenu));
     tpl.x = at.x;

@@ -46,6 +46,8 @@ TEST_F(MessageBoxTest, OwnerDefaultsToTheFocusWindowAndIsHeldWhileOpen) {
         ownerEnabled = IsWinEnabled(owner);
         EXPECT_EQ(WinOwner(box), owner);
         EXPECT_EQ(WinText(box), std::string("花札：警告"));
+        EXPECT_TRUE(IsDialogWin(box));
+        EXPECT_EQ(DialogTemplateName(box), nullptr);
         PressKey(KeyEnter);
     }});
     EXPECT_EQ(ShowMessageBox(nullptr, "時計またはタイマーを使いすぎています", "花札：警告", BoxOk), AnswerOk);

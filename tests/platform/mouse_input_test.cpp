@@ -80,6 +80,7 @@ TEST_F(MouseInputTest, TheCaptureWindowGetsAllMouseMessagesWithSignedPositions) 
     SetCaptureWin(a);
     SeenLog.clear();
     InjectMouseMove(Point{90, 95});
+    DrainMessages();
     InjectMouseButton(Point{320, 120}, false);
     DrainMessages();
     auto moves = SeenBy(a, MsgMouseMove);
@@ -107,6 +108,22 @@ TEST_F(MouseInputTest, AClickOnTheDisabledOwnerOfAModalWindowBringsTheModalWindo
     EXPECT_EQ(CountSeen(owner, MsgLButtonDown), 0);
     EXPECT_EQ(ActiveWin(), modal);
     EXPECT_EQ(FocusWin(), modal);
+}
+
+TEST_F(MouseInputTest, MovesInARowComeAsOneButAButtonKeepsItsOwnPlace) {
+    Window* w = Plain(0, 0, 200, 200);
+    DrainMessages();
+    SeenLog.clear();
+    for (int x = 10; x <= 50; x += 10) InjectMouseMove(Point{x, 20});
+    InjectMouseButton(Point{50, 20}, true);
+    InjectMouseMove(Point{60, 20});
+    InjectMouseButton(Point{60, 20}, false);
+    DrainMessages();
+    std::vector<int> xs;
+    for (const Seen& s : SeenLog)
+        if (s.w == w && (s.msg == MsgMouseMove || s.msg == MsgLButtonDown || s.msg == MsgLButtonUp))
+            xs.push_back(s.msg == MsgMouseMove ? LowHalf(s.lp) : -LowHalf(s.lp));
+    EXPECT_EQ(xs, (std::vector<int>{50, -50, 60, -60}));
 }
 
 TEST_F(MouseInputTest, AClickActivatesAndRaisesItsTopLevelWindow) {

@@ -27,7 +27,7 @@ void Paint(Window* w) {
         FrameRect(c, r, ColourDark);
         r = Rect{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
     }
-    unsigned flags = TextWordWrap | TextMnemonic;
+    unsigned flags = TextWordWrap | ((style & StaticNoPrefix) ? 0u : unsigned(TextMnemonic));
     if (style & StaticCentre) flags |= TextCentre;
     else if (style & StaticRight) flags |= TextRight;
     DrawLabel(c, r, WinText(w), flags, IsWinEnabled(w));

@@ -22,6 +22,7 @@ inline constexpr unsigned StaticCentre = StyleControlBase << 5;
 inline constexpr unsigned StaticRight = StyleControlBase << 6;
 inline constexpr unsigned StaticFrame = StyleControlBase << 7;      // a bordered box
 inline constexpr unsigned StaticIcon = StyleControlBase << 8;       // shows the bitmap set with ControlSetImage
+inline constexpr unsigned StaticNoPrefix = StyleControlBase << 9;   // '&' is shown as it is, not as a mnemonic
 
 // Notifications in MsgCommand (CommandNotification).
 enum : int {

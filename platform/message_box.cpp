@@ -126,7 +126,7 @@ int ShowMessageBox(Window* owner, const char* text, const char* caption, unsigne
     BoxLayout l = LayOut(text, caption, flags);
     BoxButtons b = ButtonsFor(flags);
     DialogControl controls[3];
-    controls[0] = DialogControl{ControlStatic, TextId, text, StaticLeft, l.text.left, l.text.top, l.text.Width(),
+    controls[0] = DialogControl{ControlStatic, TextId, text, StaticLeft | StaticNoPrefix, l.text.left, l.text.top, l.text.Width(),
                                 l.text.Height()};
     for (int i = 0; i < b.count; ++i) {
         unsigned style = StyleTabStop | (i == 0 ? ButtonDefault : ButtonPush);

@@ -9,10 +9,10 @@ char MessageTitle[64];
 static const int OkButton = 10, TextControl = 300;
 
 // The template's sizes are replaced from the text when the dialog opens; only the button's size
-// stays as it is here.
+// stays as it is here. The text shows an '&' (in a player's name, say) as it is.
 static const DialogControl MessageControls[] = {
     {ControlButton, OkButton, "了解", ButtonDefault | StyleTabStop, 8, 40, 64, 24},
-    {ControlStatic, TextControl, "", StaticLeft, 8, 16, 16, 16},
+    {ControlStatic, TextControl, "", StaticLeft | StaticNoPrefix, 8, 16, 16, 16},
 };
 static const DialogTemplate MessageTemplate = {
     "MESSAGE", "Dialog", DialogCaption | DialogSysMenu | DialogModalFrame, 0, 0, 160, 80,

@@ -85,6 +85,33 @@ TEST_F(DialogLookTest, ControlsDrawTheClassicLook) {
     EXPECT_EQ(RunDialog(EveryDialog, owner, DrawSwatch), 1);
 }
 
+// Ink in one character cell of a control, counted on the screen.
+int InkInCell(Window* control, int cell) {
+    Rect r = WinRect(control);
+    int ink = 0;
+    for (int y = r.top; y < r.top + FontLineHeight(); ++y)
+        for (int x = r.left + cell * FontCharWidth(); x < r.left + (cell + 1) * FontCharWidth(); ++x)
+            ink += ScreenAt(x, y) == Argb(ColourText);
+    return ink;
+}
+
+const DialogControl Labels[] = {
+    {ControlStatic, 1, "A&B", StaticLeft, 10, 10, 80, 16},
+    {ControlStatic, 2, "A&B", StaticLeft | StaticNoPrefix, 10, 30, 80, 16},
+};
+const DialogTemplate LabelDialog = {"LABELS", "", DialogCaption | DialogModalFrame, 100, 100, 100, 60, Labels, 2};
+
+TEST_F(DialogLookTest, AmpersandIsAMnemonicMarkUnlessTheStaticSaysNo) {
+    Script({[] {
+        Window* d = ActiveDialog();
+        EXPECT_EQ(InkInCell(DialogItem(d, 1), 2), 0) << "'&' took a cell";
+        EXPECT_GT(InkInCell(DialogItem(d, 2), 1), 0) << "'&' not shown";
+        EXPECT_GT(InkInCell(DialogItem(d, 2), 2), 0);
+        EndDialog(d, 1);
+    }});
+    RunDialog(LabelDialog, owner, [](Window*, unsigned msg, WParam, LParam) { return msg == MsgInitDialog; });
+}
+
 const MenuItem LookGame[] = {
     {"ゲーム選択(&G)...", 110},
     {nullptr, 0, MenuItemSeparator},

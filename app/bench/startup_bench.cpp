@@ -11,6 +11,7 @@
 #include "app/paths.h"
 #include "app/startup.h"
 #include "platform/screen.h"
+#include "platform/system.h"
 #include "platform/window.h"
 #include "table/window_set.h"
 
@@ -33,28 +34,38 @@ static long PeakResidentKiB() {
     return kib;
 }
 
-static void BM_StartToTitleScreen(benchmark::State& state) {
+// headless: the in-memory screen of the tests; otherwise the real OS window (needs a display).
+static void StartToTitleScreen(benchmark::State& state, bool headless) {
     char pattern[] = "/tmp/hanafuda-bench-XXXXXX";
     std::string dir = mkdtemp(pattern);
     std::string executable = dir + "/hanafuda";
     ExecutableOverride = executable.c_str();
+    setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);  // the running-copy locks go with the directory
     int run = 0;
     for (auto _ : state) {
         std::string instance = "hanafuda-bench-" + std::to_string(getpid()) + "-" + std::to_string(run++);
         InstanceName = instance.c_str();
         ScreenOptions options;
-        options.headless = true;
-        OpenScreen(options);
+        options.headless = headless;
+        if (!OpenScreen(options)) {
+            state.SkipWithError("no display");
+            break;
+        }
         SetIdleHook(CloseAtTitle);
         HanafudaMain("", ShowNormal);
         SetIdleHook(nullptr);
         CloseScreen();
     }
     state.counters["peak_MiB"] = double(PeakResidentKiB()) / 1024.0;
-    std::remove((dir + "/hanafuda.ini").c_str());
+    for (const std::string& name : ListDirectory(dir.c_str(), "*")) std::remove((dir + "/" + name).c_str());
     std::remove(dir.c_str());
     ExecutableOverride = nullptr;
 }
+static void BM_StartToTitleScreen(benchmark::State& state) { StartToTitleScreen(state, true); }
 BENCHMARK(BM_StartToTitleScreen)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// With DISPLAY set (e.g. under Xvfb): the same with the OS window opened and shown each time.
+static void BM_StartToTitleScreenOnDisplay(benchmark::State& state) { StartToTitleScreen(state, false); }
+BENCHMARK(BM_StartToTitleScreenOnDisplay)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 BENCHMARK_MAIN();

@@ -120,3 +120,49 @@ TEST_F(MatchStart, CancelLeavesTheTableEmpty) {
 }
 
 }  // namespace
+
+namespace {
+
+// The same with the keyboard alone: Alt+G and G for the game choice, the arrows for the game,
+// Tab and the space bar for the opponents, Enter to confirm.
+TEST_F(MatchStart, KeyboardAlone) {
+    DialogsMayRemain = true;
+    Then([] {
+        InjectKey(KeyAlt, true);
+        PressKey('G');
+        InjectKey(KeyAlt, false);
+    });
+    Then([] { PressKey('G'); });
+    Then([] {
+        ASSERT_TRUE(ActiveDialog());
+        EXPECT_STREQ(DialogTemplateName(ActiveDialog()), "SELGAME");
+        PressKey(KeyDown);
+    });
+    Then([] { PressKey(KeyEnter); });
+    Then([] {
+        ASSERT_TRUE(ActiveDialog());
+        EXPECT_STREQ(DialogTemplateName(ActiveDialog()), "SELECTAITE");
+        EXPECT_EQ(CurrentGame, 2);
+        PressKey(KeySpace);  // the first name has the focus
+        PressKey(KeyTab);
+        PressKey(KeySpace);
+        PressKey(KeyTab);
+        PressKey(KeySpace);
+    });
+    Then([] {
+        for (int i = 0; i < 6; i++) PressKey(KeyTab);  // past the other names to 了解
+    });
+    Then([] {
+        EXPECT_EQ(FocusWin(), DialogButton("了解"));
+        PressKey(KeyEnter);
+    });
+    Then([] {
+        ASSERT_EQ(ChosenCount, 3);
+        EXPECT_EQ(ChosenOpponent[0], 0);
+        EXPECT_EQ(ChosenOpponent[2], 2);
+        EXPECT_EQ(WinRect(MainWindow()), ComputeMatchGeometry().main);
+    });
+    Run();
+}
+
+}  // namespace

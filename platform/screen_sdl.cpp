@@ -288,6 +288,9 @@ void SdlToggleFullScreen() {
     FullScreen = !FullScreen;
     if (!FullScreen) Zoom = FixedZoom ? FixedZoom : DisplayZoom(ScreenPixelsWide, ScreenPixelsHigh);
     SDL_SetWindowFullscreen(OsWindow, FullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    if (!FullScreen) SDL_SetWindowSize(OsWindow, ScreenPixelsWide * Zoom, ScreenPixelsHigh * Zoom);
+    if (!FullScreen) {
+        SDL_SetWindowSize(OsWindow, ScreenPixelsWide * Zoom, ScreenPixelsHigh * Zoom);
+        SDL_SetWindowPosition(OsWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
     Layout();
 }

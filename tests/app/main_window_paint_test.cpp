@@ -1,0 +1,121 @@
+// What the main window shows at each stage: the table colour, the match-end colours, the stock
+// pile, and the background picture tiled from the middle of the table.
+#include <gtest/gtest.h>
+#include "app/app_state.h"
+#include "app/bitmaps.h"
+#include "app/main_window.h"
+#include "app/settings.h"
+#include "bitmap/background.h"
+#include "cards/table_state.h"
+#include "headless_game.h"
+#include "platform/canvas.h"
+#include "play/match.h"
+
+namespace {
+
+static Rgb ClientPixel(Window* w, int x, int y) {
+    Point p = ClientToScreen(w, Point{x, y});
+    const Bitmap* b = ScreenBitmap();
+    uint32_t v = b->pixels[p.y * b->width + p.x];
+    return Rgb{uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)};
+}
+static Rgb BitmapPixel(const Bitmap* b, int x, int y) {
+    uint32_t v = b->pixels[y * b->width + x];
+    return Rgb{uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)};
+}
+
+struct StageCase {
+    int mode;
+    int humanWon;
+    Rgb inside;   // well inside the table
+    Rgb corner;   // the top-right client pixel
+};
+void PrintTo(const StageCase& c, std::ostream* os) { *os << "mode " << c.mode << (c.humanWon ? " won" : ""); }
+
+class StageColours : public HeadlessGame, public testing::WithParamInterface<StageCase> {};
+
+TEST_P(StageColours, EraseWithTheStageColour) {
+    WriteSettings("TAKUIRO=0,100,200,1,2,3\n");
+    static StageCase c;
+    c = GetParam();
+    Then([] {
+        Window* main = MainWindow();
+        GameMode = c.mode;
+        HumanWonMatch = c.humanWon;
+        RepaintWindow(main);
+        Rect client = ClientRect(main);
+        EXPECT_EQ(ClientPixel(main, client.Width() - 3, client.Height() - 3), c.inside);
+        EXPECT_EQ(ClientPixel(main, client.Width() - 1, 0), c.corner);
+        GameMode = ModeIdle;
+    });
+    Run();
+}
+INSTANTIATE_TEST_SUITE_P(Stages, StageColours, testing::Values(
+    StageCase{ModeTitle, 0, Rgb{255, 0, 0}, Rgb{255, 0, 0}},
+    StageCase{ModeIdle, 0, Rgb{0, 100, 200}, Rgb{0, 100, 200}},
+    StageCase{ModePlaying, 0, Rgb{0, 100, 200}, Rgb{0, 100, 200}},
+    StageCase{ModeMatchOver, 1, Rgb{255, 0, 0}, Rgb{0, 0, 0}},
+    StageCase{ModeMatchOver, 0, Rgb{0, 0, 128}, Rgb{0, 0, 0}}));
+
+using TablePaint = HeadlessGame;
+
+// The stock pile shows a card back until the last stock card is turned, even after a repaint.
+TEST_F(TablePaint, StockPileGoesWhenTheStockIsEmpty) {
+    Then([] {
+        Window* main = MainWindow();
+        GameMode = ModeIdle;
+        RepaintWindow(main);
+        Point middle{DeckPosition.x + CardWidth / 2, DeckPosition.y + CardHeight / 2};
+        EXPECT_EQ(ClientPixel(main, middle.x, middle.y), BitmapPixel(CardBacks[CardBack], 20, 31));
+        GameMode = ModeStockEmpty;
+        RepaintWindow(main);
+        EXPECT_EQ(ClientPixel(main, middle.x, middle.y), TableColour());
+        GameMode = ModeIdle;
+    });
+    Run();
+}
+
+struct TileCase {
+    int tileWidth, tileHeight;
+    Point firstTile;  // where the tile starting nearest the top-left corner lies
+};
+void PrintTo(const TileCase& c, std::ostream* os) { *os << c.tileWidth << "x" << c.tileHeight; }
+class BackgroundTiles : public HeadlessGame, public testing::WithParamInterface<TileCase> {};
+
+// On a 500 × 300 table one tile sits in the middle and the others go out from it.
+TEST_P(BackgroundTiles, OneTileInTheMiddle) {
+    static TileCase c;
+    c = GetParam();
+    Then([] {
+        Window* main = MainWindow();
+        Rect outer = WinRect(main), client = ClientRect(main);
+        MoveWin(main, outer.left, outer.top, 500 + outer.Width() - client.Width(), 300 + outer.Height() - client.Height());
+        ASSERT_EQ(ClientRect(main), MakeRect(0, 0, 500, 300));
+        Bitmap* tile = CreateBitmap(c.tileWidth, c.tileHeight);
+        for (int y = 0; y < tile->height; y++)
+            for (int x = 0; x < tile->width; x++) tile->pixels[y * tile->width + x] = 0xFF000000u | (x << 16) | (y << 8) | 7;
+        Bitmap* saved = BackgroundBitmap;
+        BackgroundBitmap = tile;
+        BackgroundWidth = c.tileWidth;
+        BackgroundHeight = c.tileHeight;
+        PlainBackground = 0;
+        GameMode = ModeStockEmpty;  // no stock pile over the tiles
+        RepaintWindow(main);
+        for (Point p : {Point{0, 0}, Point{499, 299}, Point{250, 150}, Point{137, 11}}) {
+            int tx = ((p.x - c.firstTile.x) % c.tileWidth + c.tileWidth) % c.tileWidth;
+            int ty = ((p.y - c.firstTile.y) % c.tileHeight + c.tileHeight) % c.tileHeight;
+            EXPECT_EQ(ClientPixel(main, p.x, p.y), BitmapPixel(tile, tx, ty)) << p.x << "," << p.y;
+        }
+        GameMode = ModeIdle;
+        PlainBackground = 1;
+        BackgroundBitmap = saved;
+        DestroyBitmap(tile);
+    });
+    Run();
+}
+INSTANTIATE_TEST_SUITE_P(Tiles, BackgroundTiles, testing::Values(
+    TileCase{120, 80, Point{-50, -50}},
+    TileCase{100, 100, Point{0, 0}},
+    TileCase{700, 400, Point{-100, -50}}));
+
+}  // namespace

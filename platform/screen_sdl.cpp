@@ -174,17 +174,21 @@ static Point ScreenPoint(int x, int y) {
 }
 
 // The OS window's close button asks the program's main window, the first overlapped window
-// made, to close.
+// made, to close; while a modal window holds it, the close is refused like a click on it.
 static void CloseRequested() {
     Window* main = nullptr;
     for (Window& w : WindowTable)
         if (w.alive && !w.destroying && !w.parent && (w.style & StyleOverlapped) &&
             (!main || w.createOrder < main->createOrder))
             main = &w;
-    if (main)
-        PostMsg(main, MsgSysCommand, SysClose);
-    else
+    if (!main) {
         PostQuit(0);
+    } else if (!IsWinEnabled(main)) {
+        SignalRefusal();
+        if (Window* modal = PopupToForward(main)) ActivateWin(modal);
+    } else {
+        PostMsg(main, MsgSysCommand, SysClose);
+    }
 }
 
 static void Handle(const SDL_Event& ev) {

@@ -129,6 +129,16 @@ TEST_F(SdlScreenTest, TheOsCloseButtonClosesTheFirstOverlappedWindow) {
     EXPECT_FALSE(IsWin(first));
     EXPECT_TRUE(IsWin(popup));
     EXPECT_TRUE(IsWin(second));
+    // While a modal window holds the main window, the close is refused and the modal window
+    // comes forward.
+    Window* modal = CreateWin("TestWin", "", StylePopup | StyleVisible, 0, 0, 50, 50, second, 0);
+    EnableWin(second, false);
+    SetFocusWin(popup);
+    Push(e);
+    DrainMessages();
+    EXPECT_TRUE(IsWin(second));
+    EXPECT_EQ(CountSeen(second, MsgClose), 0);
+    EXPECT_EQ(ActiveWin(), modal);
 }
 
 // A refused click beeps when there is audio, and passes silently when there is none.

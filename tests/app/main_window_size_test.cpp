@@ -9,15 +9,19 @@ namespace {
 
 using MainWindowPlace = HeadlessGame;
 
-// Minimised it is called 花札; restored it shows the game's caption again.
+// Minimised it is called 花札 and the player area hides with it; restored it shows the game's
+// caption again, and the player area comes back.
 TEST_F(MainWindowPlace, MinimiseShowsTheProgramName) {
     Then([] {
         GameMode = ModeIdle;
         std::strcpy(WindowTitle, "花札：八八");
+        ShowWin(PlayerArea, true);
         MinimiseWin(MainWindow());
         EXPECT_STREQ(WinText(MainWindow()), "花札");
+        EXPECT_FALSE(IsWinShown(PlayerArea));
         RestoreWin(MainWindow());
         EXPECT_STREQ(WinText(MainWindow()), "花札：八八");
+        EXPECT_TRUE(IsWinShown(PlayerArea));
     });
     Run();
 }

@@ -1,0 +1,124 @@
+// The dice dialog (OYAGIME, 親決め・賽振り): the human throws two dice for the dealer. The dice
+// tumble from the first paint; 賽振り sets them rolling for 20 … 29 ticks, and 了解 confirms once
+// they have stopped.
+#include "rules/dealer_dialog.h"
+
+#include "app/app_state.h"
+#include "app/bitmaps.h"
+#include "app/settings.h"
+#include "platform/canvas.h"
+#include "platform/dialog.h"
+#include "platform/window.h"
+#include "rules/dealer.h"
+#include "sound/sound_event.h"
+#include "table/message_dialog.h"
+#include "table/timer_start.h"
+
+enum : int { IdOk = 10, IdRoll = 11 };
+enum : unsigned { DiceTimer = 10, DiceTickMs = 100 };
+
+static int IconW() { return GetMetric(MetricIconWidth); }
+static int IconH() { return GetMetric(MetricIconHeight); }
+
+// Both dice side by side, centred at the top of the client area.
+static Rect DiceArea(Window* dlg)
+{
+    int left = ClientRect(dlg).Width() / 2 - IconW() - 5;
+    return MakeRect(left, 5, 2 * IconW() + 10, IconH());
+}
+
+static void PaintDice(Window* dlg)
+{
+    PaintInfo pi;
+    Canvas* c = BeginPaint(dlg, &pi);
+    PaintDiceRoll();
+    Rect area = DiceArea(dlg);
+    for (int i = 0; i < 2; ++i) {
+        int v = DiceRoll[0][i];
+        if (v >= 0 && v < 6 && DiceIcons[v + 1])
+            DrawBitmap(c, DiceIcons[v + 1], area.left + i * (IconW() + 10), area.top, true);
+    }
+    EndPaint(dlg, &pi);
+}
+
+static void Roll(Window* dlg)
+{
+    if (!StartTimerOrAsk(dlg, DiceTimer, DiceTickMs))
+        return;
+    if (DiceRollCount > 0)
+        PlaySoundEvent(SoundDice);
+}
+
+// Each tick the dice change at the next paint; when the count runs out they stay as they are.
+static void Tick(Window* dlg)
+{
+    Rect area = DiceArea(dlg);
+    InvalidateWin(dlg, &area, true);
+    if (WaveMidiMode == 1 && DiceRollCount > 1)
+        PlaySoundEvent(SoundDice);
+    if (!DiceTick())
+        return;
+    KillTimerWin(dlg, DiceTimer);
+    ShowWin(DialogItem(dlg, IdRoll), false);
+    ShowWin(DialogItem(dlg, IdOk), true);
+    SetFocusWin(DialogItem(dlg, IdOk));
+}
+
+static bool DiceProc(Window* dlg, unsigned msg, WParam wp, LParam)
+{
+    switch (msg) {
+    case MsgInitDialog:
+        PlaceDialog(dlg);
+        ShowWin(DialogItem(dlg, IdOk), false);
+        StartDiceRoll();
+        PointAtOk(dlg);
+        return true;
+    case MsgPaint:
+        PaintDice(dlg);
+        return true;
+    case MsgTimer:
+        if (wp == DiceTimer)
+            Tick(dlg);
+        return true;
+    case MsgCommand: {
+        Window* button = DialogItem(dlg, CommandId(wp));
+        if (!button || !IsWinVisible(button))
+            return true;
+        if (CommandId(wp) == IdRoll)
+            Roll(dlg);
+        else if (CommandId(wp) == IdOk && DiceRollCount <= 0)
+            EndDialog(dlg, 1);
+        return true;
+    }
+    }
+    return false;
+}
+
+void RunDiceDialog()
+{
+    // Without a table on the screen the dice are thrown at once and confirmed when they stop.
+    if (!MainWindow()) {
+        StartDiceRoll();
+        PaintDiceRoll();
+        while (!DiceTick())
+            PaintDiceRoll();
+        return;
+    }
+    const int cw = CharWidth, lh = LineHeight;
+    const int bw = 10 * cw, bh = lh + 6 * BorderHeight;
+    const int width = 2 * bw + 3 * cw > 2 * IconW() + 20 ? 2 * bw + 3 * cw : 2 * IconW() + 20;
+    const int buttons = IconH() + 5 + lh;
+    const DialogControl controls[] = {
+        {ControlButton, IdRoll, "賽振り", unsigned(StyleTabStop) | ButtonDefault, cw, buttons, bw, bh},
+        {ControlButton, IdOk, "了解", StyleTabStop, 2 * cw + bw, buttons, bw, bh, true},
+    };
+    DialogTemplate tpl;
+    tpl.name = "OYAGIME";
+    tpl.caption = "親決め・賽振り";
+    tpl.style = DialogCaption | DialogModalFrame;
+    tpl.w = width;
+    tpl.h = buttons + bh + lh / 2;
+    tpl.controls = controls;
+    tpl.controlCount = int(sizeof controls / sizeof controls[0]);
+    RunDialog(tpl, MainWindow(), DiceProc);
+}

@@ -1,0 +1,98 @@
+// The participation dialog (SANNKA, 参加宣言): the fee on offer, and whether the human goes on
+// (行く) or sits the month out (下りる); once only three players are left, just 了解.
+#include "rules/participation_dialog.h"
+
+#include <cstdio>
+
+#include "app/app_state.h"
+#include "platform/dialog.h"
+#include "platform/window.h"
+#include "rules/participation.h"
+#include "table/message_dialog.h"
+
+enum : int { IdOk = 10, IdFold = 11, IdGoOn = 12, IdFee = 400, IdFeeLabel = 401, IdFeeUnit = 402 };
+
+static void ShowFee(Window* dlg)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", CurrentFoldFee);
+    SetDialogItemText(dlg, IdFee, text);
+}
+
+// After a pass of fold decisions: with at most two opponents left the human plays and can
+// only confirm.
+static void AfterPass(Window* dlg, int onlyConfirm)
+{
+    ShowFee(dlg);
+    if (!onlyConfirm)
+        return;
+    ShowWin(DialogItem(dlg, IdOk), true);
+    ShowWin(DialogItem(dlg, IdFold), false);
+    ShowWin(DialogItem(dlg, IdGoOn), false);
+    SetFocusWin(DialogItem(dlg, IdOk));
+}
+
+static bool ParticipationProc(Window* dlg, unsigned msg, WParam wp, LParam)
+{
+    switch (msg) {
+    case MsgInitDialog:
+        ShowWin(DialogItem(dlg, IdOk), false);
+        PlaceDialog(dlg);
+        AfterPass(dlg, OpenParticipation());
+        PointAtOk(dlg);
+        return true;
+    case MsgCommand: {
+        // A hidden button cannot be pressed, not even by Enter.
+        Window* button = DialogItem(dlg, CommandId(wp));
+        if (!button || !IsWinVisible(button))
+            return true;
+        switch (CommandId(wp)) {
+        case IdGoOn:
+            AfterPass(dlg, ParticipationGoOn());
+            break;
+        case IdFold:
+            ParticipationFold();
+            EndDialog(dlg, 1);
+            break;
+        case IdOk:
+            EndDialog(dlg, 1);
+            break;
+        }
+        return true;
+    }
+    }
+    return false;
+}
+
+void RunParticipationDialog()
+{
+    // Without a table on the screen (the game flow run on its own) nobody can answer: the
+    // player goes on once and then sits the month out.
+    if (!MainWindow()) {
+        if (!OpenParticipation() && !ParticipationGoOn())
+            ParticipationFold();
+        return;
+    }
+    const int cw = CharWidth, lh = LineHeight;
+    const int bw = 8 * cw, bh = lh + 6 * BorderHeight;
+    const int width = 3 * bw + 4 * cw;
+    const int row = lh;
+    const int buttons = 3 * lh;
+    const DialogControl controls[] = {
+        {ControlStatic, IdFeeLabel, "下り賃", StaticRight, cw, row, 8 * cw, lh},
+        {ControlStatic, IdFee, "12", StaticRight, 10 * cw, row, 5 * cw, lh},
+        {ControlStatic, IdFeeUnit, "文", StaticLeft, 16 * cw, row, 3 * cw, lh},
+        {ControlButton, IdGoOn, "行く", unsigned(StyleTabStop) | ButtonDefault, cw, buttons, bw, bh},
+        {ControlButton, IdFold, "下りる", StyleTabStop, 2 * cw + bw, buttons, bw, bh},
+        {ControlButton, IdOk, "了解", StyleTabStop, 3 * cw + 2 * bw, buttons, bw, bh, true},
+    };
+    DialogTemplate tpl;
+    tpl.name = "SANNKA";
+    tpl.caption = "参加宣言";
+    tpl.style = DialogCaption | DialogModalFrame;
+    tpl.w = width;
+    tpl.h = buttons + bh + lh;
+    tpl.controls = controls;
+    tpl.controlCount = int(sizeof controls / sizeof controls[0]);
+    RunDialog(tpl, MainWindow(), ParticipationProc);
+}

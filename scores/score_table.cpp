@@ -1,0 +1,199 @@
+// The score table (TOKUTEN): the month's settlement for the three players at the table above,
+// and every seat's name, face, month score and running total below. Each paint settles the
+// month anew, so the figures are always those of the piles as they lie.
+#include "scores/score_table.h"
+
+#include <cstdio>
+#include <initializer_list>
+
+#include "app/app_state.h"
+#include "app/bitmaps.h"
+#include "app/settings.h"
+#include "opponents/roster.h"
+#include "play/match.h"
+#include "platform/canvas.h"
+#include "platform/dialog.h"
+#include "rules/participation.h"
+#include "scores/score_rows.h"
+#include "table/card_picture.h"
+#include "table/message_dialog.h"
+
+// The layout quantities, from the font and the card size.
+struct ScoreLayout {
+    int cw, h, t, p, R, L, W5, colw, W3, cardH;
+};
+static ScoreLayout Layout()
+{
+    ScoreLayout l;
+    l.cw = CharWidth;
+    l.h = l.cw / 2;
+    l.t = LineHeight / 4;
+    l.p = LineHeight / 8;
+    l.R = LineHeight + 2 * l.p;
+    l.L = 6 * l.cw + 2 * l.h;
+    l.W5 = 10 * l.cw + 2 * l.h;
+    l.colw = l.W5 > CardWidth ? l.W5 : CardWidth;
+    l.W3 = 5 * l.colw / 3;
+    l.cardH = CardHeight;
+    return l;
+}
+
+enum : int { IdOk = 10 };
+
+static int ButtonWidth() { return 6 * CharWidth + 2 * BorderWidth; }
+static int ButtonHeight() { return LineHeight + 6 * BorderHeight; }
+
+static int Seats() { return ChosenCount + 1 < MatchSeatLimit ? ChosenCount + 1 : MatchSeatLimit; }
+
+static void Line(Canvas* c, int x0, int y0, int x1, int y1) { DrawLine(c, Point{x0, y0}, Point{x1, y1}); }
+
+static const char* SeatName(int seat)
+{
+    if (seat == 0)
+        return PlayerName;
+    int k = seat - 1;
+    return k < ChosenCount && ChosenOpponent[k] >= 0 && ChosenOpponent[k] < RosterSize ? Roster[ChosenOpponent[k]].name : "";
+}
+
+static const Bitmap* SeatFace(int seat)
+{
+    if (seat == 0)
+        return Faces[PlayerFaceIndex];
+    int id = ChosenOpponent[seat - 1];
+    if (id < 0 || id >= RosterSize)
+        return nullptr;
+    return Faces[MatchTotal[seat] < 0 ? LosingFace(id) : NormalFace(id)];
+}
+
+static void PaintMonthTable(Canvas* c, const ScoreLayout& l)
+{
+    const int left = l.cw + l.L;
+    Line(c, l.cw, l.t + l.R, l.cw, l.t + 7 * l.R);
+    for (int i = 0; i <= 3; ++i)
+        Line(c, left + i * l.W3, l.t, left + i * l.W3, l.t + 7 * l.R);
+    Line(c, left, l.t, left + 3 * l.W3, l.t);
+    Line(c, l.cw, l.t + l.R, left + 3 * l.W3, l.t + l.R);
+    Line(c, l.cw, l.t + 7 * l.R, left + 3 * l.W3, l.t + 7 * l.R);
+
+    DrawText(c, left + l.h, l.t + l.p, PlayerName);
+    if (HumanPlays)
+        for (int j = 1; j <= 2; ++j)
+            DrawText(c, left + l.h + j * l.W3, l.t + l.p, SeatName(TableSeat[j]));
+
+    if (HumanPlays)
+        SettleMonth();
+    MonthSection s;
+    BuildMonthSection(&s);
+    for (int row = 0; row < ScoreRows; ++row) {
+        int y = l.t + l.R + l.p + row * l.R;
+        if (s.label[row])
+            DrawText(c, l.cw + l.h, y, s.label[row]);
+        for (int j = 0; j < ScoreColumns; ++j)
+            DrawText(c, left + l.h + j * l.W3, y, s.cell[j][row]);
+    }
+}
+
+static void PaintMatchTable(Canvas* c, const ScoreLayout& l)
+{
+    const int left = l.cw + l.L;
+    const int top = 7 * l.R + 3 * l.t;
+    const int rows = l.cardH + 8 * l.R + 5 * l.t;
+    const int bottom = l.cardH + 10 * l.R + 5 * l.t;
+    Line(c, l.cw, rows, l.cw, bottom);
+    for (int k = 0; k <= 5; ++k)
+        Line(c, left + k * l.W5, top, left + k * l.W5, bottom);
+    Line(c, left, top, left + 5 * l.W5, top);
+    Line(c, left, top + l.R, left + 5 * l.W5, top + l.R);
+    for (int y : {rows, rows + l.R, bottom})
+        Line(c, l.cw, y, left + 5 * l.W5, y);
+    DrawText(c, l.cw + l.h, rows + l.p, "今  月");
+    DrawText(c, l.cw + l.h, rows + l.R + l.p, "合  計");
+
+    const int month = MonthIndex >= 0 && MonthIndex < MatchMonths ? MonthIndex : MatchMonths - 1;
+    ComputeMatchTotals(month);
+    for (int s = 0; s < Seats(); ++s) {
+        int x = left + l.h + s * l.W5;
+        char figure[16];
+        DrawText(c, x, top + l.p, SeatName(s));
+        DrawCardPicture(c, SeatFace(s), x, 8 * l.R + 4 * l.t);
+        std::snprintf(figure, sizeof figure, "%10d", MonthScore[s][month]);
+        DrawText(c, x, rows + l.p, figure);
+        std::snprintf(figure, sizeof figure, "%10d", MatchTotal[s]);
+        DrawText(c, x, rows + l.R + l.p, figure);
+    }
+}
+
+static void PaintScoreTable(Window* dlg)
+{
+    PaintInfo pi;
+    Canvas* c = BeginPaint(dlg, &pi);
+    SetPen(c, Rgb{0, 0, 0}, 1);
+    SetTextColour(c, Rgb{0, 0, 0});
+    SetTextBackground(c, Rgb{255, 255, 255}, false);
+    ScoreLayout l = Layout();
+    PaintMonthTable(c, l);
+    PaintMatchTable(c, l);
+    EndPaint(dlg, &pi);
+}
+
+static void InitScoreTable(Window* dlg)
+{
+    char caption[64];
+    FormatScoreCaption(caption, sizeof caption);
+    SetWinText(dlg, caption);
+    Rect client = ClientRect(dlg);
+    PlaceDialog(dlg);
+    if (Window* ok = DialogItem(dlg, IdOk)) {
+        Rect b = WinPlacement(ok);
+        MoveWin(ok, client.Width() - CharWidth - b.Width(), client.Height() - Layout().t - b.Height(), b.Width(), b.Height());
+    }
+    PointAtOk(dlg);
+}
+
+static bool ScoreTableProc(Window* dlg, unsigned msg, WParam wp, LParam)
+{
+    switch (msg) {
+    case MsgInitDialog:
+        InitScoreTable(dlg);
+        return true;
+    case MsgPaint:
+        PaintScoreTable(dlg);
+        return true;
+    case MsgCommand:
+        if (CommandId(wp) == IdOk) {
+            EndDialog(dlg, 1);
+            RestorePointer();
+        }
+        return true;
+    }
+    return false;
+}
+
+void ShowScoreTable()
+{
+    // Without a table on the screen the month is settled as the table's painting would.
+    if (!MainWindow()) {
+        SettleMonth();
+        ComputeMatchTotals(MonthIndex < MatchMonths ? MonthIndex : MatchMonths - 1);
+        return;
+    }
+    ScoreLayout l = Layout();
+    const int width = 5 * l.colw + 8 * l.cw + 2 * l.h;
+    const int height = l.cardH + 10 * l.R + 7 * l.t + ButtonHeight();
+    const DialogControl controls[] = {
+        {ControlButton, IdOk, "了解", unsigned(StyleTabStop) | ButtonDefault, width - l.cw - ButtonWidth(),
+         height - l.t - ButtonHeight(), ButtonWidth(), ButtonHeight()},
+    };
+    DialogTemplate tpl;
+    tpl.name = "TOKUTEN";
+    tpl.caption = "成績表";
+    tpl.style = DialogCaption | DialogModalFrame;
+    tpl.w = width;
+    tpl.h = height;
+    tpl.controls = controls;
+    tpl.controlCount = 1;
+    int was = ModalOpen;
+    ModalOpen = 1;
+    RunDialog(tpl, MainWindow(), ScoreTableProc);
+    ModalOpen = was;
+}

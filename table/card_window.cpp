@@ -1,0 +1,49 @@
+// The table card window (CardWClass): one card on the main window's table.
+#include "app/app_state.h"
+#include "app/bitmaps.h"
+#include "cards/table_state.h"
+#include "platform/window.h"
+#include "table/card_drag.h"
+#include "table/card_picture.h"
+#include "table/card_window_procs.h"
+#include "table/card_windows.h"
+
+static int CardOf(Window* w)
+{
+    int card = WinId(w);
+    return IsCard(card) ? card : -1;
+}
+
+// A card in the stock paints nothing: the window shows its black background.
+static void PaintTableCard(Window* w, int card)
+{
+    PaintInfo pi;
+    Canvas* c = BeginPaint(w, &pi);
+    if (card >= 0 && CardRecord[card].place != PlaceStock)
+        DrawCardPicture(c, CardFaces[card], 0, 0);
+    EndPaint(w, &pi);
+}
+
+// Only field cards can be dragged; a card just turned from the stock stays where it is.
+LResult TableCardProc(Window* w, unsigned msg, WParam wp, LParam lp)
+{
+    int card = CardOf(w);
+    switch (msg) {
+    case MsgPaint:
+        PaintTableCard(w, card);
+        return 0;
+    case MsgLButtonDown:
+        if (card >= 0 && CardRecord[card].place == PlaceField)
+            StartCardDrag(w, lp, CardRecord[card].x, CardRecord[card].y);
+        return 0;
+    case MsgMouseMove:
+        if (card >= 0)
+            ContinueCardDrag(w, lp, &CardRecord[card].x, &CardRecord[card].y);
+        return 0;
+    case MsgLButtonUp:
+    case MsgCaptureLost:
+        EndCardDrag(w);
+        return 0;
+    }
+    return DefaultWindowProc(w, msg, wp, lp);
+}

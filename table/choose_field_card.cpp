@@ -1,0 +1,87 @@
+// The choice between two field cards (RYOUTORI, 場札選択): the human's card could capture either
+// of two cards of its month, and the player picks the left (左) or the right (右) one.
+#include "table/choose_field_card.h"
+
+#include "app/app_state.h"
+#include "app/bitmaps.h"
+#include "cards/cards.h"
+#include "platform/dialog.h"
+#include "platform/window.h"
+#include "table/card_picture.h"
+#include "table/message_dialog.h"
+#include "table/window_set.h"
+
+enum : int { IdLeft = 10, IdRight = 11 };
+
+static int choice[2];
+static int chosen;
+
+static void PaintChoice(Window* dlg)
+{
+    PaintInfo pi;
+    Canvas* c = BeginPaint(dlg, &pi);
+    DrawCardPicture(c, CardFaces[choice[0]], CharWidth, 6 * BorderHeight);
+    DrawCardPicture(c, CardFaces[choice[1]], CardWidth + 2 * CharWidth, 6 * BorderHeight);
+    EndPaint(dlg, &pi);
+}
+
+// Centred on the main window, without keeping it on the screen.
+static void PlaceChoice(Window* dlg)
+{
+    Rect d = WinRect(dlg);
+    Rect m = MainWindow() ? WinRect(MainWindow()) : d;
+    SetWinPos(dlg, (m.left + m.right - d.Width()) / 2, (m.top + m.bottom - d.Height()) / 2);
+}
+
+static bool ChoiceProc(Window* dlg, unsigned msg, WParam wp, LParam)
+{
+    switch (msg) {
+    case MsgInitDialog:
+        PlaceChoice(dlg);
+        PointAtOk(dlg);
+        return true;
+    case MsgPaint:
+        PaintChoice(dlg);
+        return true;
+    case MsgCommand:
+        if (CommandId(wp) == IdLeft || CommandId(wp) == IdRight) {
+            chosen = choice[CommandId(wp) == IdRight ? 1 : 0];
+            EndDialog(dlg, 1);
+            RestorePointer();
+        }
+        if (PlayerArea)
+            SetFocusWin(PlayerArea);
+        return true;
+    }
+    return false;
+}
+
+int ChooseFieldCard(int first, int second)
+{
+    // Without a table on the screen the default button's card, the left one, is taken.
+    if (!IsCard(first) || !IsCard(second) || !MainWindow())
+        return IsCard(first) ? first : second;
+    choice[0] = first;
+    choice[1] = second;
+    chosen = first;
+    const int bw = 3 * CharWidth + 2 * BorderWidth, bh = 6 * BorderHeight + LineHeight;
+    const int by = CardHeight + 12 * BorderHeight;
+    const DialogControl controls[] = {
+        {ControlButton, IdLeft, "左", unsigned(StyleTabStop) | ButtonDefault, CharWidth, by, bw, bh},
+        {ControlButton, IdRight, "右", StyleTabStop, CardWidth + 2 * CharWidth, by, bw, bh},
+    };
+    DialogTemplate tpl;
+    tpl.name = "RYOUTORI";
+    tpl.caption = "場札選択";
+    tpl.style = DialogCaption | DialogModalFrame;
+    tpl.w = 3 * CharWidth + 2 * CardWidth;
+    tpl.h = 24 * BorderHeight + LineHeight + CardHeight;
+    tpl.controls = controls;
+    tpl.controlCount = 2;
+    // A second double-click on a hand card must not start another play meanwhile.
+    int was = ModalOpen;
+    ModalOpen = 1;
+    RunDialog(tpl, PlayerArea ? PlayerArea : MainWindow(), ChoiceProc);
+    ModalOpen = was;
+    return chosen;
+}

@@ -1,0 +1,152 @@
+// The glides: a card window moved step by step with a pause after each step. The glide blocks
+// and pumps no messages; each step is put on the screen at once by updating the parent.
+#include "table/glide.h"
+
+#include "app/app_state.h"
+#include "cards/table_state.h"
+#include "platform/clock.h"
+#include "platform/window.h"
+#include "table/window_set.h"
+
+static void Pause()
+{
+    if (StepDelay > 0)
+        SleepMs(uint32_t(StepDelay));
+}
+
+static void PutCard(Window* w, Point p)
+{
+    if (w)
+        SetWinPos(w, p.x, p.y);
+}
+
+void GlideCard(int card, int x0, int y0, int x1, int y1, int factor)
+{
+    if (!IsCard(card))
+        return;
+    Window* w = TableCardWindow[card];
+    Window* main = MainWindow();
+    CardRecord[card].x = x1;
+    CardRecord[card].y = y1;
+    // Without a table on the screen (the game flow run on its own) there is nothing to show.
+    if (!main || !w)
+        return;
+    GlidePlan plan = PlanGlide(x1 - x0, y1 - y0, factor);
+    Point at{x0, y0};
+    for (int i = 0; i < plan.steps; ++i) {
+        at.x += plan.stepX;
+        at.y += plan.stepY;
+        PutCard(w, at);
+        UpdateWin(main);
+        Pause();
+    }
+    PutCard(w, Point{x1, y1});
+    UpdateWin(main);
+}
+
+// A card that crosses from the table into another window (the player area or a panel) is shown
+// by two windows, one in each, that move in lockstep. `offset` maps a point of the main window's
+// client area to the other window's client area: both stand on the same screen point, so the
+// card seems to slide out of one window into the other.
+struct TwoWindowGlide {
+    Window* other;       // the player area or the panel
+    Window* otherCard;   // the card window in it
+    Window* tableCard;   // the card's window on the table
+    Window* balloon;     // the panel's balloon, kept above the card while it is shown
+    Point offset;
+    Point otherEnd;      // the entry's place
+    Point tableEnd;      // the card's record
+};
+
+static Point ClientOffset(Window* from, Window* to)
+{
+    Point a = ClientToScreen(from, Point{0, 0});
+    Point b = ClientToScreen(to, Point{0, 0});
+    return Point{a.x - b.x, a.y - b.y};
+}
+
+static bool BalloonShown(const TwoWindowGlide& g) { return g.balloon && IsWinVisible(g.balloon); }
+
+static void UpdateOther(const TwoWindowGlide& g)
+{
+    if (BalloonShown(g))
+        UpdateWin(g.balloon);
+    UpdateWin(g.other);
+}
+
+static void RunTwoWindowGlide(const TwoWindowGlide& g, int direction, int factor)
+{
+    Window* main = MainWindow();
+    Point tableEndMapped{g.tableEnd.x + g.offset.x, g.tableEnd.y + g.offset.y};
+    Point from = direction == 0 ? tableEndMapped : g.otherEnd;
+    Point to = direction == 0 ? g.otherEnd : tableEndMapped;
+
+    Point at = from;
+    if (g.otherCard) {
+        MoveWin(g.otherCard, at.x, at.y, CardWidth, CardHeight);
+        BringToTop(g.otherCard);
+        ShowWin(g.otherCard, true);
+    }
+    if (BalloonShown(g))
+        BringToTop(g.balloon);
+    UpdateOther(g);
+    if (g.tableCard) {
+        MoveWin(g.tableCard, at.x - g.offset.x, at.y - g.offset.y, CardWidth, CardHeight);
+        BringToTop(g.tableCard);
+        ShowWin(g.tableCard, true);
+    }
+    if (main)
+        UpdateWin(main);
+
+    GlidePlan plan = PlanGlide(to.x - from.x, to.y - from.y, factor);
+    for (int i = 0; i < plan.steps; ++i) {
+        at.x += plan.stepX;
+        at.y += plan.stepY;
+        PutCard(g.otherCard, at);
+        UpdateOther(g);
+        PutCard(g.tableCard, Point{at.x - g.offset.x, at.y - g.offset.y});
+        if (main)
+            UpdateWin(main);
+        Pause();
+    }
+
+    if (direction == 0) {
+        if (g.tableCard)
+            ShowWin(g.tableCard, false);
+        PutCard(g.otherCard, g.otherEnd);
+        if (BalloonShown(g))
+            BringToTop(g.balloon);
+    } else {
+        if (g.otherCard)
+            ShowWin(g.otherCard, false);
+        PutCard(g.tableCard, g.tableEnd);
+    }
+    UpdateOther(g);
+    if (main)
+        UpdateWin(main);
+}
+
+void GlidePlayerCard(int direction, int entry, int card, int factor)
+{
+    Window* main = MainWindow();
+    if (!IsCard(card) || entry < 0 || entry >= CardListLimit || !main || !PlayerArea)
+        return;
+    const CardEntry& e = PlayerCardList.entry[entry];
+    TwoWindowGlide g{PlayerArea, PlayerCardWindow[entry], TableCardWindow[card], nullptr,
+                     ClientOffset(main, PlayerArea), Point{e.x, e.y},
+                     Point{CardRecord[card].x, CardRecord[card].y}};
+    RunTwoWindowGlide(g, direction, factor);
+}
+
+void GlideSeatCard(int direction, int panel, int entry, int card, int factor)
+{
+    Window* main = MainWindow();
+    if (!IsCard(card) || panel < 0 || panel >= ComputerCount || entry < 0 || entry >= CardListLimit ||
+        !main || !OpponentPanel[panel])
+        return;
+    const CardEntry& e = SeatCardList[panel].entry[entry];
+    TwoWindowGlide g{OpponentPanel[panel], SeatCardWindow[panel][entry], TableCardWindow[card],
+                     SpeechBalloon[panel], ClientOffset(main, OpponentPanel[panel]), Point{e.x, e.y},
+                     Point{CardRecord[card].x, CardRecord[card].y}};
+    RunTwoWindowGlide(g, direction, factor);
+}

@@ -1,0 +1,71 @@
+// The player card window (PlayerCardWClass): one card of the human's list in the player area.
+#include "app/app_state.h"
+#include "app/bitmaps.h"
+#include "cards/table_state.h"
+#include "play/turns.h"
+#include "platform/window.h"
+#include "rules/participation.h"
+#include "sound/sound_event.h"
+#include "table/card_drag.h"
+#include "table/card_picture.h"
+#include "table/card_window_procs.h"
+#include "table/card_windows.h"
+
+int SelectedHandEntry = NoSelection;
+
+static int EntryOf(Window* w)
+{
+    int e = WinId(w);
+    return e >= 0 && e < CardListLimit ? e : -1;
+}
+
+// Nothing is played while a dialog is open, outside play, or from a card no longer in hand.
+// The click the deal posts when the human sits the month out starts that month instead.
+void PlayHandCard(int entry)
+{
+    if (ModalOpen == 1)
+        return;
+    if (GameMode == ModePlaying && entry >= 0 && entry < CardListLimit &&
+        PlayerCardList.entry[entry].state == EntryInHand) {
+        PlaySoundEvent(SoundHumanPlays);
+        HumanMove(entry);
+    }
+    if (GameMode == ModeSeated && HumanPlays == 0)
+        SitOutMonth();
+}
+
+// Every card of the list shows its face, whatever its state.
+static void PaintPlayerCard(Window* w, int e)
+{
+    PaintInfo pi;
+    Canvas* c = BeginPaint(w, &pi);
+    if (e >= 0 && IsCard(PlayerCardList.entry[e].card))
+        DrawCardPicture(c, CardFaces[PlayerCardList.entry[e].card], 0, 0);
+    EndPaint(w, &pi);
+}
+
+LResult PlayerCardProc(Window* w, unsigned msg, WParam wp, LParam lp)
+{
+    int e = EntryOf(w);
+    switch (msg) {
+    case MsgPaint:
+        PaintPlayerCard(w, e);
+        return 0;
+    case MsgLButtonDown:
+        if (e >= 0)
+            StartCardDrag(w, lp, PlayerCardList.entry[e].x, PlayerCardList.entry[e].y);
+        return 0;
+    case MsgMouseMove:
+        if (e >= 0)
+            ContinueCardDrag(w, lp, &PlayerCardList.entry[e].x, &PlayerCardList.entry[e].y);
+        return 0;
+    case MsgLButtonUp:
+    case MsgCaptureLost:
+        EndCardDrag(w);
+        return 0;
+    case MsgLButtonDoubleClick:
+        PlayHandCard(e);
+        return 0;
+    }
+    return DefaultWindowProc(w, msg, wp, lp);
+}

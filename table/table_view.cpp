@@ -1,0 +1,157 @@
+// What the game flow asks of the table's windows beyond glides and layouts.
+#include "table/table_view.h"
+
+#include "app/app_state.h"
+#include "app/settings.h"
+#include "cards/table_state.h"
+#include "platform/dialog.h"
+#include "platform/menu.h"
+#include "platform/window.h"
+#include "table/card_windows.h"
+#include "table/window_set.h"
+
+enum : int { CommandSelectGame = 110, CommandSelectOpponents = 120, CommandScoreTable = 125 };
+
+void ParkTableCards()
+{
+    for (int c = 0; c < CardCount; ++c) {
+        if (Window* w = TableCardWindow[c]) {
+            MoveWin(w, CardRecord[c].x, CardRecord[c].y, CardWidth, CardHeight, false);
+            ShowWin(w, false);
+        }
+    }
+}
+
+void HideTableCard(int card)
+{
+    if (IsCard(card) && TableCardWindow[card])
+        ShowWin(TableCardWindow[card], false);
+}
+
+void ShowTableCardAt(int card, int x, int y)
+{
+    if (!IsCard(card) || !TableCardWindow[card])
+        return;
+    Window* w = TableCardWindow[card];
+    MoveWin(w, x, y, CardWidth, CardHeight);
+    BringToTop(w);
+    ShowWin(w, true);
+}
+
+void HidePlayerCards()
+{
+    for (Window* w : PlayerCardWindow)
+        if (w)
+            ShowWin(w, false);
+}
+
+void HideSeatCards(int computer)
+{
+    if (computer < 0 || computer >= ComputerCount)
+        return;
+    for (Window* w : SeatCardWindow[computer])
+        if (w)
+            ShowWin(w, false);
+}
+
+void ShowWindowTitle()
+{
+    if (Window* main = MainWindow())
+        SetWinText(main, WindowTitle);
+}
+
+void SetPlayerAreaTitle(const char* text)
+{
+    if (PlayerArea)
+        SetWinText(PlayerArea, text ? text : "");
+}
+
+void ShowPlayerArea(bool show)
+{
+    if (!PlayerArea)
+        return;
+    ShowWin(PlayerArea, show);
+    if (show)
+        UpdateWin(PlayerArea);
+}
+
+void FocusPlayerArea()
+{
+    if (PlayerArea)
+        SetFocusWin(PlayerArea);
+}
+
+void RepaintMainWindow()
+{
+    if (Window* main = MainWindow()) {
+        InvalidateWin(main, nullptr, true);
+        UpdateWin(main);
+    }
+}
+
+void PostSitOutClick()
+{
+    if (PlayerCardWindow[0])
+        PostMsg(PlayerCardWindow[0], MsgLButtonDoubleClick, 0, PackLParam(1, 1));
+}
+
+Rect MainWindowRect() { return MainWindow() ? WinRect(MainWindow()) : Rect{}; }
+
+void MoveMainWindow(const Rect& r)
+{
+    if (Window* main = MainWindow())
+        MoveWin(main, r.left, r.top, r.Width(), r.Height());
+}
+
+void SetMenuForIdle()
+{
+    Window* main = MainWindow();
+    if (!main)
+        return;
+    EnableMenuItem(main, CommandSelectGame, true);
+    if (HasMenuItem(main, CommandSelectOpponents))
+        EnableMenuItem(main, CommandSelectOpponents, true);
+    EnableMenuItem(main, CommandScoreTable, false);
+}
+
+// Without a table on the screen nobody answers: No.
+bool AskYesNo(const char* text, const char* caption)
+{
+    if (!MainWindow())
+        return false;
+    return ShowMessageBox(MainWindow(), text, caption, BoxYesNo | BoxIconInformation) == AnswerYes;
+}
+
+void ClearHandSelection() { SelectedHandEntry = NoSelection; }
+
+// A remembered place counts only with a width above 0; the default "0 0 0 0" leaves the window
+// where the start of the match put it.
+static void Restore(Window* w, const WindowMemoryRecord& memory)
+{
+    if (!w || memory.v[2] <= 0)
+        return;
+    Rect r = RememberedRect(memory);
+    MoveWin(w, r.left, r.top, r.Width(), r.Height());
+}
+
+void RestoreWindowPositions()
+{
+    if (Window* main = MainWindow()) {
+        Restore(main, WindowMemory[MemoryMain]);
+        UpdateWin(main);
+    }
+    Restore(PlayerArea, WindowMemory[MemoryPlayerArea]);
+}
+
+// Without a player area on the screen, the size the start of a match gives it.
+void PlayerAreaClientSize(int* width, int* height)
+{
+    if (!PlayerArea) {
+        *width = 8 * CardWidth;
+        *height = CardHeight + 2 * CaptionHeight;
+        return;
+    }
+    Rect r = ClientRect(PlayerArea);
+    *width = r.Width();
+    *height = r.Height();
+}

@@ -1,0 +1,20 @@
+// A timer that must run: the player may retry as often as he likes, or give up the program.
+#include "table/timer_start.h"
+
+#include "app/app_state.h"
+#include "platform/dialog.h"
+#include "platform/window.h"
+
+bool StartTimerOrAsk(Window* w, unsigned id, uint32_t ms)
+{
+    while (!SetTimerWin(w, id, ms)) {
+        int answer = ShowMessageBox(w, "時計またはタイマーを使いすぎています", "花札：警告",
+                                    BoxRetryCancel | BoxIconExclamation);
+        if (answer != AnswerRetry) {
+            if (Window* main = MainWindow())
+                DestroyWin(main);
+            return false;
+        }
+    }
+    return true;
+}

@@ -12,12 +12,20 @@
 
 // Captured cards in the order they glide into the panel: the hand card and what it took, then
 // the turned card and what it took. Candidates were field cards and give up their slots.
+namespace {
 struct Captures {
     int card[8];
     bool wasField[8];
     int n = 0;
-    void add(int c, bool field) { card[n] = c; wasField[n] = field; n++; }
+    void add(int c, bool field)
+    {
+        if (n >= 8) return;
+        card[n] = c;
+        wasField[n] = field;
+        n++;
+    }
 };
+}  // namespace
 
 // Lays a card down: with no field card of its month it takes a slot; otherwise it lands on the
 // first candidate and takes it, or all three. Returns true when it captured.

@@ -12,7 +12,7 @@ int GetMetric(Metric m) {
     case MetricBorderWidth: case MetricBorderHeight: return 1;
     case MetricSizingBorderWidth: case MetricSizingBorderHeight: return 4;
     case MetricCaptionHeight: return 20;  // the 16-pixel font with two pixels above and below
-    case MetricMenuHeight: return 20;
+    case MetricMenuHeight: return 21;  // the caption's height and the line under the bar
     case MetricDialogFrameWidth: case MetricDialogFrameHeight: return 4;
     case MetricIconWidth: case MetricIconHeight: return 32;
     case MetricTaskBarHeight: return 24;

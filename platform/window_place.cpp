@@ -3,15 +3,18 @@
 #include "platform/menu_bar.h"
 #include "platform/window_state.h"
 
-// A sizing border, a dialog frame, a thin border, or a thin border under a caption alone.
+// A sizing border, a dialog frame, or a thin border. A window with a caption has at least a
+// dialog frame, as thick as a sizing border, so that the client areas of a captioned window and
+// of a sizable one sit exactly CaptionHeight + BorderHeight apart when the first has a menu bar:
+// cards gliding from one into the other line up.
 FrameInsets FrameOf(Window* w) {
     FrameInsets f;
     unsigned s = w->style;
     if (s & StyleSizingBorder)
         f.border = GetMetric(MetricSizingBorderWidth);
-    else if (s & StyleDialogFrame)
+    else if (s & (StyleDialogFrame | StyleCaption))
         f.border = GetMetric(MetricDialogFrameWidth);
-    else if (s & (StyleBorder | StyleCaption))
+    else if (s & StyleBorder)
         f.border = GetMetric(MetricBorderWidth);
     if (s & StyleCaption) f.caption = GetMetric(MetricCaptionHeight);
     if (!w->parent && HasMenuBar(w)) f.menu = GetMetric(MetricMenuHeight);

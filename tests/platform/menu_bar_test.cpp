@@ -93,7 +93,7 @@ TEST_F(MenuBarTest, StatesFromTheTemplateAndTheirChanges) {
     EXPECT_TRUE(IsMenuItemEnabled(table, 125));
     // Client area below the caption and the bar.
     EXPECT_EQ(ClientToScreen(table, Point{0, 0}).y,
-              50 + GetMetric(MetricBorderHeight) + GetMetric(MetricCaptionHeight) + GetMetric(MetricMenuHeight));
+              50 + GetMetric(MetricDialogFrameHeight) + GetMetric(MetricCaptionHeight) + GetMetric(MetricMenuHeight));
 }
 
 TEST_F(MenuBarTest, ClickATitleThenAnItemPostsItsCommand) {

@@ -10,7 +10,7 @@ TEST_F(WindowFrameTest, TheActiveWindowsCaptionIsDarkBlueTheOthersGrey) {
     Window* a = Overlapped(0, 0, 200, 100);
     Window* b = Overlapped(300, 0, 200, 100);
     DrainMessages();
-    int y = GetMetric(MetricBorderHeight) + 2;
+    int y = GetMetric(MetricDialogFrameHeight) + 2;
     const uint32_t blue = Pixel(Rgb{0, 0, 128}), grey = Pixel(Rgb{128, 128, 128});
     EXPECT_EQ(ScreenPixel(100, y), grey);
     EXPECT_EQ(ScreenPixel(400, y), blue);

@@ -77,8 +77,9 @@ TEST_F(WindowMoveTest, TheMinimiseBoxMinimisesAndTheCloseBoxCloses) {
     Window* w = Overlapped(100, 100, 200, 150);
     DrainMessages();
     // The boxes sit at the right end of the caption: close, then minimise left of it.
-    int y = 100 + GetMetric(MetricBorderHeight) + GetMetric(MetricCaptionHeight) / 2;
-    Point close{300 - 1 - 2 - 8, y};
+    int frame = GetMetric(MetricDialogFrameWidth);
+    int y = 100 + frame + GetMetric(MetricCaptionHeight) / 2;
+    Point close{300 - frame - 2 - 8, y};
     Point minimise{close.x - 18, y};
     InjectMouseButton(minimise, true);
     InjectMouseButton(minimise, false);
@@ -109,7 +110,7 @@ TEST_F(WindowMoveTest, AltF4AndADoubleClickOnTheSystemMenuBoxClose) {
     EXPECT_FALSE(IsWin(w));
     for (const Seen& k : SeenLog) EXPECT_FALSE(k.msg == MsgKeyDown && k.wp == KeyF4);  // the layer took it
     AdvanceVirtualClock(1000);
-    Point box{405, 100 + GetMetric(MetricBorderHeight) + 5};
+    Point box{400 + GetMetric(MetricDialogFrameWidth) + 4, 100 + GetMetric(MetricDialogFrameHeight) + 5};
     InjectMouseButton(box, true);
     InjectMouseButton(box, false);
     DrainMessages();

@@ -1,5 +1,6 @@
 // Owned windows stay above their owner and hide while it is minimised; destroying a window takes
 // its children and the windows it owns; coordinates map between screen and client areas.
+#include "platform/menu.h"
 #include "window_fixture.h"
 
 namespace {
@@ -88,7 +89,7 @@ TEST_F(WindowTreeTest, CreationFailsWhenMsgCreateSaysSoOrTheClassIsUnknown) {
 
 TEST_F(WindowTreeTest, CoordinatesMapThroughFramesAndParents) {
     Window* top = Overlapped(100, 50, 300, 200);
-    int b = GetMetric(MetricBorderWidth), cap = GetMetric(MetricCaptionHeight);
+    int b = GetMetric(MetricDialogFrameWidth), cap = GetMetric(MetricCaptionHeight);
     Rect c = ClientRect(top);
     EXPECT_EQ(c, (Rect{0, 0, 300 - 2 * b, 200 - 2 * b - cap}));
     EXPECT_EQ(ClientToScreen(top, Point{0, 0}), (Point{100 + b, 50 + b + cap}));
@@ -105,6 +106,29 @@ TEST_F(WindowTreeTest, CoordinatesMapThroughFramesAndParents) {
     int s = GetMetric(MetricSizingBorderWidth);
     EXPECT_EQ(ClientRect(sized), (Rect{0, 0, 100 - 2 * s, 100 - 2 * s - cap}));
     EXPECT_EQ(WinOwner(sized), top);
+}
+
+// A card gliding from the table (captioned, with a menu bar) into the player area (captioned,
+// sizable) is drawn in both at once through the mapping (x + M.left - P.left,
+// y + M.top - P.top + CaptionHeight + BorderHeight); the frames make that mapping exact.
+TEST_F(WindowTreeTest, TableAndPlayerAreaClientAreasAreOneCaptionAndBorderApart) {
+    static const MenuItem items[] = {{"x", 1}, {}};
+    static const MenuItem bar[] = {{"&G", 0, 0, items}, {}};
+    static const MenuTemplate menu{"M", bar};
+    WindowClass wc;
+    wc.name = "TableWithMenu";
+    wc.proc = DefaultWindowProc;
+    wc.menu = &menu;
+    RegisterWindowClass(wc);
+    Window* table = CreateWin("TableWithMenu", "", StyleOverlapped | StyleCaption | StyleSysMenu | StyleMinimiseBox | StyleVisible,
+                              100, 50, 400, 300, nullptr, 0);
+    Window* area = CreateWin("TestWin", "", StylePopup | StyleCaption | StyleSizingBorder | StyleVisible, 130, 360, 300, 100,
+                             table, 0);
+    Rect m = WinRect(table), p = WinRect(area);
+    Point card{37, 250};
+    Point mapped{card.x + m.left - p.left,
+                 card.y + m.top - p.top + GetMetric(MetricCaptionHeight) + GetMetric(MetricBorderHeight)};
+    EXPECT_EQ(ClientToScreen(area, mapped), ClientToScreen(table, card));
 }
 
 TEST_F(WindowTreeTest, MoveAndSizeSendTheirMessagesOnlyWhenSomethingChanged) {

@@ -1,17 +1,28 @@
-// Timing of whole matches of both games as the game logic plays them, with the table's windows,
-// glides and dialogs left out: the cost of the rules and flows alone.
+// Timing of whole matches of both games as the game flow plays them with no table on the
+// screen: the rules and flows, and the message dialogs they open, without any card window.
 #include <benchmark/benchmark.h>
 
 #include "app/app_state.h"
 #include "cards/random.h"
 #include "cards/table_state.h"
 #include "platform/clock.h"
+#include "platform/dialog.h"
+#include "platform/screen.h"
 #include "play/match.h"
 #include "play/turns.h"
 #include "rules/participation.h"
 #include "rules/start_month.h"
 
 namespace {
+
+// The player confirms every message as soon as it waits.
+bool ConfirmMessages()
+{
+    Window* d = ActiveDialog();
+    if (!d) return false;
+    EndDialog(d, 1);
+    return true;
+}
 
 // A human who always plays the lowest hand entry, from the first month to the end.
 void PlayMatch(uint32_t seed, int game, int opponents)
@@ -38,6 +49,7 @@ void BM_WholeMatch(benchmark::State& state)
     int game = int(state.range(0));
     int opponents = int(state.range(1));
     UseVirtualClock();  // glide pauses take no time
+    SetIdleHook(ConfirmMessages);
     uint32_t seed = 1;
     for (auto _ : state) PlayMatch(seed++, game, opponents);
     state.SetLabel(game == GameHachiHachi ? "hachi-hachi" : "bakappana");

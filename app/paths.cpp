@@ -1,5 +1,6 @@
 // The settings file and the help file are the executable's path with another extension; the
 // program's directory holds the pictures, the sounds and the player's face.
+#include <cstdio>
 #include "app/paths.h"
 #include <cstring>
 #include "app/app_state.h"
@@ -38,12 +39,14 @@ void DerivePaths(const char* executablePath) {
 }
 
 const char* ExecutableOverride = nullptr;
+const char* SettingsOverride = nullptr;
 
 void DeriveProgramPaths() {
     if (ExecutableOverride) {
         DerivePaths(ExecutableOverride);
-        return;
+    } else {
+        std::string path = ExecutablePath();
+        DerivePaths(path.c_str());
     }
-    std::string path = ExecutablePath();
-    DerivePaths(path.c_str());
+    if (SettingsOverride) std::snprintf(SettingsPath, sizeof SettingsPath, "%s", SettingsOverride);
 }

@@ -8,4 +8,6 @@ void DerivePaths(const char* executablePath);
 // The paths of the running program; with ExecutableOverride set (tests, the script runner),
 // of a program at that path instead.
 extern const char* ExecutableOverride;
+// A settings file to use instead of the one beside the executable (the script runner's).
+extern const char* SettingsOverride;
 void DeriveProgramPaths();

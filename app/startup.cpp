@@ -37,7 +37,7 @@ static int RunMessageLoop() {
 }
 
 int HanafudaMain(const char* commandLine, int show) {
-    if (AnotherInstanceRunning(InstanceName)) {
+    if (InstanceName && AnotherInstanceRunning(InstanceName)) {
         ShowMessageBox(nullptr, "貴方は既に花札で遊んでいます", "花札", BoxOk | BoxIconStop | BoxTaskModal);
         return 0;
     }

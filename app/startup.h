@@ -3,6 +3,7 @@
 #pragma once
 
 // The name under which a running copy is recognised; tests give each run a name of its own.
+// The name the running copy claims; null claims nothing (the script runner).
 extern const char* InstanceName;
 
 // Runs the game on the open screen. `commandLine` holds the arguments without the program

@@ -1,0 +1,156 @@
+// The script's commands, each acting as a user would.
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+
+#include "app/app_state.h"
+#include "platform/clock.h"
+#include "platform/dialog.h"
+#include "platform/menu.h"
+#include "platform/screen.h"
+#include "platform/window.h"
+#include "runner/runner.h"
+#include "runner/transcript.h"
+#include "table/window_set.h"
+
+AutoUser Auto;
+
+static Point Centre(Window* w) {
+    Rect r = WinRect(w);
+    return Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+void ClickWindow(Window* w, bool twice) {
+    Point p = Centre(w);
+    InjectMouseMove(p);
+    for (int i = 0; i < (twice ? 2 : 1); ++i) {
+        InjectMouseButton(p, true);
+        InjectMouseButton(p, false);
+    }
+}
+
+void PressKey(unsigned key, bool shift, bool alt) {
+    if (shift) InjectKey(KeyShift, true);
+    if (alt) InjectKey(KeyAlt, true);
+    InjectKey(key, true);
+    InjectKey(key, false);
+    if (alt) InjectKey(KeyAlt, false);
+    if (shift) InjectKey(KeyShift, false);
+}
+
+static bool ParseInt(const std::string& s, long* value) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    *value = std::strtol(s.c_str(), &end, 10);
+    return *end == 0;
+}
+
+// Key names of the `key` command.
+static bool KeyByName(const std::string& name, unsigned* key, bool* shift, bool* alt) {
+    static const std::map<std::string, unsigned> keys = {
+        {"Left", KeyLeft},   {"Right", KeyRight}, {"Up", KeyUp},       {"Down", KeyDown},
+        {"Tab", KeyTab},     {"Enter", KeyEnter}, {"Escape", KeyEscape}, {"F10", KeyF10},
+        {"Space", KeySpace}, {"Home", KeyHome},   {"End", KeyEnd},     {"Backspace", KeyBackspace},
+        {"Delete", KeyDelete}, {"PageUp", KeyPageUp}, {"PageDown", KeyPageDown},
+    };
+    *shift = *alt = false;
+    std::string n = name;
+    if (n.rfind("Shift+", 0) == 0) { *shift = true; n = n.substr(6); }
+    if (n.rfind("Alt+", 0) == 0) {
+        *alt = true;
+        n = n.substr(4);
+        if (n.size() == 1 && std::isalpha(static_cast<unsigned char>(n[0]))) {
+            *key = unsigned(std::toupper(static_cast<unsigned char>(n[0])));
+            return true;
+        }
+    }
+    if (n.size() == 4 && n.rfind("Num", 0) == 0 && n[3] >= '0' && n[3] <= '9') {
+        *key = KeyNum0 + unsigned(n[3] - '0');
+        return true;
+    }
+    auto it = keys.find(n);
+    if (it == keys.end()) return false;
+    *key = it->second;
+    return true;
+}
+
+static void Menu(const ScriptLine& line, const std::string& idText) {
+    long id;
+    Window* main = MainWindow();
+    if (!ParseInt(idText, &id)) ScriptError(line, "a menu command id is a number");
+    if (!main || !IsWin(main)) ScriptError(line, "there is no main window");
+    if (ActiveDialog()) ScriptError(line, "a dialog is open");
+    if (!HasMenuItem(main, int(id))) ScriptError(line, "no such menu item");
+    if (!IsMenuItemEnabled(main, int(id))) ScriptError(line, "the menu item is greyed");
+    PostMsg(main, MsgCommand, PackCommand(int(id), 0), 0);
+}
+
+static void Click(const ScriptLine& line, const std::string& idText) {
+    long id;
+    if (!ParseInt(idText, &id)) ScriptError(line, "a control id is a number");
+    Window* dialog = ActiveDialog();
+    if (!dialog) ScriptError(line, "no dialog is open");
+    Window* control = DialogItem(dialog, int(id));
+    if (!control) ScriptError(line, "the dialog has no such control");
+    if (!IsWinShown(control)) ScriptError(line, "the control is hidden");
+    if (!IsWinEnabled(control)) ScriptError(line, "the control is disabled");
+    ClickWindow(control);
+}
+
+static void Answer(const ScriptLine& line, const std::string& word) {
+    static const std::map<std::string, int> answers = {
+        {"ok", AnswerOk}, {"cancel", AnswerCancel}, {"retry", AnswerRetry},
+        {"yes", AnswerYes}, {"no", AnswerNo}};
+    auto it = answers.find(word);
+    if (it == answers.end()) ScriptError(line, "answer yes, no, ok, retry or cancel");
+    Window* box = ActiveDialog();
+    Window* button = box ? ChildById(box, it->second) : nullptr;
+    if (!box || DialogTemplateName(box)) ScriptError(line, "no message box is open");
+    if (!button || !IsWinShown(button)) ScriptError(line, "the message box has no such button");
+    ClickWindow(button);
+}
+
+static void DoubleClickHand(const ScriptLine& line, const std::string& entryText) {
+    long entry;
+    if (!ParseInt(entryText, &entry) || entry < 0 || entry >= CardListLimit)
+        ScriptError(line, "no such hand entry");
+    ClickWindow(PlayerCardWindow[entry], true);
+}
+
+static void AutoCommand(const ScriptLine& line, const std::vector<std::string>& words) {
+    if (words.size() < 2 || (words[1] != "go" && words[1] != "fold")) ScriptError(line, "auto go or auto fold");
+    Auto = AutoUser{};
+    Auto.active = true;
+    Auto.fold = words[1] == "fold";
+    for (size_t i = 2; i < words.size(); ++i) {
+        if (words[i] == "dump") Auto.dump = true;
+        else if (words[i] == "shots" && i + 1 < words.size()) Auto.shotsDirectory = words[++i];
+        else ScriptError(line, "unknown auto option " + words[i]);
+    }
+}
+
+extern void StartWait(uint32_t ms);
+
+void RunLine(const ScriptLine& line) {
+    std::vector<std::string> words = SplitWords(line.text, line.text.rfind("type ", 0) == 0 ? 1 : -1);
+    const std::string& command = words[0];
+    long n;
+    if (command == "menu" && words.size() == 2) Menu(line, words[1]);
+    else if (command == "click" && words.size() == 2) Click(line, words[1]);
+    else if (command == "answer" && words.size() == 2) Answer(line, words[1]);
+    else if (command == "dblclick" && words.size() == 3 && words[1] == "hand") DoubleClickHand(line, words[2]);
+    else if (command == "key" && words.size() == 2) {
+        unsigned key;
+        bool shift, alt;
+        if (!KeyByName(words[1], &key, &shift, &alt)) ScriptError(line, "unknown key");
+        PressKey(key, shift, alt);
+    } else if (command == "type" && words.size() == 2) InjectText(words[1].c_str());
+    else if (command == "wait" && words.size() == 2 && ParseInt(words[1], &n) && n >= 0) StartWait(uint32_t(n));
+    else if (command == "dump" && words.size() == 1) DumpState();
+    else if (command == "screenshot" && words.size() == 2) {
+        if (!SaveScreenshot(words[1].c_str())) ScriptError(line, "cannot write the screenshot");
+    } else if (command == "auto") AutoCommand(line, words);
+    else if (command == "seed" || command == "screen") ScriptError(line, "only allowed on the first lines");
+    else ScriptError(line, "unknown command");
+}

@@ -1,0 +1,119 @@
+// hanafuda-script SCRIPT [GAME-ARGS...]: plays the program on the headless screen from a script
+// of user actions and prints what the user would see.
+#include <cstdio>
+#include <unistd.h>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/app_state.h"
+#include "app/game_watch.h"
+#include "app/paths.h"
+#include "app/startup.h"
+#include "platform/clock.h"
+#include "platform/dialog.h"
+#include "platform/screen.h"
+#include "platform/window.h"
+#include "runner/runner.h"
+#include "runner/transcript.h"
+
+static std::vector<ScriptLine> script;
+static size_t nextLine = 0;
+static bool waiting = false;
+static uint32_t waitEnd = 0;
+static bool ended = false;
+
+void StartWait(uint32_t ms) {
+    waiting = true;
+    waitEnd = TickCount() + ms;
+}
+
+// The script is over: a dialog still waiting is an error; otherwise the program is closed as
+// a user closes it, so it ends with its own exit code.
+static void EndOfScript() {
+    if (ActiveDialog()) {
+        ScriptLine last = script.empty() ? ScriptLine{0, "(empty script)"} : script.back();
+        ScriptError(last, "the script ended while a dialog waits");
+    }
+    ended = true;
+    if (MainWindow() && IsWin(MainWindow())) DestroyWin(MainWindow());
+}
+
+// Called whenever the program is about to wait for input.
+static bool Idle() {
+    if (ended) return false;
+    if (waiting) {
+        uint32_t now = TickCount();
+        if (int32_t(waitEnd - now) > 0) {
+            AdvanceVirtualClock(std::min<uint32_t>(10, waitEnd - now));
+            return true;
+        }
+        waiting = false;
+    }
+    if (Auto.active) {
+        if (AutoStep()) return true;
+        Auto.active = false;
+    }
+    if (nextLine >= script.size()) {
+        EndOfScript();
+        return true;
+    }
+    if (std::getenv("HANAFUDA_SCRIPT_TRACE"))
+        std::fprintf(stderr, "> %d: %s\n", script[nextLine].number, script[nextLine].text.c_str());
+    RunLine(script[nextLine++]);
+    return true;
+}
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: hanafuda-script SCRIPT [GAME-ARGS...]\n");
+        return 2;
+    }
+    if (!LoadScript(argv[1], &script)) return 2;
+
+    ScreenOptions options;
+    options.headless = true;
+    // The first lines may give the seed and the screen size.
+    while (nextLine < script.size()) {
+        const ScriptLine& line = script[nextLine];
+        std::vector<std::string> words = SplitWords(line.text);
+        if (words[0] == "seed" && words.size() == 2) {
+            SeedGiven = true;
+            SeedValue = unsigned(std::strtoul(words[1].c_str(), nullptr, 10));
+        } else if (words[0] == "screen" && words.size() == 3) {
+            options.width = std::atoi(words[1].c_str());
+            options.height = std::atoi(words[2].c_str());
+            if (options.width < 320 || options.height < 240) ScriptError(line, "the screen is at least 320 240");
+        } else {
+            break;
+        }
+        ++nextLine;
+    }
+    if (!OpenScreen(options)) return 2;
+    // Script runs are programs of their own: they neither block the game nor one another.
+    InstanceName = nullptr;
+    // Each run starts from the default settings, so that a script replays alike whatever earlier
+    // runs saved; HANAFUDA_SCRIPT_SETTINGS names a settings file to use instead.
+    static std::string settings;
+    if (const char* given = std::getenv("HANAFUDA_SCRIPT_SETTINGS")) {
+        settings = given;
+    } else {
+        char name[] = "/tmp/hanafuda-script-XXXXXX";
+        int fd = mkstemp(name);
+        if (fd >= 0) close(fd);
+        settings = name;
+        RunSettingsFile = settings;
+    }
+    SettingsOverride = settings.c_str();
+    InstallTranscript();
+    SetIdleHook(Idle);
+
+    std::string commandLine;
+    for (int i = 2; i < argc; ++i) {
+        if (i > 2) commandLine += ' ';
+        commandLine += argv[i];
+    }
+    int code = HanafudaMain(commandLine.c_str(), 1);
+    CloseScreen();
+    EndRun(code);
+}

@@ -1,0 +1,66 @@
+// Reading a script: one command a line, '#' starts a comment.
+#include "runner/script.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+static std::string Trim(const std::string& s) {
+    size_t a = s.find_first_not_of(" \t\r\n");
+    if (a == std::string::npos) return "";
+    size_t b = s.find_last_not_of(" \t\r\n");
+    return s.substr(a, b - a + 1);
+}
+
+bool LoadScript(const char* path, std::vector<ScriptLine>* lines) {
+    std::ifstream in(path);
+    if (!in) {
+        std::fprintf(stderr, "hanafuda-script: cannot read the script %s\n", path);
+        return false;
+    }
+    std::string raw;
+    int number = 0;
+    while (std::getline(in, raw)) {
+        ++number;
+        // A '#' inside `type` text is text, not a comment.
+        std::string t = Trim(raw);
+        if (t.rfind("type ", 0) != 0) {
+            size_t hash = t.find('#');
+            if (hash != std::string::npos) t = Trim(t.substr(0, hash));
+        }
+        if (!t.empty()) lines->push_back({number, t});
+    }
+    return true;
+}
+
+std::vector<std::string> SplitWords(const std::string& text, int keepRestAfter) {
+    std::vector<std::string> words;
+    size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+        if (i >= text.size()) break;
+        if (keepRestAfter >= 0 && int(words.size()) == keepRestAfter) {
+            words.push_back(text.substr(i));
+            break;
+        }
+        size_t j = i;
+        while (j < text.size() && text[j] != ' ' && text[j] != '\t') ++j;
+        words.push_back(text.substr(i, j - i));
+        i = j;
+    }
+    return words;
+}
+
+std::string RunSettingsFile;
+
+void EndRun(int code) {
+    std::fflush(stdout);
+    if (!RunSettingsFile.empty()) std::remove(RunSettingsFile.c_str());
+    std::_Exit(code);
+}
+
+void ScriptError(const ScriptLine& line, const std::string& what) {
+    std::fflush(stdout);
+    std::printf("error line %d: %s: %s\n", line.number, line.text.c_str(), what.c_str());
+    EndRun(1);
+}

@@ -97,7 +97,16 @@ bool AutoStep() {
         if (!name) return AnswerBox(dialog) || LetTimePass();
         if (t == "MESSAGE" || t == "TOKUTEN" || t == "RYOUTORI") return Press(dialog, 10) || LetTimePass();
         if (t == "SANNKA") return Press(dialog, 10) || Press(dialog, Auto.fold ? 11 : 12) || LetTimePass();
-        if (t == "OYAGIME") return Press(dialog, 10) || Press(dialog, 11) || LetTimePass();
+        if (t == "OYAGIME") {
+            // 賽振り once, then the dice roll on the dialog's timer until 了解 shows.
+            static Window* rolled = nullptr;
+            if (Press(dialog, 10)) return true;
+            if (rolled != dialog && Press(dialog, 11)) {
+                rolled = dialog;
+                return true;
+            }
+            return LetTimePass();
+        }
         return false;  // the game and opponent choices are the script's
     }
     if (GameMode == ModePlaying && !ModalOpen) {

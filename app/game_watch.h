@@ -6,6 +6,7 @@ struct GameWatcher {
     void (*balloonShown)(int panel, int time, const char* text) = nullptr;  // time ≥ 0
     void (*balloonHidden)(int panel) = nullptr;
     void (*soundPlayed)(int event) = nullptr;
+    void (*glideEnded)(int card) = nullptr;  // a table card has glided to its place
 };
 extern const GameWatcher* GameWatch;
 // A seed for the random generator instead of the tick count (the script runner's `seed N`).

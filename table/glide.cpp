@@ -3,6 +3,7 @@
 #include "table/glide.h"
 
 #include "app/app_state.h"
+#include "app/game_watch.h"
 #include "cards/table_state.h"
 #include "platform/clock.h"
 #include "platform/window.h"
@@ -42,6 +43,8 @@ void GlideCard(int card, int x0, int y0, int x1, int y1, int factor)
     }
     PutCard(w, Point{x1, y1});
     UpdateWin(main);
+    if (GameWatch && GameWatch->glideEnded)
+        GameWatch->glideEnded(card);
 }
 
 // A card that crosses from the table into another window (the player area or a panel) is shown

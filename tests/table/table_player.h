@@ -22,7 +22,7 @@ struct MatchPolicy {
 };
 
 class TablePlayer : public HeadlessGame {
-protected:
+public:
     static inline MatchPolicy Play;
     static inline std::vector<SeenDialog> Seen;
     static inline std::vector<std::string> Titles;  // main window captions, in order
@@ -38,6 +38,7 @@ protected:
     static int Count(const char* name, const char* caption = nullptr);
 
     static bool Act();
+    static Window* DialogButtonOf(const char* text) { return DialogButton(text); }
     static bool AnswerDialog(Window* d);
     static bool PlayCard();
 };

@@ -9,7 +9,7 @@ enum : int { IdIcon = 200, IdOk = 10, IdCancel = 2 };
 
 static const DialogControl AboutControls[] = {
     {ControlStatic, IdIcon, "", StaticIcon, 20, 16, 32, 32},
-    {ControlStatic, 201, "月影 for Windows95,NT", StaticCentre, 60, 12, 200, 16},
+    {ControlStatic, 201, "月影 for Linux", StaticCentre, 60, 12, 200, 16},
     {ControlStatic, 202, "（八八、馬鹿っ花）", StaticCentre, 60, 32, 200, 16},
     {ControlStatic, 203, "Version 2.03", StaticCentre, 60, 52, 200, 16},
     {ControlButton, IdOk, "了解", ButtonDefault | StyleTabStop, 110, 80, 80, 26},

@@ -194,6 +194,48 @@ TEST_F(SdlScreenTest, TheOsWindowShowsTheScreenZoomed) {
     EXPECT_EQ(at(19, 19), (Rgb{0, 128, 128}));
 }
 
+// The zoom fits the display unless told, and the environment can change the size; values that
+// make no sense are reported and passed over. SDL's dummy display is 1024 × 768.
+TEST(SdlScreenSize, ZoomAndSizeFromTheOptionsAndTheEnvironment) {
+    struct Case {
+        const char* screen;
+        const char* zoom;
+        int width, height;    // screen pixels
+        int osWidth;          // pixels of the OS window
+        bool complaint;
+    } cases[] = {
+        {nullptr, nullptr, 320, 240, 960, false},
+        {nullptr, "2", 320, 240, 640, false},
+        {"400x300", nullptr, 400, 300, 800, false},
+        {"banana", nullptr, 320, 240, 960, true},
+        {"100x100", nullptr, 320, 240, 960, true},
+        {nullptr, "0", 320, 240, 960, true},
+    };
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    for (const Case& c : cases) {
+        if (c.screen) setenv("HANAFUDA_SCREEN", c.screen, 1); else unsetenv("HANAFUDA_SCREEN");
+        if (c.zoom) setenv("HANAFUDA_ZOOM", c.zoom, 1); else unsetenv("HANAFUDA_ZOOM");
+        ScreenOptions o;
+        o.width = 320;
+        o.height = 240;
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(OpenScreen(o));
+        std::string err = testing::internal::GetCapturedStderr();
+        SDL_Window* os = nullptr;
+        for (Uint32 id = 1; id < 100 && !os; id++) os = SDL_GetWindowFromID(id);
+        int w = 0, h = 0;
+        if (os) SDL_GetWindowSize(os, &w, &h);
+        EXPECT_EQ(GetMetric(MetricScreenWidth), c.width) << c.screen << " " << c.zoom;
+        EXPECT_EQ(GetMetric(MetricScreenHeight), c.height) << c.screen << " " << c.zoom;
+        EXPECT_EQ(w, c.osWidth) << c.screen << " " << c.zoom;
+        EXPECT_EQ(!err.empty(), c.complaint) << err;
+        CloseScreen();
+    }
+    unsetenv("HANAFUDA_SCREEN");
+    unsetenv("HANAFUDA_ZOOM");
+    unsetenv("SDL_VIDEODRIVER");
+}
+
 TEST(SdlScreenWithoutDisplay, OpeningFailsWithAMessage) {
     const char* display = getenv("DISPLAY");
     std::string saved = display ? display : "";

@@ -23,6 +23,4 @@ bool TakeInput(InputEvent* e) {
     return true;
 }
 
-bool InputPending() { return !Raw.empty(); }
-
 void DropAllInput() { Raw.clear(); }

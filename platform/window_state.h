@@ -72,7 +72,6 @@ void MarkScreenDirty(const Rect& screen);
 void MarkWindowDirty(Window* w);          // its visible screen area
 void MarkFrameDirty(Window* w);
 void PaintFrame(Window* w);               // frame, caption and menu bar into the surface
-bool AnyPaintPending();
 Window* NextWindowToPaint();              // a shown window with an invalid area, or null
 void PaintFramesNow();                    // paints every dirty frame
 void PaintTreeNow(Window* w);             // w and its shown descendants: frames and MsgPaint
@@ -107,7 +106,6 @@ struct InputEvent {
 };
 void QueueInput(const InputEvent& e);
 bool TakeInput(InputEvent* e);
-bool InputPending();
 void DropAllInput();
 // Turns a raw event into zero or more messages, appended to the input message queue.
 void ConvertMouse(const InputEvent& e);

@@ -10,7 +10,6 @@
 
 namespace {
 
-Window* LastDialog = nullptr;
 Window* RolledDialog = nullptr;
 bool MatchBegun = false;
 LayerWatcher PlayerWatch;
@@ -35,13 +34,37 @@ int TablePlayer::Count(const char* name, const char* caption)
 
 
 // A dialog: the answer the policy gives, one click per idle moment.
+// The keyboard's answer: Enter presses the default or focused button; the question whether to
+// play on is answered with the arrow keys and Enter.
+bool TablePlayer::AnswerByKeyboard(Window* d, const std::string& name, const MatchPolicy& play)
+{
+    if (name.empty() && DialogButton("いいえ")) {
+        Window* wanted = DialogButton(play.playOn ? "はい" : "いいえ");
+        if (FocusWin() != wanted)
+            PressKey(KeyTab);
+        else
+            PressKey(KeyEnter);
+        return true;
+    }
+    if (name == "SELGAME" || name == "SELECTAITE")
+        return false;  // the choices before the match are made with the mouse
+    if (name == "OYAGIME" && !IsWinVisible(DialogButton("了解")) && RolledDialog == d)
+        return false;
+    if (name == "OYAGIME")
+        RolledDialog = d;
+    PressKey(KeyEnter);
+    return true;
+}
+
 bool TablePlayer::AnswerDialog(Window* d)
 {
     const MatchPolicy& play = Play;
     std::string name = DialogTemplateName(d) ? DialogTemplateName(d) : "";
+    if (play.keyboard && AnswerByKeyboard(d, name, play))
+        return true;
     if (name == "SELGAME") {
         Window* game = DialogButton(play.game == 1 ? "八八（はちはち）" : "馬鹿っ花");
-            if (game && SendMsg(game, ControlGetCheck) == 0)
+        if (game && SendMsg(game, ControlGetCheck) == 0)
             Click(game);
         else
             Click(DialogButton("了解"));
@@ -132,14 +155,6 @@ bool TablePlayer::Act()
     if (TablePlayer::Observer && TablePlayer::Observer())
         return true;
     if (Window* d = ActiveDialog()) {
-        if (d != LastDialog) {
-            LastDialog = d;
-            SeenDialog seen{DialogTemplateName(d) ? DialogTemplateName(d) : "", WinText(d), ""};
-            if (seen.name == "MESSAGE")
-                seen.text = StaticText(d, 300);
-            if (!seen.name.empty())  // message boxes: the watcher records them with their text
-                TablePlayer::Seen.push_back(seen);
-        }
         return AnswerDialog(d);
     }
     if (!MainWindow())
@@ -167,12 +182,22 @@ void TablePlayer::SetUp()
     CardsPlayed = 0;
     Idle = 0;
     Observer = nullptr;
-    LastDialog = RolledDialog = nullptr;
+    RolledDialog = nullptr;
     MatchBegun = false;
     PlayerWatch = LayerWatcher{};
     PlayerWatch.textChanged = [](Window* w, const char* text) {
         if (w == MainWindow() && (Titles.empty() || Titles.back() != text))
             Titles.push_back(text);
+    };
+    // Each dialog as it opens: a dice dialog not yet thrown.
+    PlayerWatch.dialogOpened = [](Window* d, const char* name, const char* caption) {
+        RolledDialog = nullptr;
+        if (!name || !name[0])
+            return;  // a message box, recorded with its text below
+        SeenDialog seen{name, caption ? caption : "", ""};
+        if (seen.name == "MESSAGE")
+            seen.text = StaticText(d, 300);
+        Seen.push_back(seen);
     };
     PlayerWatch.messageBoxShown = [](const char* caption, const char* text) {
         Seen.push_back(SeenDialog{"MessageBox", caption, text});

@@ -40,5 +40,6 @@ public:
     static bool Act();
     static Window* DialogButtonOf(const char* text) { return DialogButton(text); }
     static bool AnswerDialog(Window* d);
+    static bool AnswerByKeyboard(Window* d, const std::string& name, const MatchPolicy& play);
     static bool PlayCard();
 };

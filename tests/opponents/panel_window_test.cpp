@@ -1,0 +1,141 @@
+// The opponent panels on the real windows: the balloon's talking time and faces, a second
+// balloon during a running one, the face in its corner, the captured cards of a wide, low panel,
+// and a balloon timer that cannot be had.
+#include <cstring>
+
+#include "opponents/balloon.h"
+#include "opponents/panel_state.h"
+#include "opponents/panels.h"
+#include "platform/dialog.h"
+#include "tests/table/table_windows_fixture.h"
+
+namespace {
+
+using PanelWindows = TableWindows;
+
+// One tick of the balloon's 100 ms timer.
+void Tick() { RunFor(100); }
+
+TEST_F(PanelWindows, ATalkingTimeOfFiveOpensTheMouthTwiceAndClosesAfterTheSixthTick)
+{
+    LayOutPanels();
+    SetPanelFace(0, NormalFace(0));
+    ShowBalloon(0, "いいわよ", 5);
+    EXPECT_TRUE(IsWinVisible(SpeechBalloon[0]));
+    const int faces[6] = {NormalFace(0), TalkingFace(0), NormalFace(0), TalkingFace(0), NormalFace(0), NormalFace(0)};
+    for (int t = 0; t < 6; ++t) {
+        Tick();
+        EXPECT_EQ(Panels[0].face, faces[t]) << "after tick " << t + 1;
+        EXPECT_EQ(IsWinVisible(SpeechBalloon[0]), t < 5) << "after tick " << t + 1;
+    }
+    EXPECT_EQ(Panels[0].talking, 0);
+}
+
+TEST_F(PanelWindows, ASecondBalloonChangesTheTextButNotTheCountdown)
+{
+    LayOutPanels();
+    ShowBalloon(1, "一つ目", 5);
+    Tick();
+    Tick();
+    ShowBalloon(1, "二つ目です", 5);
+    EXPECT_STREQ(Panels[1].balloonText, "二つ目です");
+    for (int t = 3; t <= 5; ++t)
+        Tick();
+    EXPECT_TRUE(IsWinVisible(SpeechBalloon[1]));
+    Tick();  // the sixth tick of the first countdown
+    EXPECT_FALSE(IsWinVisible(SpeechBalloon[1]));
+}
+
+TEST_F(PanelWindows, ABalloonWithoutTimeStaysUntilHidden)
+{
+    LayOutPanels();
+    ShowBalloon(0, "3，5で 8です", 0);
+    RunFor(3000);
+    EXPECT_TRUE(IsWinVisible(SpeechBalloon[0]));
+    ShowBalloon(0, "", -1);
+    EXPECT_FALSE(IsWinVisible(SpeechBalloon[0]));
+    // The hidden balloon keeps its size, out of sight.
+    EXPECT_EQ(WinPlacement(SpeechBalloon[0]).Width(), Panels[0].balloon.Width());
+}
+
+TEST_F(PanelWindows, ALongTextIsCutAtACharacterBoundary)
+{
+    LayOutPanels();
+    char text[200] = "a";
+    for (int i = 0; i < 80; ++i)
+        std::strcat(text, "あ");  // 161 bytes, the last double-byte character straddling 127
+    ShowBalloon(0, text, 0);
+    EXPECT_EQ(std::strlen(Panels[0].balloonText), 127u);
+    ShowBalloon(0, text + 1, 0);
+    EXPECT_EQ(std::strlen(Panels[0].balloonText), 126u);
+}
+
+TEST_F(PanelWindows, TheFaceSitsInTheBottomRightCorner)
+{
+    LayOutPanels();
+    PlaceFace(0);
+    Rect client = ClientRect(OpponentPanel[0]);
+    EXPECT_EQ(WinPlacement(PanelFace[0]),
+              MakeRect(client.Width() - CardWidth - 2, client.Height() - CardHeight - 2, CardWidth, CardHeight));
+}
+
+TEST_F(PanelWindows, AWideLowPanelStacksItsChaffInOneRow)
+{
+    LayOutPanels();
+    Rect outer = WinPlacement(OpponentPanel[0]), client = ClientRect(OpponentPanel[0]);
+    MoveWin(OpponentPanel[0], outer.left, outer.top, outer.Width() - client.Width() + 400,
+            outer.Height() - client.Height() + 120);
+    CardList& list = SeatCardList[0];
+    list.count = 7;
+    for (int e = 0; e < 7; ++e)
+        list.entry[e] = CardEntry{e < 3 ? EntryPlayed : EntryInHand, 40 + e % 4, 0, 0};
+    const int chaff[5] = {2, 3, 6, 7, 10};
+    for (int c : chaff)
+        AppendCardEntry(list, EntryCaptured, c);
+    AppendCardEntry(list, EntryCaptured, 0);
+    LayOutPanelCards(1);
+    for (int e = 8; e < 12; ++e)
+        EXPECT_EQ(list.entry[e].x, list.entry[7].x) << "entry " << e;
+    EXPECT_LT(list.entry[12].x, list.entry[7].x);  // the 20-point card comes first
+    EXPECT_EQ(list.entry[12].y, LineHeight);
+    // The four hand cards left along the bottom.
+    EXPECT_EQ(list.entry[3].x, 2);
+    EXPECT_EQ(list.entry[3].y, 120 - CardHeight - 2);
+}
+
+// No timer can be had: the player is asked, and Retry tries again once one is free.
+TEST_F(PanelWindows, TooManyTimersAskToRetry)
+{
+    LayOutPanels();
+    Window* hog = PanelFace[3];
+    unsigned taken = 0;
+    while (SetTimerWin(hog, 100 + taken, 100000))
+        ++taken;
+    ASSERT_GT(taken, 0u);
+    static int asked;
+    static Window* freeOne;
+    asked = 0;
+    freeOne = hog;
+    SetIdleHook([] {
+        Window* box = ActiveDialog();
+        if (!box)
+            return false;
+        ++asked;
+        KillTimerWin(freeOne, 100);
+        Window* children[8];
+        int n = ListChildren(box, children, 8);
+        for (int i = 0; i < n; ++i)
+            if (std::strcmp(WinText(children[i]), "再試行") == 0)
+                SendMsg(box, MsgCommand, PackCommand(WinId(children[i]), 0), LParam(children[i]));
+        return true;
+    });
+    ShowBalloon(0, "どうぞ", 5);
+    SetIdleHook(nullptr);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(Panels[0].talking, 1);
+    EXPECT_TRUE(MainWindow());
+    for (unsigned i = 1; i < taken; ++i)
+        KillTimerWin(hog, 100 + i);
+}
+
+}  // namespace

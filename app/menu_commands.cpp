@@ -8,6 +8,7 @@
 #include "app/main_window.h"
 #include "app/sound_menu.h"
 #include "dialogs/select_game.h"
+#include "opponents/panels.h"
 #include "opponents/roster.h"
 #include "opponents/select_opponents.h"
 #include "platform/dialog.h"
@@ -48,7 +49,7 @@ static void RunDialogCommand(Window* main, const DialogCommand& c) {
     if (c.open) c.open(main);
     ModalOpen = 0;
     if (c.repaint & RepaintPanels)
-        for (int k = 0; k < ChosenCount && k < OpponentPanelCount; k++) RepaintWindow(OpponentPanel[k]);
+        for (int k = 0; k < ChosenCount && k < OpponentPanelCount; k++) RepaintPanel(k);  // with its cards
     if (c.repaint & RepaintPlayerArea) RepaintWindow(PlayerArea);
     if (c.repaint & RepaintTable) RepaintWindow(main);
 }

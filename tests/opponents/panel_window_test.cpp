@@ -3,6 +3,8 @@
 // and a balloon timer that cannot be had.
 #include <cstring>
 
+#include "app/bitmaps.h"
+#include "platform/canvas.h"
 #include "opponents/balloon.h"
 #include "opponents/panel_state.h"
 #include "opponents/panels.h"
@@ -136,6 +138,39 @@ TEST_F(PanelWindows, TooManyTimersAskToRetry)
     EXPECT_TRUE(MainWindow());
     for (unsigned i = 1; i < taken; ++i)
         KillTimerWin(hog, 100 + i);
+}
+
+}  // namespace
+
+namespace {
+
+// A new card back shows on the panel's face-down hand cards as soon as the panel is repainted.
+TEST_F(PanelWindows, RepaintingAPanelRepaintsItsFaceDownCards)
+{
+    LayOutPanels();
+    SeatCardList[0].count = 7;
+    for (int e = 0; e < 7; ++e)
+        SeatCardList[0].entry[e] = CardEntry{EntryInHand, e, 0, 0};
+    ShowPanelHand(1);
+    auto backPixel = [](int pattern) {
+        uint32_t v = CardBacks[pattern]->pixels[31 * CardBacks[pattern]->width + 20];
+        return MakeRgb(int(v >> 16), int(v >> 8), int(v));
+    };
+    auto shown = [] {
+        Point p = ClientToScreen(SeatCardWindow[0][6], Point{20, 31});
+        const Bitmap* screen = ScreenBitmap();
+        uint32_t v = screen->pixels[p.y * screen->width + p.x];
+        return MakeRgb(int(v >> 16), int(v >> 8), int(v));
+    };
+    int other = -1;
+    for (int k = 0; k < CardBackCount && other < 0; ++k)
+        if (k != CardBack && !(backPixel(k) == backPixel(CardBack)))
+            other = k;
+    ASSERT_GE(other, 0);
+    EXPECT_EQ(shown(), backPixel(CardBack));
+    CardBack = other;
+    RepaintPanel(0);
+    EXPECT_EQ(shown(), backPixel(other));
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ struct Lineup {
 };
 
 int ScoreTablesChecked = 0;
+int PlaysSeenMonth = -1, PlaysBefore = 0;
 
 // Whenever the human is to play: the hand lies in the player area, every field card stands on
 // its slot, the stock's cards are out of sight. Whenever the score table is open: the month's
@@ -42,7 +43,13 @@ bool CheckTable()
             EXPECT_TRUE(sum <= 0 && sum >= -2) << "month " << MonthIndex << " sums to " << sum;
         }
         ++ScoreTablesChecked;
+        // Every card the human played this month was played by the player.
+        EXPECT_EQ(HandSize - HumanHandCount, TablePlayer::CardsPlayed - PlaysBefore) << "month " << MonthIndex;
         return false;
+    }
+    if (MonthIndex != PlaysSeenMonth) {
+        PlaysSeenMonth = MonthIndex;
+        PlaysBefore = TablePlayer::CardsPlayed;
     }
     if (d || GameMode != ModePlaying || ModalOpen)
         return false;
@@ -88,6 +95,7 @@ TEST_P(WholeMatch, PlaysTwelveMonthsShowingEachOfThem)
     const int opponents = int(policy.opponents.size());
     Observer = CheckTable;
     ScoreTablesChecked = 0;
+    PlaysSeenMonth = -1;
     PlayMatch(policy);
 
     EXPECT_EQ(MonthIndex, MatchMonths);

@@ -115,4 +115,13 @@ void ResetMatch()
         MatchTotal[s] = 0;
         for (int m = 0; m < MatchMonths; m++) MonthScore[s][m] = 0;
     }
+    // Until a month seats its players, the first two opponents of this match hold positions 1
+    // and 2, so a match the human sits out from start to end takes its leave with one of its
+    // own players and not with one left over from an earlier match.
+    for (int p = 1; p < TablePositions; p++) {
+        int k = p - 1 < ChosenCount ? p - 1 : 0;
+        if (ChosenOpponent[k] < 0 || ChosenOpponent[k] >= RosterSize) continue;
+        TableOpponent[p] = ChosenOpponent[k];
+        TableSeat[p] = k + 1;
+    }
 }

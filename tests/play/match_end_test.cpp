@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include "app/app_state.h"
+#include "cards/random.h"
 #include "cards/table_state.h"
 #include "play/match.h"
 #include "play/month_state.h"
@@ -52,6 +53,23 @@ TEST(EndMatch, StoppingLeavesNoGameAndAnEmptyTable)
         EXPECT_EQ(Stock.card[c], c);
     }
     EXPECT_EQ(PlayerCardList.count, 0);
+}
+
+// The ceremony draws one number for the farewell line and two for each of the twelve cards
+// of the shower, nothing else, so a seeded game goes on the same after a match.
+TEST(EndMatch, DrawsTheFarewellThenTwoNumbersPerShowerCard)
+{
+    for (int game : {GameHachiHachi, GameBakappana}) {
+        CurrentGame = game;
+        ChosenCount = 2;
+        TableOpponent[1] = 3;
+        SeedRandom(12345);
+        for (int i = 0; i < 1 + 2 * MonthCount; i++) Random();
+        uint32_t expected = RandomState();
+        SeedRandom(12345);
+        EndMatch();
+        EXPECT_EQ(RandomState(), expected) << "game " << game;
+    }
 }
 
 }  // namespace

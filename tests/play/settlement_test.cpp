@@ -218,4 +218,24 @@ TEST_F(MonthEnd, AMatchStartsAtJanuaryWithEverythingCleared)
     EXPECT_EQ(CurrentFoldFee, 0);
 }
 
+// An earlier match left other characters at the table; until a month of the new match seats
+// its players, its own first two opponents hold positions 1 and 2 (the farewell of a match the
+// human sat out from start to end is spoken by position 1).
+TEST_F(MonthEnd, AMatchStartsWithItsOwnOpponentsAtTheTable)
+{
+    const int chosen[MaxChosen] = {2, 4, 5, 3};
+    for (int count = 2; count <= MaxChosen; count++) {
+        SCOPED_TRACE(count);
+        TableOpponent[1] = 6, TableOpponent[2] = 7;
+        TableSeat[1] = 2, TableSeat[2] = 1;
+        std::memcpy(ChosenOpponent, chosen, sizeof chosen);
+        ChosenCount = count;
+        ResetMatch();
+        EXPECT_EQ(TableOpponent[1], 2);
+        EXPECT_EQ(TableOpponent[2], 4);
+        EXPECT_EQ(TableSeat[1], 1);
+        EXPECT_EQ(TableSeat[2], 2);
+    }
+}
+
 }  // namespace

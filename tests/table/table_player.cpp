@@ -215,5 +215,5 @@ void TablePlayer::TearDown()
 void TablePlayer::PlayMatch(const MatchPolicy& policy)
 {
     Play = policy;
-    Run("");
+    Run(policy.commandLine);
 }

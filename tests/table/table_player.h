@@ -19,6 +19,7 @@ struct MatchPolicy {
     bool foldWhenAsked = false;          // 下りる instead of 行く in the participation dialog
     bool playOn = false;                 // the answer to "ゲームを続けますか"
     bool keyboard = false;               // hand cards played with keypad 1 and Enter
+    const char* commandLine = "";        // the switches the program starts with
 };
 
 class TablePlayer : public HeadlessGame {

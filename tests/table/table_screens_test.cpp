@@ -31,13 +31,15 @@ Rgb ScreenPixel(Point p)
 
 Rgb ClientPixel(Window* w, Point p) { return ScreenPixel(ClientToScreen(w, p)); }
 
+std::string ShotSuffix;
+
 // Each moment once; the screen is saved when a directory is given.
 bool Shot(const char* name)
 {
     if (!Taken.insert(name).second)
         return false;
     if (const char* dir = std::getenv("HANAFUDA_SCREENSHOTS"))
-        SaveScreenshot((std::string(dir) + "/" + name + ".png").c_str());
+        SaveScreenshot((std::string(dir) + "/" + name + ShotSuffix + ".png").c_str());
     return true;
 }
 
@@ -50,6 +52,7 @@ protected:
     {
         TablePlayer::SetUp();
         Taken.clear();
+        ShotSuffix.clear();
         Glides = GameWatcher{};
         // The card shower: the last of the twelve cards has landed.
         Glides.glideEnded = [](int card) {
@@ -128,6 +131,36 @@ TEST_F(TableScreens, ThreeOpponentsFromDealToCeremony)
     for (const char* moment : {"participation", "dice", "score_table", "table_mid_month", "balloon",
                                "player_area_rows", "ceremony"})
         EXPECT_TRUE(Taken.count(moment)) << moment;
+}
+
+// Cards one and a half times as large, and the computer players' hands face up.
+bool LookedScaled()
+{
+    if (ActiveDialog() || GameMode != ModePlaying)
+        return false;
+    if (HumanHandCount == 5 && Shot("table_mid_month")) {
+        EXPECT_EQ(WinPlacement(PlayerCardWindow[6]).Width(), 60);
+        EXPECT_EQ(WinPlacement(PlayerCardWindow[6]).Height(), 93);
+        for (int e = 0; e < HandSize; ++e) {
+            if (SeatCardList[0].entry[e].state == EntryInHand) {
+                ADD_FAILURE() << "hand entry " << e << " of the first computer player is face down";
+            }
+        }
+    }
+    return false;
+}
+
+TEST_F(TableScreens, ScaledCardsAndOpenHands)
+{
+    ShotSuffix = "_scaled";
+    Observer = LookedScaled;
+    MatchPolicy p;
+    p.game = 2;
+    p.opponents = {"作者の岩城", "姉貴の白石"};
+    p.commandLine = "/F15 /O";
+    PlayMatch(p);
+    EXPECT_TRUE(Taken.count("table_mid_month"));
+    EXPECT_EQ(CardWidth, 60);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <vector>
 #include "platform/clock.h"
@@ -74,6 +75,15 @@ bool SdlOpenScreen(const ScreenOptions& options, int* width, int* height) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         fprintf(stderr, "hanafuda: no display can be opened: %s\n", SDL_GetError());
+        return false;
+    }
+    // Without a display SDL falls back to drawing into memory, and the game would run unseen;
+    // such a driver is taken only when it was asked for by name.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = getenv("SDL_VIDEODRIVER");
+    if (driver && (!strcmp(driver, "offscreen") || !strcmp(driver, "dummy")) && !(asked && *asked)) {
+        fprintf(stderr, "hanafuda: no display can be opened (DISPLAY or WAYLAND_DISPLAY is not set)\n");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
     ScreenPixelsWide = *width;

@@ -236,21 +236,25 @@ TEST(SdlScreenSize, ZoomAndSizeFromTheOptionsAndTheEnvironment) {
     unsetenv("SDL_VIDEODRIVER");
 }
 
+// Without a display, opening fails with a message, whether SDL is told to use X or left to
+// choose (it would fall back to drawing into memory, and the game would run unseen).
 TEST(SdlScreenWithoutDisplay, OpeningFailsWithAMessage) {
     const char* display = getenv("DISPLAY");
     std::string saved = display ? display : "";
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    ScreenOptions o;
-    testing::internal::CaptureStderr();
-    bool opened = OpenScreen(o);
-    std::string err = testing::internal::GetCapturedStderr();
-    if (opened) CloseScreen();
+    for (const char* driver : {"x11", static_cast<const char*>(nullptr)}) {
+        if (driver) setenv("SDL_VIDEODRIVER", driver, 1); else unsetenv("SDL_VIDEODRIVER");
+        ScreenOptions o;
+        testing::internal::CaptureStderr();
+        bool opened = OpenScreen(o);
+        std::string err = testing::internal::GetCapturedStderr();
+        if (opened) CloseScreen();
+        EXPECT_FALSE(opened) << (driver ? driver : "SDL's own choice");
+        EXPECT_NE(err.find("no display"), std::string::npos) << err;
+    }
     unsetenv("SDL_VIDEODRIVER");
     if (display) setenv("DISPLAY", saved.c_str(), 1);
-    EXPECT_FALSE(opened);
-    EXPECT_NE(err.find("no display"), std::string::npos) << err;
 }
 
 }  // namespace

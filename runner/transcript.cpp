@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <map>
 
 #include "app/app_state.h"
 #include "app/game_watch.h"
@@ -53,9 +54,16 @@ static void OnMessageBox(const char* caption, const char* text) {
     PrintLine("msgbox " + Quoted(caption) + " " + Quoted(text));
 }
 
+// A caption set again to the text it already has is no change and is not printed. The
+// windows start with the captions they are created with: the main window "花札", the others none.
 static void OnTextChanged(Window* w, const char* text) {
+    static std::map<std::string, std::string> shown = {{"main", "花札"}};
     const char* name = WatchedWindowName(w);
-    if (name) PrintLine(std::string("title ") + name + " " + Quoted(text));
+    if (!name) return;
+    std::string& last = shown[name];
+    if (last == text) return;
+    last = text;
+    PrintLine(std::string("title ") + name + " " + Quoted(text));
 }
 
 static void OnBalloon(int panel, int time, const char* text) {

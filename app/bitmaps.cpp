@@ -98,7 +98,15 @@ Bitmap* ProgramIcon() {
 // The cursor points with its top-left corner.
 static constexpr int CursorHotX = 0, CursorHotY = 0;
 
+// The cursor keeps a copy of the picture, so the picture itself goes at once.
+static Cursor* LoadProgramCursor() {
+    Bitmap* picture = LoadResourceBitmap("Hanacur");
+    Cursor* cursor = CreateCursor(picture, CursorHotX, CursorHotY);
+    DestroyBitmap(picture);
+    return cursor;
+}
+
 Cursor* ProgramCursor() {
-    static Cursor* cursor = CreateCursor(LoadResourceBitmap("Hanacur"), CursorHotX, CursorHotY);
+    static Cursor* cursor = LoadProgramCursor();
     return cursor;
 }

@@ -65,6 +65,10 @@ static bool KeyByName(const std::string& name, unsigned* key, bool* shift, bool*
             return true;
         }
     }
+    if (n.size() == 1 && std::isalnum(static_cast<unsigned char>(n[0]))) {
+        *key = unsigned(std::toupper(static_cast<unsigned char>(n[0])));  // a letter or the digit row
+        return true;
+    }
     if (n.size() == 4 && n.rfind("Num", 0) == 0 && n[3] >= '0' && n[3] <= '9') {
         *key = KeyNum0 + unsigned(n[3] - '0');
         return true;

@@ -6,6 +6,7 @@
 #include <string>
 #include "app/app_state.h"
 #include "app/settings.h"
+#include "cards/random.h"
 #include "play/match.h"
 #include "play/month_state.h"
 #include "play/turns.h"
@@ -95,6 +96,34 @@ TEST_F(SatOut, ASatOutMonthMovesOnWithResultsInRange)
                 EXPECT_TRUE(inRange(r) || inRange(r - 24)) << r;
             }
             EXPECT_EQ(MonthScore[1][2] + MonthScore[2][2] + MonthScore[3][2], 24);
+        }
+    }
+}
+
+// The month's first two draws are the results of the first and the second playing opponent,
+// so a seeded match replays its sat-out months too.
+TEST_F(SatOut, TheFirstTwoDrawsAreTheFirstTwoResults)
+{
+    for (int game : {GameHachiHachi, GameBakappana}) {
+        for (uint32_t seed : {1u, 77u, 4242u, 900001u}) {
+            SetUp();
+            CurrentGame = game;
+            SeedRandom(seed);
+            int r[3];
+            for (int i = 0; i < 2; i++) {
+                int v = Random();
+                r[i] = game == GameBakappana ? ((v % 160) / 5) * 5 - 80 : v % 166 - 88;
+            }
+            r[2] = -(r[0] + r[1]);
+            SeedRandom(seed);
+            GameMode = ModeSeated;
+            HumanPlays = 0;
+            SitOutMonth();
+            for (int j = 0; j < 3; j++) {
+                int got = MonthScore[j + 1][2];
+                EXPECT_TRUE(got == r[j] || got == r[j] + 24) << "game " << game << " seed " << seed << " result " << j
+                                                              << ": " << got << " for " << r[j];
+            }
         }
     }
 }

@@ -73,6 +73,9 @@ bool SdlOpenScreen(const ScreenOptions& options, int* width, int* height) {
     // The window surface is written directly; going through an OpenGL texture instead costs
     // milliseconds per update on a software OpenGL.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Ctrl+C and a terminating signal end the program as they end any program; SDL would turn
+    // them into a close request, which is refused while a dialog is open.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         fprintf(stderr, "hanafuda: no display can be opened: %s\n", SDL_GetError());
         return false;

@@ -67,9 +67,13 @@ void StretchBitmapPart(Canvas* c, const Bitmap* b, const Rect& source, const Rec
 void DrawTwoColourBitmap(Canvas* c, const Bitmap* b, int x, int y, Rgb dark, Rgb light);
 
 // Text. Strings are CP932 bytes; every byte is one character cell of CharWidth pixels, so a
-// double-byte character is two cells wide (FontCharWidth each). Lines are FontLineHeight pixels apart.
+// double-byte character is two cells wide (FontCharWidth each). Lines are FontLineHeight pixels apart:
+// the glyphs at the top of the line, then FontLeading blank rows under them.
 int FontCharWidth();
 int FontLineHeight();
+int FontLeading();
+// Where a line drawn in a box `height` pixels high starts, for its glyphs to be centred in it.
+int CentredLineTop(int height);
 // Loads the font; false when no usable font was found (the program cannot run then).
 bool LoadFont();
 void SetTextColour(Canvas* c, Rgb colour);

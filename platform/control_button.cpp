@@ -92,9 +92,9 @@ void PaintMarkedButton(Window* w, Canvas* c, const Rect& r, ButtonKind kind, But
     DrawLabel(c, label, text, LabelFlags, enabled);
     if (FocusWin() == w && text && *text) {
         int width = LabelCells(text) * FontCharWidth();
-        int lh = FontLineHeight();
-        int top = (r.Height() - lh) / 2;
-        Rect focus{label.left - 2, top - 1, label.left + width + 2, top + lh + 1};
+        int ink = FontLineHeight() - FontLeading();  // the focus hugs the glyphs, not the leading
+        int top = CentredLineTop(r.Height());
+        Rect focus{label.left - 2, top - 1, label.left + width + 2, top + ink + 1};
         DrawFocusRect(c, IntersectRects(focus, r));
     }
 }

@@ -134,8 +134,8 @@ void Paint(Window* w, EditState* s) {
     FillRect(c, r, enabled ? ColourField : ColourFace);
     std::string text = TextOf(w);
     Normalise(w, s);
-    int cw = FontCharWidth(), lh = FontLineHeight();
-    int top = (r.Height() - lh) / 2;
+    int cw = FontCharWidth(), ink = FontLineHeight() - FontLeading();  // glyph rows of the line
+    int top = CentredLineTop(r.Height());
     auto xOf = [&](int byte) { return TextInset + (byte - s->scroll) * cw; };
     std::string shown = text.substr(size_t(s->scroll));
     SetTextBackground(c, ColourField, false);
@@ -148,7 +148,7 @@ void Paint(Window* w, EditState* s) {
         int cx = xOf(s->caret);
         DrawText(c, cx, top, s->composition.c_str());
         int len = int(s->composition.size());
-        DrawHLine(c, cx, cx + len * cw, top + lh - 1, ColourText);
+        DrawHLine(c, cx, cx + len * cw, top + ink - 1, ColourText);
         DrawText(c, cx + len * cw, top, shown.c_str() + before);
     } else {
         DrawText(c, TextInset, top, shown.c_str());
@@ -161,7 +161,7 @@ void Paint(Window* w, EditState* s) {
     }
     if (focused) {
         int x = xOf(s->caret) + (composing ? int(s->composition.size()) * cw : 0);
-        DrawVLine(c, x - 1, top, top + lh, ColourDark);
+        DrawVLine(c, x - 1, top, top + ink, ColourDark);
     }
     DrawSunkenEdge(c, r);
     EndPaint(w, &info);

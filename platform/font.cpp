@@ -20,14 +20,18 @@ const FontFiles DefaultFonts = {
     "/usr/share/fonts/X11/misc/shnm8x16r.pcf.gz",
     "/usr/share/fonts/opentype/unifont/unifont_jp.otf",
 };
-constexpr int DefaultCharWidth = 8, DefaultLineHeight = 16;
+constexpr int DefaultCharWidth = 8, DefaultGlyphHeight = 16;
+// Blank rows under the glyphs of every line, so that one line's kanji do not touch the next's.
+constexpr int Leading = 2;
 
 enum FaceRole { KanjiFace, LatinFace, KanaFace, UnicodeFace, FaceCount };
 FT_Library Library = nullptr;
 FT_Face Faces[FaceCount] = {};
 // Compressed fonts are unpacked into memory: read through gzip, every glyph would be a seek.
 std::vector<unsigned char> FaceBytes[FaceCount];
-int CellWidth = DefaultCharWidth, CellHeight = DefaultLineHeight, Ascent = 14;
+// A line is GlyphHeight rows of glyph with the leading below: CellHeight in all.
+int CellWidth = DefaultCharWidth, GlyphHeight = DefaultGlyphHeight, CellHeight = DefaultGlyphHeight + Leading;
+int Ascent = 14;
 bool Tried = false, Loaded = false;
 const char* Chosen = "none";
 
@@ -61,7 +65,7 @@ FT_Face OpenFace(int role, const char* path, bool ownCharmap) {
     }
     if (ownCharmap && face->num_charmaps > 0) FT_Set_Charmap(face, face->charmaps[0]);
     if (face->num_fixed_sizes > 0) FT_Select_Size(face, 0);
-    else FT_Set_Pixel_Sizes(face, 0, DefaultLineHeight);
+    else FT_Set_Pixel_Sizes(face, 0, DefaultGlyphHeight);
     return face;
 }
 
@@ -80,16 +84,20 @@ void ForgetGlyphs() {
     for (std::unique_ptr<Glyph>& g : DoubleCache) g.reset();
 }
 
-// Cell metrics from the half-width face (or the Unicode one): its advance and line height.
+// Cell metrics from the half-width face (or the Unicode one): its advance and character height,
+// and the line height that adds the leading to it.
 void MeasureCells(FT_Face face) {
     CellWidth = DefaultCharWidth;
-    CellHeight = DefaultLineHeight;
+    GlyphHeight = DefaultGlyphHeight;
     Ascent = 14;
+    if (face) {
+        FT_Size_Metrics& m = face->size->metrics;
+        int height = int((m.ascender - m.descender + 63) >> 6);
+        if (height > 0) GlyphHeight = std::min(height, MaxLineHeight - Leading);
+        Ascent = std::clamp(int(m.ascender >> 6), 0, GlyphHeight);
+    }
+    CellHeight = GlyphHeight + Leading;
     if (!face) return;
-    FT_Size_Metrics& m = face->size->metrics;
-    int height = int((m.ascender - m.descender + 63) >> 6);
-    if (height > 0) CellHeight = std::min(height, MaxLineHeight);
-    Ascent = std::clamp(int(m.ascender >> 6), 0, CellHeight);
     FT_UInt index = FT_Get_Char_Index(face, 'M');
     if (index && FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) == 0) {
         int advance = int((face->glyph->advance.x + 32) >> 6);
@@ -108,7 +116,7 @@ bool Render(FT_Face face, FT_UInt index, int cells, Glyph& g) {
     int top = Ascent - face->glyph->bitmap_top;
     for (int y = 0; y < int(bm.rows); y++) {
         int cy = top + y;
-        if (cy < 0 || cy >= CellHeight) continue;
+        if (cy < 0 || cy >= GlyphHeight) continue;  // the leading stays blank
         const unsigned char* row = bm.buffer + y * bm.pitch;
         for (int x = 0; x < int(bm.width); x++) {
             int cx = left + x;
@@ -122,7 +130,7 @@ bool Render(FT_Face face, FT_UInt index, int cells, Glyph& g) {
 }
 
 void DrawEmptyBox(int cells, Glyph& g) {
-    int right = cells * CellWidth - 2, top = 2, bottom = CellHeight - 3;
+    int right = cells * CellWidth - 2, top = 2, bottom = GlyphHeight - 3;
     for (int y = top; y <= bottom; y++) {
         for (int x = 1; x <= right; x++)
             if (y == top || y == bottom || x == 1 || x == right) g.rows[y] |= 1u << x;
@@ -196,6 +204,15 @@ int FontCharWidth() {
 int FontLineHeight() {
     if (!Tried) LoadFont();
     return CellHeight;
+}
+
+int FontLeading() {
+    if (!Tried) LoadFont();
+    return CellHeight - GlyphHeight;
+}
+
+int CentredLineTop(int height) {
+    return (height - (FontLineHeight() - FontLeading())) / 2;
 }
 
 const Glyph& GlyphOf(unsigned code) {

@@ -76,7 +76,7 @@ static void PaintStrip() {
         c.clip = Rect{x, r.top, r.right - 4, r.bottom};
         c.textColour = dark;
         c.textOpaque = false;
-        DrawText(&c, x, r.top + (r.Height() - FontLineHeight()) / 2, ws[i]->text.c_str());
+        DrawText(&c, x, r.top + CentredLineTop(r.Height()), ws[i]->text.c_str());
         c.clip = Rect{0, 0, Strip->width, Strip->height};
     }
     StripDirty = false;

@@ -10,13 +10,14 @@ namespace {
 // Draws the glyph of one character at target position (x, y), cut to `area`.
 void PutGlyph(Canvas* c, const Glyph& g, int cells, int x, int y, const Rect& area, bool underline) {
     int cw = FontCharWidth(), lh = FontLineHeight(), width = cells * cw;
+    int underlineRow = lh - FontLeading() - 1;  // the glyphs' last row, above the leading
     Rect box = IntersectRects(MakeRect(x, y, width, lh), area);
     if (box.Empty()) return;
     if (c->textOpaque) FillTargetRect(c, box, OpaquePixel(c->textBackground));
     uint32_t ink = OpaquePixel(c->textColour);
     for (int ty = box.top; ty < box.bottom; ty++) {
         uint32_t bits = g.rows[ty - y];
-        if (underline && ty - y == lh - 1) bits = width >= 32 ? 0xFFFFFFFFu : (1u << width) - 1;
+        if (underline && ty - y == underlineRow) bits = width >= 32 ? 0xFFFFFFFFu : (1u << width) - 1;
         if (!bits) continue;
         uint32_t* row = c->target->pixels + size_t(ty) * c->target->width;
         for (int tx = box.left; tx < box.right; tx++)
@@ -73,7 +74,7 @@ int DrawTextBox(Canvas* c, const Rect& r, const char* text, unsigned flags) {
     std::vector<TextLine> lines = LayOutText(text, flags, r.Width() / cw);
     int height = int(lines.size()) * lh;
     int y = r.top;
-    if (flags & TextSingleLine && flags & TextVCentre) y = r.top + (r.Height() - lh) / 2;
+    if (flags & TextSingleLine && flags & TextVCentre) y = r.top + CentredLineTop(r.Height());
     Rect area = TargetRect(c, r);
     if (area.Empty()) return height;
     for (const TextLine& line : lines) {

@@ -133,7 +133,7 @@ static void PaintCaption(Window* w, Canvas* c, const FrameInsets& f) {
     c->clip = IntersectRects(keep, Rect{x, bar.top, right, bar.bottom});
     c->textColour = active ? ActiveCaptionText : InactiveCaptionText;
     c->textOpaque = false;
-    DrawText(c, x + 2, bar.top + (f.caption - FontLineHeight()) / 2, w->text.c_str());
+    DrawText(c, x + 2, bar.top + CentredLineTop(f.caption), w->text.c_str());
     c->clip = keep;
     PaintBox(w, c, HitMinimiseBox);
     PaintBox(w, c, HitCloseBox);

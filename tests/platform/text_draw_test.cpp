@@ -22,10 +22,11 @@ struct TextFixture : ::testing::Test {
     }
 };
 
-TEST_F(TextFixture, ShinonomeGivesEightBySixteenCells) {
+TEST_F(TextFixture, ShinonomeGivesEightBySixteenGlyphsOnEighteenPixelLines) {
     EXPECT_STREQ(FontName(), "Shinonome");
     EXPECT_EQ(FontCharWidth(), 8);
-    EXPECT_EQ(FontLineHeight(), 16);
+    EXPECT_EQ(FontLineHeight(), 18);
+    EXPECT_EQ(FontLeading(), 2);
 }
 
 TEST_F(TextFixture, EveryByteIsOneCell) {
@@ -47,7 +48,7 @@ TEST_F(TextFixture, OpaqueBackgroundFillsTheCellsTransparentLeavesThem) {
     int paper = 0;
     for (int y = 0; y < 20; y++)
         for (int x = 0; x < 64; x++) paper += PixelAt(bitmap.get(), x, y) == Argb(Paper);
-    EXPECT_EQ(paper + InkIn(Rect{0, 0, 64, 20}), 16 * 16);
+    EXPECT_EQ(paper + InkIn(Rect{0, 0, 64, 20}), 16 * FontLineHeight());  // the leading too
     EXPECT_EQ(PixelAt(bitmap.get(), 7, 2), 0xFF000000u);
     SetTextBackground(canvas.get(), Paper, false);
     FillRect(canvas.get(), Rect{0, 0, 64, 20}, Rgb{});
@@ -112,7 +113,7 @@ TEST_F(FontChoiceFixture, UnifontWhenShinonomeIsMissing) {
     if (!LoadFontFiles(unifontOnly)) GTEST_SKIP() << "fonts-unifont is not installed";
     EXPECT_STREQ(FontName(), "Unifont");
     EXPECT_EQ(FontCharWidth(), 8);
-    EXPECT_EQ(FontLineHeight(), 16);
+    EXPECT_EQ(FontLineHeight(), 18);
     SetTextColour(canvas.get(), Ink);
     DrawText(canvas.get(), 0, 0, "花～ｶ");
     EXPECT_GT(InkIn(Rect{0, 0, 16, 16}), 20);
@@ -125,7 +126,8 @@ TEST_F(FontChoiceFixture, NoFontAtAllIsReportedAndDrawsBoxes) {
     EXPECT_FALSE(LoadFontFiles(none));
     EXPECT_STREQ(FontName(), "none");
     EXPECT_EQ(FontCharWidth(), 8);
-    EXPECT_EQ(FontLineHeight(), 16);
+    EXPECT_EQ(FontLineHeight(), 18);
+    EXPECT_EQ(FontLeading(), 2);
     SetTextColour(canvas.get(), Ink);
     DrawText(canvas.get(), 0, 0, "A");
     EXPECT_EQ(Picture(bitmap.get(), Rect{0, 2, 8, 3}, Argb(Ink)), ".######.\n");

@@ -54,20 +54,22 @@ TEST_F(TextLayoutFixture, MeasureGivesWidestLineAndHeight) {
         int width;
         const char* text;
         unsigned flags;
-        Point size;
+        int widest, lines;
     } cases[] = {
-        {100, "", TextWordWrap, {0, 0}},
-        {100, "abc", TextLeft, {24, 16}},
-        {8, "abc\nde", TextLeft, {24, 32}},               // width ignored without wrap
-        {40, "aa bb cc", TextWordWrap, {40, 32}},
-        {96, "一二三四五六", TextWordWrap, {96, 16}},  // 12 bytes fill the 12 cells
-        {96, "一二三四五六七八九十一二", TextWordWrap, {96, 32}},
-        {96, "一二三四五六七八九十一二三", TextWordWrap, {96, 48}},
-        {100, "&Ok", TextMnemonic, {16, 16}},
-        {100, "a&&b", TextMnemonic, {24, 16}},
-        {100, "a&&b", TextLeft, {32, 16}},
+        {100, "", TextWordWrap, 0, 0},
+        {100, "abc", TextLeft, 24, 1},
+        {8, "abc\nde", TextLeft, 24, 2},               // width ignored without wrap
+        {40, "aa bb cc", TextWordWrap, 40, 2},
+        {96, "一二三四五六", TextWordWrap, 96, 1},  // 12 bytes fill the 12 cells
+        {96, "一二三四五六七八九十一二", TextWordWrap, 96, 2},
+        {96, "一二三四五六七八九十一二三", TextWordWrap, 96, 3},
+        {100, "&Ok", TextMnemonic, 16, 1},
+        {100, "a&&b", TextMnemonic, 24, 1},
+        {100, "a&&b", TextLeft, 32, 1},
     };
-    for (const Case& k : cases) EXPECT_EQ(MeasureTextBox(k.width, k.text, k.flags), k.size) << k.text;
+    ASSERT_EQ(FontLineHeight(), 18);  // 16-pixel glyphs and the leading under them
+    for (const Case& k : cases)
+        EXPECT_EQ(MeasureTextBox(k.width, k.text, k.flags), (Point{k.widest, k.lines * 18})) << k.text;
 }
 
 struct TextBoxFixture : TextLayoutFixture {
@@ -93,7 +95,7 @@ TEST_F(TextBoxFixture, AlignmentPlacesTheLine) {
     } cases[] = {{TextLeft, 0, 16}, {TextCentre, 24, 40}, {TextRight, 48, 64}};
     for (const Case& k : cases) {
         FillRect(canvas.get(), Rect{0, 0, 64, 48}, Rgb{});
-        EXPECT_EQ(DrawTextBox(canvas.get(), Rect{0, 0, 64, 48}, "HH", k.flags), 16);
+        EXPECT_EQ(DrawTextBox(canvas.get(), Rect{0, 0, 64, 48}, "HH", k.flags), FontLineHeight());
         Rect inked = Inked();
         EXPECT_GE(inked.left, k.left) << k.flags;
         EXPECT_LE(inked.right, k.right) << k.flags;
@@ -107,16 +109,47 @@ TEST_F(TextBoxFixture, SingleLineCentredVerticallyAndClippedToTheBox) {
     EXPECT_GE(inked.top, 16);
     EXPECT_LE(inked.bottom, 32);
     FillRect(canvas.get(), Rect{0, 0, 64, 48}, Rgb{});
-    EXPECT_EQ(DrawTextBox(canvas.get(), Rect{0, 0, 20, 20}, "HHHH\nHHHH", TextLeft), 32);
+    EXPECT_EQ(DrawTextBox(canvas.get(), Rect{0, 0, 20, 20}, "HHHH\nHHHH", TextLeft), 2 * FontLineHeight());
     inked = Inked();
     EXPECT_LE(inked.right, 20);
     EXPECT_LE(inked.bottom, 20);
+}
+
+// The glyphs are centred, not the line with its leading: in a box exactly as high as the
+// glyphs, the character is drawn whole at the box's top.
+TEST_F(TextBoxFixture, CentringInAGlyphHighBoxCutsNothing) {
+    int glyphs = FontLineHeight() - FontLeading();
+    DrawText(canvas.get(), 0, 8, "門");
+    std::string whole = Picture(bitmap.get(), Rect{0, 0, 16, 48}, Argb(Ink));
+    FillRect(canvas.get(), Rect{0, 0, 64, 48}, Rgb{});
+    DrawTextBox(canvas.get(), Rect{0, 8, 64, 8 + glyphs}, "門", TextSingleLine | TextVCentre);
+    EXPECT_EQ(Picture(bitmap.get(), Rect{0, 0, 16, 48}, Argb(Ink)), whole);
+}
+
+// Lines of kanji do not touch: the leading rows under each line stay blank, and the next
+// line starts a whole line height further down.
+TEST_F(TextBoxFixture, LeadingKeepsLinesApart) {
+    int lh = FontLineHeight(), glyphs = lh - FontLeading();
+    ASSERT_GT(FontLeading(), 0);
+    DrawTextBox(canvas.get(), Rect{0, 0, 64, 48}, "門門\n門門", TextLeft);
+    Rect first = Inked();
+    EXPECT_LE(first.bottom, glyphs + lh);
+    EXPECT_EQ(Picture(bitmap.get(), Rect{0, glyphs, 64, lh}, Argb(Ink)),
+              std::string(64, '.') + "\n" + std::string(64, '.') + "\n");
+    EXPECT_EQ(Picture(bitmap.get(), Rect{0, 0, 32, glyphs}, Argb(Ink)),
+              Picture(bitmap.get(), Rect{0, lh, 32, lh + glyphs}, Argb(Ink)));
+    EXPECT_NE(Picture(bitmap.get(), Rect{0, lh, 32, lh + glyphs}, Argb(Ink)).find('#'), std::string::npos);
 }
 
 TEST_F(TextBoxFixture, MnemonicUnderlinesTheNextCharacter) {
     DrawTextBox(canvas.get(), Rect{0, 0, 64, 16}, "a&b", TextMnemonic);
     std::string bottom = Picture(bitmap.get(), Rect{0, 15, 24, 16}, Argb(Ink));
     EXPECT_EQ(bottom, "........########........\n");
+    // The underline is the glyphs' last row, not down in the leading.
+    FillRect(canvas.get(), Rect{0, 0, 64, 48}, Rgb{});
+    DrawTextBox(canvas.get(), Rect{0, 0, 64, 48}, "a&b", TextMnemonic);
+    EXPECT_EQ(Picture(bitmap.get(), Rect{0, 15, 24, 16}, Argb(Ink)), bottom);
+    EXPECT_EQ(Picture(bitmap.get(), Rect{0, 16, 24, FontLineHeight()}, Argb(Ink)).find('#'), std::string::npos);
     FillRect(canvas.get(), Rect{0, 0, 64, 48}, Rgb{});
     DrawTextBox(canvas.get(), Rect{0, 0, 64, 16}, "a&&b", TextMnemonic);
     EXPECT_EQ(Picture(bitmap.get(), Rect{0, 15, 32, 16}, Argb(Ink)), std::string(32, '.') + "\n");

@@ -12,6 +12,7 @@
 #include "opponents/roster.h"
 #include "opponents/select_opponents.h"
 #include "platform/dialog.h"
+#include "platform/help.h"
 #include "rules/start_month.h"
 #include "scores/score_table.h"
 #include "table/window_set.h"
@@ -29,9 +30,12 @@ struct DialogCommand {
     int colourTarget;  // -1: the dialog is no colour dialog
 };
 static void OpenScoreTable(Window*) { ShowScoreTable(); }
+// The help viewer holds the table like the other dialogs, so no card is played behind it.
+static void OpenHelp(Window* owner) { ShowHelpContents(owner, HelpPath); }
 static const DialogCommand DialogCommands[] = {
     {CmdAbout, ShowAboutBox, RepaintNone, -1},
     {CmdScoreTable, OpenScoreTable, RepaintNone, -1},
+    {CmdHelp, OpenHelp, RepaintNone, -1},
     {CmdTableColour, nullptr, RepaintTable, 0},                                      // SELPAT_BA
     {CmdAreaColour, nullptr, RepaintPlayerArea | RepaintPanels, 1},                  // SELPAT
     {CmdCardBack, nullptr, RepaintPanels | RepaintPlayerArea | RepaintTable, -1},    // SELPAT2
@@ -97,7 +101,6 @@ bool MainWindowCommand(Window* main, int id) {
     case CmdBeep:
     case CmdWaveMidi:
     case CmdNoSound: ChooseSound(main, id); return true;
-    case CmdHelp: return true;  // the help viewer is still to come
     default: return false;
     }
 }

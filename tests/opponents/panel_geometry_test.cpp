@@ -15,14 +15,14 @@ TEST_F(PanelGeometryTest, PanelsFlankTheMainWindow)
     PanelPlacement p;
     ASSERT_TRUE(ComputePanelPlacement(ModeDealing, main, &p));
     EXPECT_EQ(p.width, 204);   // 2 × (1 + 96) + 10 is more than five cards
-    EXPECT_EQ(p.height, 110);  // three lines and a card
-    EXPECT_EQ(p.place[0], (Point{96, 140}));
-    EXPECT_EQ(p.place[1], (Point{700, 140}));
+    EXPECT_EQ(p.height, 116);  // three 18-pixel lines and a card
+    EXPECT_EQ(p.place[0], (Point{96, 134}));
+    EXPECT_EQ(p.place[1], (Point{700, 134}));
     EXPECT_EQ(p.place[2], (Point{96, 251}));
     EXPECT_EQ(p.place[3], (Point{700, 251}));
 
     ASSERT_TRUE(ComputePanelPlacement(ModeSeated, main, &p));
-    EXPECT_EQ(p.height, 172);
+    EXPECT_EQ(p.height, 178);
     EXPECT_EQ(p.place[0], (Point{96, 140}));
     EXPECT_EQ(p.place[1], (Point{700, 140}));
 
@@ -39,7 +39,7 @@ TEST_F(PanelGeometryTest, PanelsStayOnTheScreen)
     EXPECT_EQ(p.place[1], (Point{820, 0}));
     EXPECT_EQ(p.place[2], (Point{0, 101}));
     ASSERT_TRUE(ComputePanelPlacement(ModeDealing, MakeRect(0, 700, 400, 200), &p));
-    EXPECT_EQ(p.place[2].y, 768 - 110);
+    EXPECT_EQ(p.place[2].y, 768 - 116);
 }
 
 TEST_F(PanelGeometryTest, WideCardsWidenThePanel)
@@ -63,7 +63,7 @@ TEST_F(PanelGeometryTest, BalloonGrowsALinePerTwelveBytes)
         SCOPED_TRACE(c.text);
         Rect r = BalloonPlacement(200, 200, int(std::strlen(c.text)));
         EXPECT_EQ(r.Width(), 112);
-        EXPECT_EQ(r.Height(), 16 * c.lines);
+        EXPECT_EQ(r.Height(), LineHeight * c.lines);
         // Right-aligned inside the border, right above the face in the bottom-right corner.
         EXPECT_EQ(r.left, 200 - 2 - 112);
         EXPECT_EQ(r.bottom, 200 - 4 - 62);
@@ -75,9 +75,9 @@ TEST_F(PanelGeometryTest, InALowPanelTheBalloonGoesLeftOfTheFace)
     Rect r = BalloonPlacement(204, 100, 24);
     EXPECT_EQ(r.top, 1);
     EXPECT_EQ(r.left, 204 - 2 - 112 - 40);
-    EXPECT_EQ(r.Height(), 48);
+    EXPECT_EQ(r.Height(), 3 * LineHeight);
     // Just tall enough: the balloon's top lands on y = 1 above the face.
-    r = BalloonPlacement(204, 115, 24);
+    r = BalloonPlacement(204, 1 + 3 * LineHeight + 62 + 4, 24);
     EXPECT_EQ(r.top, 1);
     EXPECT_EQ(r.left, 204 - 2 - 112);
 }

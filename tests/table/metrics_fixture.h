@@ -1,4 +1,4 @@
-// The metrics of a plain 40 × 62 card table, set before each layout test.
+// The metrics of a plain 40 × 62 card table with the usual font, set before each layout test.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ protected:
         BorderWidth = BorderHeight = 1;
         CaptionHeight = 20;
         CharWidth = 8;
-        LineHeight = 16;
+        LineHeight = 18;  // the 16-pixel font with its two pixels of leading
         DialogFrameWidth = DialogFrameHeight = 4;
     }
 };

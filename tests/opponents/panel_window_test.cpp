@@ -105,6 +105,45 @@ TEST_F(PanelWindows, AWideLowPanelStacksItsChaffInOneRow)
     EXPECT_EQ(list.entry[3].y, 120 - CardHeight - 2);
 }
 
+// A panel three cards high lays its captures out in a row per kind: the hand along the bottom
+// (played entries leave no gap), the kinds from the top, a crowded kind narrowed to fit.
+TEST_F(PanelWindows, ATallPanelHasARowPerKind)
+{
+    LayOutPanels();
+    Rect outer = WinPlacement(OpponentPanel[1]), client = ClientRect(OpponentPanel[1]);
+    MoveWin(OpponentPanel[1], outer.left, outer.top, outer.Width() - client.Width() + 250,
+            outer.Height() - client.Height() + 200);
+    CardList& list = SeatCardList[1];
+    list.count = 7;
+    for (int e = 0; e < 7; ++e)
+        list.entry[e] = CardEntry{e == 1 || e == 4 ? EntryPlayed : EntryInHand, 40 + e % 4, 0, 0};
+    AppendCardEntry(list, EntryCaptured, 0);  // entry 7, 20 points
+    AppendCardEntry(list, EntryCaptured, 8);  // entry 8, 20 points
+    const int chaff[8] = {2, 3, 6, 7, 10, 11, 14, 15};  // entries 9 … 16
+    for (int c : chaff)
+        AppendCardEntry(list, EntryCaptured, c);
+    LayOutPanelCards(2);
+    const int handStep = (250 - 6 - 2 * CardWidth - 2 * BorderHeight) / 5;
+    const struct {
+        int entry, x, y;
+    } cases[] = {
+        {0, 2, 200 - CardHeight - 2},
+        {2, 2 + handStep, 200 - CardHeight - 2},
+        {6, 2 + 4 * handStep, 200 - CardHeight - 2},
+        {7, CharWidth / 2, LineHeight / 2},
+        {8, CharWidth / 2 + CardWidth, LineHeight / 2},  // at most a card apart
+        {9, CharWidth / 2, LineHeight / 2 + (200 - 2 * CardHeight - LineHeight)},
+        {16, CharWidth / 2 + 7 * ((250 - CharWidth) / 8), LineHeight / 2 + (200 - 2 * CardHeight - LineHeight)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        EXPECT_EQ(list.entry[c.entry].x, c.x);
+        EXPECT_EQ(list.entry[c.entry].y, c.y);
+        EXPECT_EQ(WinPlacement(SeatCardWindow[1][c.entry]), MakeRect(c.x, c.y, CardWidth, CardHeight));
+        EXPECT_TRUE(IsWinVisible(SeatCardWindow[1][c.entry]));
+    }
+}
+
 // No timer can be had: the player is asked, and Retry tries again once one is free.
 TEST_F(PanelWindows, TooManyTimersAskToRetry)
 {

@@ -39,6 +39,32 @@ TEST_F(LayoutOnScreen, FieldCardsArePackedIntoTheLowestSlots)
     EXPECT_EQ(FieldSlot[9].card, -1);
 }
 
+// Cards in the slots beside the stock pile move into the table slots freed before them.
+TEST_F(LayoutOnScreen, OverflowFieldCardsMoveIntoFreedSlots)
+{
+    LayoutField();
+    for (int s = 0; s < FieldSlotCount; ++s) {
+        FieldSlot[s].card = s;
+        CardRecord[s] = CardRecordEntry{PlaceField, 0, 0, s};
+    }
+    FieldSlot[2].card = FieldSlot[9].card = -1;  // two captured
+    const int overflow[2][2] = {{20, 14}, {21, 17}};  // card, slot
+    for (const auto& o : overflow) {
+        FieldSlot[o[1]].card = o[0];
+        CardRecord[o[0]] = CardRecordEntry{PlaceField, 0, 0, o[1]};
+    }
+    ReflowFieldCards();
+    const int expected[FieldSlotLimit] = {0, 1, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 20, 21, -1, -1, -1, -1, -1, -1};
+    for (int s = 0; s < FieldSlotLimit; ++s) {
+        SCOPED_TRACE(s);
+        EXPECT_EQ(FieldSlot[s].card, expected[s]);
+        if (expected[s] < 0)
+            continue;
+        EXPECT_EQ(CardRecord[expected[s]].slot, s);
+        EXPECT_EQ(WinPlacement(TableCardWindow[expected[s]]), MakeRect(FieldSlot[s].x, FieldSlot[s].y, CardWidth, CardHeight));
+    }
+}
+
 TEST_F(LayoutOnScreen, BetweenMonthsTheFieldIsNotPacked)
 {
     LayoutField();

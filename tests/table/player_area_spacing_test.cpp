@@ -23,6 +23,9 @@ TEST_F(PlayerAreaSpacingTest, TheRoomiestFittingCaseWins)
         {"kinds stacked, gaps kept", 450, 64, 7, 5, 9, 10, 0, 0, 46, 43, 3},
         {"kinds stacked, groups touching", 400, 64, 7, 5, 9, 10, 0, 0, 10, 45, 5},
         {"hand overlapping", 318, 64, 7, 5, 0, 0, 0, 0, 22, 22, 11},
+        {"an empty hand, two kinds captured", 318, 64, 0, 2, 0, 0, 3, 34, 108, 74, 34},
+        {"all four kinds, groups and hand overlapping", 110, 64, 7, 1, 1, 1, 1, 0, 0, 3, 3},
+        {"all four kinds, hand cards on one another", 89, 64, 7, 1, 1, 1, 1, 0, 0, 0, 3},
         {"no room at all", 60, 64, 7, 0, 0, 0, 0, 0, 0, 0, 5},
     };
     for (const SpacingCase& c : cases) {

@@ -1,6 +1,7 @@
 // The button control: push, default push, automatic radio button, check box, group box and
 // owner-drawn button; a push button can show a check mark or a picture.
 #include "platform/control_look.h"
+#include "platform/control_state.h"
 #include "platform/dialog_state.h"
 #include "platform/text_walk.h"
 
@@ -16,7 +17,7 @@ struct ButtonState {
 
 enum ButtonKind { KindPush, KindRadio, KindCheck, KindGroup, KindOwnerDraw };
 
-ButtonState* StateOf(Window* w) { return reinterpret_cast<ButtonState*>(WinUserData(w)); }
+ButtonState* StateOf(Window* w) { return ControlStateOf<ButtonState>(w); }
 
 ButtonKind KindOf(Window* w) {
     unsigned s = WinStyle(w);
@@ -180,17 +181,10 @@ void SetPressed(Window* w, bool pressed) {
 }  // namespace
 
 LResult ButtonProc(Window* w, unsigned msg, WParam wp, LParam lp) {
+    if (KeepControlState<ButtonState>(w, msg)) return 0;
     ButtonState* s = StateOf(w);
-    if (msg == MsgCreate) {
-        SetWinUserData(w, LParam(new ButtonState));
-        return 0;
-    }
     if (!s) return DefaultWindowProc(w, msg, wp, lp);
     switch (msg) {
-    case MsgDestroy:
-        SetWinUserData(w, 0);
-        delete s;
-        return 0;
     case MsgPaint:
         Paint(w);
         return 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include "platform/control_look.h"
+#include "platform/control_state.h"
 #include "platform/dialog_state.h"
 #include "platform/text_walk.h"
 
@@ -20,7 +21,7 @@ struct EditState {
     std::string composition;  // text the input method is composing, shown at the caret
 };
 
-EditState* StateOf(Window* w) { return reinterpret_cast<EditState*>(WinUserData(w)); }
+EditState* StateOf(Window* w) { return ControlStateOf<EditState>(w); }
 std::string TextOf(Window* w) { return WinText(w) ? WinText(w) : ""; }
 void Repaint(Window* w) { InvalidateWin(w, nullptr, true); }
 
@@ -175,17 +176,10 @@ bool EditKey(WParam key) {
 }  // namespace
 
 LResult EditProc(Window* w, unsigned msg, WParam wp, LParam lp) {
+    if (KeepControlState<EditState>(w, msg)) return 0;
     EditState* s = StateOf(w);
-    if (msg == MsgCreate) {
-        SetWinUserData(w, LParam(new EditState));
-        return 0;
-    }
     if (!s) return DefaultWindowProc(w, msg, wp, lp);
     switch (msg) {
-    case MsgDestroy:
-        SetWinUserData(w, 0);
-        delete s;
-        return 0;
     case MsgPaint:
         Paint(w, s);
         return 0;

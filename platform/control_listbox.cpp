@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 #include "platform/control_look.h"
+#include "platform/control_state.h"
 #include "platform/dialog_state.h"
 #include "platform/text_walk.h"
 #include "platform/system.h"
@@ -20,7 +21,7 @@ struct ListState {
     int top = 0;  // first item shown
 };
 
-ListState* StateOf(Window* w) { return reinterpret_cast<ListState*>(WinUserData(w)); }
+ListState* StateOf(Window* w) { return ControlStateOf<ListState>(w); }
 void Repaint(Window* w) { InvalidateWin(w, nullptr, true); }
 
 int RowHeight() { return std::max(1, FontLineHeight()); }
@@ -140,17 +141,10 @@ void PressKey(Window* w, ListState* s, WParam key) {
 }  // namespace
 
 LResult ListBoxProc(Window* w, unsigned msg, WParam wp, LParam lp) {
+    if (KeepControlState<ListState>(w, msg)) return 0;
     ListState* s = StateOf(w);
-    if (msg == MsgCreate) {
-        SetWinUserData(w, LParam(new ListState));
-        return 0;
-    }
     if (!s) return DefaultWindowProc(w, msg, wp, lp);
     switch (msg) {
-    case MsgDestroy:
-        SetWinUserData(w, 0);
-        delete s;
-        return 0;
     case MsgPaint: Paint(w, s); return 0;
     case MsgLButtonDown:
     case MsgLButtonDoubleClick: Click(w, s, Point{LowHalf(lp), HighHalf(lp)}); return 0;

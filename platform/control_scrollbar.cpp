@@ -2,6 +2,7 @@
 // its parent what the user did (MsgHScroll); the parent sets the new position itself.
 #include <algorithm>
 #include "platform/control_look.h"
+#include "platform/control_state.h"
 #include "platform/dialog_state.h"
 
 namespace {
@@ -25,7 +26,7 @@ struct Geometry {
     Rect left, right, track, thumb;
 };
 
-ScrollState* StateOf(Window* w) { return reinterpret_cast<ScrollState*>(WinUserData(w)); }
+ScrollState* StateOf(Window* w) { return ControlStateOf<ScrollState>(w); }
 void Repaint(Window* w) { InvalidateWin(w, nullptr, true); }
 
 int ThumbLeftFor(const Geometry& g, const ScrollState* s, int pos) {
@@ -205,19 +206,12 @@ int KeyAction(WParam key) {
 }  // namespace
 
 LResult ScrollBarProc(Window* w, unsigned msg, WParam wp, LParam lp) {
+    if (msg == MsgDestroy && StateOf(w)) StopRepeat(w, StateOf(w));
+    if (KeepControlState<ScrollState>(w, msg)) return 0;
     ScrollState* s = StateOf(w);
-    if (msg == MsgCreate) {
-        SetWinUserData(w, LParam(new ScrollState));
-        return 0;
-    }
     if (!s) return DefaultWindowProc(w, msg, wp, lp);
     Point p{LowHalf(lp), HighHalf(lp)};
     switch (msg) {
-    case MsgDestroy:
-        StopRepeat(w, s);
-        SetWinUserData(w, 0);
-        delete s;
-        return 0;
     case MsgPaint: Paint(w, s); return 0;
     case MsgLButtonDown:
     case MsgLButtonDoubleClick: MouseDown(w, s, p); return 0;

@@ -1,5 +1,6 @@
 // The static control: text aligned left, centred or right (word-wrapped), a bordered box, an icon.
 #include "platform/control_look.h"
+#include "platform/control_state.h"
 #include "platform/dialog_state.h"
 
 namespace {
@@ -8,7 +9,7 @@ struct StaticState {
     Bitmap* image = nullptr;
 };
 
-StaticState* StateOf(Window* w) { return reinterpret_cast<StaticState*>(WinUserData(w)); }
+StaticState* StateOf(Window* w) { return ControlStateOf<StaticState>(w); }
 
 void Paint(Window* w) {
     PaintInfo info;
@@ -37,17 +38,10 @@ void Paint(Window* w) {
 }  // namespace
 
 LResult StaticProc(Window* w, unsigned msg, WParam wp, LParam lp) {
+    if (KeepControlState<StaticState>(w, msg)) return 0;
     StaticState* s = StateOf(w);
-    if (msg == MsgCreate) {
-        SetWinUserData(w, LParam(new StaticState));
-        return 0;
-    }
     if (!s) return DefaultWindowProc(w, msg, wp, lp);
     switch (msg) {
-    case MsgDestroy:
-        SetWinUserData(w, 0);
-        delete s;
-        return 0;
     case MsgPaint:
         Paint(w);
         return 0;

@@ -22,6 +22,7 @@ int DoubleCharWidth = 16, IconWidth = 32, IconHeight = 32;
 char SettingsPath[PathSize];
 char HelpPath[PathSize];
 char ProgramDirectory[PathSize];
+char UserDataDirectory[PathSize];
 
 static Window* mainWindow = nullptr;
 Window* MainWindow() { return mainWindow; }

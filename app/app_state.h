@@ -37,11 +37,15 @@ extern int CharWidth, LineHeight, DialogFrameWidth, DialogFrameHeight;
 extern int DoubleCharWidth, IconWidth, IconHeight;
 
 // Where the program's files are: the settings file and the help file are named after the
-// executable; the pictures, sounds and the player's face are looked for in its directory.
+// executable (the settings move to the user's config folder when the program's folder cannot
+// be written); the pictures, sounds and the player's face are looked for in its directory.
 inline constexpr int PathSize = 1536;
 extern char SettingsPath[PathSize];
 extern char HelpPath[PathSize];
 extern char ProgramDirectory[PathSize];  // without a trailing '/'
+// The player's own pictures are also looked for here ($XDG_DATA_HOME/hanafuda); empty when the
+// user has no home.
+extern char UserDataDirectory[PathSize];
 
 // The main window (the table), or null before it exists.
 Window* MainWindow();

@@ -2,8 +2,11 @@
 // program's directory holds the pictures, the sounds and the player's face.
 #include <cstdio>
 #include "app/paths.h"
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include "app/app_state.h"
+#include "app/settings_place.h"
 #include "platform/system.h"
 
 // The extension is looked for in the file name only, so a dot in a directory name (as in
@@ -48,5 +51,15 @@ void DeriveProgramPaths() {
         std::string path = ExecutablePath();
         DerivePaths(path.c_str());
     }
-    if (SettingsOverride) std::snprintf(SettingsPath, sizeof SettingsPath, "%s", SettingsOverride);
+    std::string home = HomeDirectory();
+    std::string settings = ChooseSettingsPath(SettingsPath, std::getenv("XDG_CONFIG_HOME"), home.c_str());
+    // A file moved to the config folder gets its folder on the first write.
+    NewSettingsFolder = settings == SettingsPath ? std::string() : settings.substr(0, settings.rfind('/'));
+    std::snprintf(SettingsPath, sizeof SettingsPath, "%s", settings.c_str());
+    std::string data = ChooseUserDataDirectory(std::getenv("XDG_DATA_HOME"), home.c_str());
+    std::snprintf(UserDataDirectory, sizeof UserDataDirectory, "%s", data.c_str());
+    if (SettingsOverride) {
+        std::snprintf(SettingsPath, sizeof SettingsPath, "%s", SettingsOverride);
+        NewSettingsFolder.clear();
+    }
 }

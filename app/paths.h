@@ -6,7 +6,8 @@
 void DerivePaths(const char* executablePath);
 
 // The paths of the running program; with ExecutableOverride set (tests, the script runner),
-// of a program at that path instead.
+// of a program at that path instead. The settings file moves to the user's config folder when
+// the program's folder cannot be written, and UserDataDirectory is set.
 extern const char* ExecutableOverride;
 // A settings file to use instead of the one beside the executable (the script runner's).
 extern const char* SettingsOverride;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include "app/app_state.h"
+#include "app/settings_place.h"
 #include "bitmap/background.h"
 #include "platform/canvas.h"
 #include "platform/system.h"
@@ -156,10 +157,15 @@ void ReadSoundChoice() {
     WaveMidiMode = int(ReadNumberKey("WAV", "0"));
 }
 
+void WriteSettingsKey(const char* key, const char* text) {
+    MakeSettingsFolder();
+    WriteProfileString(SettingsSection, key, text, SettingsPath);
+}
+
 static void WriteNumberKey(const char* key, int value) {
     char text[16];
     std::snprintf(text, sizeof text, "%d", value);
-    WriteProfileString(SettingsSection, key, text, SettingsPath);
+    WriteSettingsKey(key, text);
 }
 
 void WriteSettingsAtExit() {
@@ -170,7 +176,7 @@ void WriteSettingsAtExit() {
         Rect r = RememberedRect(WindowMemory[i]);
         char text[64];
         std::snprintf(text, sizeof text, "%d %d %d %d", r.left, r.top, r.Width(), r.Height());
-        WriteProfileString(SettingsSection, MemoryKeys[i], text, SettingsPath);
+        WriteSettingsKey(MemoryKeys[i], text);
     }
 }
 

@@ -48,6 +48,9 @@ Rgb PlayerAreaColour();
 // window rectangles. The sound choice SOUND and WAV comes last, after the random seed.
 void ReadSettings();
 void ReadSoundChoice();
+// Writes one key of the program's section; the first write in a fresh home makes the folder
+// of the settings file. The dialogs write their keys with it.
+void WriteSettingsKey(const char* key, const char* text);
 // At exit: SOUND and WAV, and the rectangles of the windows moved in this run.
 void WriteSettingsAtExit();
 // Stores the window's screen rectangle in its memory and marks it moved.

@@ -12,6 +12,7 @@
 #include "table/window_set.h"
 
 const char* InstanceName = "hanafuda";
+const char* InstanceFolder = "/tmp";
 
 // A run starts from the program's first state, also when the entry point runs again in the
 // same process (the tests and the script runner do).
@@ -37,7 +38,7 @@ static int RunMessageLoop() {
 }
 
 int HanafudaMain(const char* commandLine, int show) {
-    if (InstanceName && AnotherInstanceRunning(InstanceName)) {
+    if (InstanceName && AnotherInstanceRunning(InstanceName, InstanceFolder)) {
         ShowMessageBox(nullptr, "貴方は既に花札で遊んでいます", "花札", BoxOk | BoxIconStop | BoxTaskModal);
         return 0;
     }

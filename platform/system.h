@@ -24,6 +24,7 @@ int ReadProfileString(const char* section, const char* key, const char* defaultV
 // when the file cannot be written.
 bool WriteProfileString(const char* section, const char* key, const char* value, const char* path);
 
-// True when another copy of the program is running; the first call takes the claim for this
-// copy, and it is released when the process ends. `name` identifies the program.
-bool AnotherInstanceRunning(const char* name);
+// True when another copy of the program is running for this user; the first call takes the
+// claim for this copy, and it is released when the process ends. `name` identifies the
+// program; the claim is a file in `directory` named after it and the user's id.
+bool AnotherInstanceRunning(const char* name, const char* directory);

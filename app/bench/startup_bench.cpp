@@ -40,7 +40,7 @@ static void StartToTitleScreen(benchmark::State& state, bool headless) {
     std::string dir = mkdtemp(pattern);
     std::string executable = dir + "/hanafuda";
     ExecutableOverride = executable.c_str();
-    setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);  // the running-copy locks go with the directory
+    InstanceFolder = dir.c_str();  // the running-copy locks go with the directory
     int run = 0;
     for (auto _ : state) {
         std::string instance = "hanafuda-bench-" + std::to_string(getpid()) + "-" + std::to_string(run++);
@@ -60,6 +60,7 @@ static void StartToTitleScreen(benchmark::State& state, bool headless) {
     for (const std::string& name : ListDirectory(dir.c_str(), "*")) std::remove((dir + "/" + name).c_str());
     std::remove(dir.c_str());
     ExecutableOverride = nullptr;
+    InstanceFolder = "/tmp";
 }
 static void BM_StartToTitleScreen(benchmark::State& state) { StartToTitleScreen(state, true); }
 BENCHMARK(BM_StartToTitleScreen)->Unit(benchmark::kMillisecond)->Iterations(30);

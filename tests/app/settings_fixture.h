@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 #include "app/app_state.h"
+#include "app/startup.h"
 #include "platform/system.h"
 
 class SettingsFileTest : public testing::Test {
@@ -16,9 +17,10 @@ protected:
         dir = mkdtemp(pattern);
         std::snprintf(SettingsPath, PathSize, "%s/hanafuda.ini", dir.c_str());
         std::snprintf(ProgramDirectory, PathSize, "%s", dir.c_str());
-        setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);  // running-copy locks go with the directory
+        InstanceFolder = dir.c_str();  // running-copy locks go with the directory
     }
     void TearDown() override {
+        InstanceFolder = "/tmp";
         for (const std::string& name : ListDirectory(dir.c_str(), "*")) std::remove((dir + "/" + name).c_str());
         std::remove(dir.c_str());
     }

@@ -100,7 +100,7 @@ TEST_F(Startup, SecondCopyIsRefused) {
     if (child == 0) {
         close(ready[0]);
         close(release[1]);
-        char c = AnotherInstanceRunning(InstanceName) ? 'n' : 'y';
+        char c = AnotherInstanceRunning(InstanceName, InstanceFolder) ? 'n' : 'y';
         (void)!write(ready[1], &c, 1);
         (void)!read(release[0], &c, 1);  // until the test is done (or gone)
         _exit(0);

@@ -14,6 +14,8 @@
 #include "platform/dialog.h"
 #include "platform/help.h"
 #include "rules/start_month.h"
+#include "scores/card_list_dialog.h"
+#include "scores/combination_dialog.h"
 #include "scores/score_table.h"
 #include "table/window_set.h"
 
@@ -42,9 +44,9 @@ static const DialogCommand DialogCommands[] = {
     {CmdSpeed, nullptr, RepaintNone, -1},                                            // SPEED
     {CmdName, nullptr, RepaintNone, -1},                                             // SETNAME
     {CmdMelodies, nullptr, RepaintNone, -1},                                         // SELSOUND
-    {CmdHachiHachiYaku, nullptr, RepaintNone, -1},                                   // DISPYAKU
-    {CmdBakappanaYaku, nullptr, RepaintNone, -1},                                    // DISPYAKU
-    {CmdCardList, nullptr, RepaintNone, -1},                                         // DISPFUDA
+    {CmdHachiHachiYaku, ShowHachiHachiCombinations, RepaintNone, -1},                // DISPYAKU
+    {CmdBakappanaYaku, ShowBakappanaCombinations, RepaintNone, -1},                  // DISPYAKU
+    {CmdCardList, ShowCardList, RepaintNone, -1},                                    // DISPFUDA
 };
 
 static void RunDialogCommand(Window* main, const DialogCommand& c) {

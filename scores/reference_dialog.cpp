@@ -1,0 +1,64 @@
+// The frame both reference dialogs share: their template, their layout from the card size and
+// the font, and the row of cards they paint.
+#include "scores/reference_dialog.h"
+
+#include "app/app_state.h"
+#include "app/bitmaps.h"
+#include "app/settings.h"
+#include "cards/cards.h"
+#include "platform/dialog.h"
+#include "table/card_picture.h"
+#include "table/message_dialog.h"
+
+// The buttons keep these sizes; everything else is placed on opening. Enter is 了解, and Esc,
+// like any other command than the two buttons, does nothing.
+static const DialogControl ReferenceControls[] = {
+    {ControlStatic, ReferenceText, "", StaticLeft | StaticNoPrefix, 0, 0, 16, 16},
+    {ControlButton, ReferenceOk, "了解", ButtonDefault | StyleTabStop, 0, 0, 64, 24},
+    {ControlButton, ReferenceNext, "次", StyleTabStop, 0, 0, 64, 24},
+};
+
+DialogTemplate ReferenceTemplate(const char* name, const char* caption) {
+    DialogTemplate tpl;
+    tpl.name = name;
+    tpl.caption = caption;
+    tpl.style = DialogCaption | DialogModalFrame;
+    tpl.w = 160;
+    tpl.h = 80;
+    tpl.controls = ReferenceControls;
+    tpl.controlCount = int(sizeof ReferenceControls / sizeof ReferenceControls[0]);
+    return tpl;
+}
+
+// The window is the card row plus the frame wide, and as high as a card, four lines, the
+// frame and the buttons: the caption comes out of that height, so the buttons sit close under
+// the cards.
+void LayOutReference(Window* dlg, int cardsWidth) {
+    Window* next = DialogItem(dlg, ReferenceNext);
+    Window* ok = DialogItem(dlg, ReferenceOk);
+    Rect n = next ? WinPlacement(next) : Rect{};
+    Rect o = ok ? WinPlacement(ok) : Rect{};
+    MoveWin(dlg, 0, 0, cardsWidth + 2 * DialogFrameWidth,
+            CardHeight + 2 * (DialogFrameHeight + 2 * LineHeight) + n.Height());
+    Rect client = ClientRect(dlg);
+    int nextX = client.Width() - CharWidth - n.Width();
+    int y = client.Height() - n.Height() - 2;
+    if (next) MoveWin(next, nextX, y, n.Width(), n.Height());
+    if (ok) MoveWin(ok, nextX - CharWidth - o.Width(), y, o.Width(), o.Height());
+    if (Window* text = DialogItem(dlg, ReferenceText))
+        MoveWin(text, CharWidth, LineHeight / 2, client.Width() - 2 * CharWidth, LineHeight);
+    PlaceDialog(dlg);
+}
+
+void PaintReferenceCards(Window* dlg, const int* cards, int count) {
+    PaintInfo pi;
+    Canvas* c = BeginPaint(dlg, &pi);
+    const Bitmap* back = CardBack >= 0 && CardBack < CardBackCount ? CardBacks[CardBack] : nullptr;
+    for (int i = 0; i < count; ++i) {
+        const Bitmap* picture = IsCard(cards[i]) ? CardFaces[cards[i]] : back;
+        DrawCardPicture(c, picture, CardWidth / 2 + i * (3 * CardWidth / 2), 2 * LineHeight);
+    }
+    EndPaint(dlg, &pi);
+}
+
+int NextReferencePage(int page, int pages) { return page + 1 < pages ? page + 1 : 0; }

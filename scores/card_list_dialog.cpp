@@ -37,13 +37,7 @@ static bool CardListProc(Window* dlg, unsigned msg, WParam wp, LParam) {
         PaintMonth(dlg);
         return true;
     case MsgCommand:
-        if (CommandId(wp) == ReferenceNext) {
-            CardListMonth = NextReferencePage(CardListMonth, MonthCount);
-            ShowMonth(dlg);
-            InvalidateWin(dlg, nullptr, true);
-        } else if (CommandId(wp) == ReferenceOk) {
-            EndDialog(dlg, 1);
-        }
+        if (ReferenceCommand(dlg, CommandId(wp), &CardListMonth, MonthCount)) ShowMonth(dlg);
         return true;
     }
     return false;

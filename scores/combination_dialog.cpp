@@ -35,13 +35,7 @@ static bool CombinationProc(Window* dlg, unsigned msg, WParam wp, LParam) {
         PaintReferenceCards(dlg, pages[ShownPage].cards, ExampleCards);
         return true;
     case MsgCommand:
-        if (CommandId(wp) == ReferenceNext) {
-            ShownPage = NextReferencePage(ShownPage, count);
-            ShowPage(dlg);
-            InvalidateWin(dlg, nullptr, true);
-        } else if (CommandId(wp) == ReferenceOk) {
-            EndDialog(dlg, 1);
-        }
+        if (ReferenceCommand(dlg, CommandId(wp), &ShownPage, count)) ShowPage(dlg);
         return true;
     }
     return false;

@@ -61,4 +61,10 @@ void PaintReferenceCards(Window* dlg, const int* cards, int count) {
     EndPaint(dlg, &pi);
 }
 
-int NextReferencePage(int page, int pages) { return page + 1 < pages ? page + 1 : 0; }
+bool ReferenceCommand(Window* dlg, int id, int* page, int pages) {
+    if (id == ReferenceOk) EndDialog(dlg, 1);
+    if (id != ReferenceNext) return false;
+    *page = *page + 1 < pages ? *page + 1 : 0;
+    InvalidateWin(dlg, nullptr, true);
+    return true;
+}

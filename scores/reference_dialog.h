@@ -16,5 +16,7 @@ DialogTemplate ReferenceTemplate(const char* name, const char* caption);
 void LayOutReference(Window* dlg, int cardsWidth);
 // Paints `count` entries (CardIds or ReferenceBack) side by side under the text line.
 void PaintReferenceCards(Window* dlg, const int* cards, int count);
-// The page after `page`: the first one again after the last of `pages`.
-int NextReferencePage(int page, int pages);
+// The two buttons: 次 turns `*page` on, the last of `pages` back to the first, and repaints the
+// dialog; 了解 closes it with 1; any other command (Esc too) does nothing. Returns whether the
+// page turned.
+bool ReferenceCommand(Window* dlg, int id, int* page, int pages);

@@ -103,23 +103,27 @@ protected:
     }
 };
 
-TEST_F(ReferenceDialogs, HachiHachiPagesTurnAndWrap) {
-    TurnEveryPage(CmdHachiHachiYaku, "DISPYAKU", 18, [](int page) {
-        SCOPED_TRACE(page);
-        EXPECT_STREQ(WinText(Dialog()), HachiHachiPages[page].caption);
-        EXPECT_EQ(TextLine(), HachiHachiPages[page].text);
-    });
-    Run();
-}
+struct GamePages {
+    int command;
+    const PageText* pages;
+    int count;
+};
+void PrintTo(const GamePages& g, std::ostream* os) { *os << "command " << g.command; }
+class CombinationPages : public ReferenceDialogs, public testing::WithParamInterface<GamePages> {};
 
-TEST_F(ReferenceDialogs, BakappanaPagesTurnAndWrap) {
-    TurnEveryPage(CmdBakappanaYaku, "DISPYAKU", 9, [](int page) {
+// Every page's caption and rule, from the first page to the last and round to the first again.
+TEST_P(CombinationPages, TurnAndWrap) {
+    static GamePages g;
+    g = GetParam();
+    TurnEveryPage(g.command, "DISPYAKU", g.count, [](int page) {
         SCOPED_TRACE(page);
-        EXPECT_STREQ(WinText(Dialog()), BakappanaPages[page].caption);
-        EXPECT_EQ(TextLine(), BakappanaPages[page].text);
+        EXPECT_STREQ(WinText(Dialog()), g.pages[page].caption);
+        EXPECT_EQ(TextLine(), g.pages[page].text);
     });
     Run();
 }
+INSTANTIATE_TEST_SUITE_P(Games, CombinationPages, testing::Values(
+    GamePages{CmdHachiHachiYaku, HachiHachiPages, 18}, GamePages{CmdBakappanaYaku, BakappanaPages, 9}));
 
 // Twelve presses come back to January with its four cards, the most valuable first.
 TEST_F(ReferenceDialogs, CardListShowsEachMonthAndWraps) {

@@ -12,11 +12,14 @@
 // The extension is looked for in the file name only, so a dot in a directory name (as in
 // ~/.local/bin/hanafuda) is not taken for it; a name without a dot gets one, so that the
 // executable "hanafuda" has its settings in "hanafuda.ini" beside it. When the names would
-// not fit the buffers they end in "?", which cannot be opened: the settings then keep their
-// defaults and the help cannot be found.
+// not fit the buffers, they stay empty: no settings file (the settings keep their defaults and
+// are not saved) and no help file, rather than a name cut short that may be another file.
 void DerivePaths(const char* executablePath) {
-    char path[PathSize] = {};  // room left for an added dot and a "?"
-    if (executablePath) std::strncpy(path, executablePath, PathSize - 3);
+    const char* executable = executablePath ? executablePath : "";
+    size_t whole = std::strlen(executable);
+    char path[PathSize] = {};
+    bool fits = whole + 5 < size_t(PathSize);  // room for ".ini" or ".hlp" and the terminator
+    if (fits) std::memcpy(path, executable, whole + 1);
     size_t length = std::strlen(path);
     char* slash = std::strrchr(path, '/');
     char* dot = std::strrchr(slash ? slash + 1 : path, '.');
@@ -27,18 +30,21 @@ void DerivePaths(const char* executablePath) {
         path[length++] = '.';
         path[length] = 0;
     }
-    std::memcpy(SettingsPath, path, length + 1);
-    std::memcpy(HelpPath, path, length + 1);
-    bool fits = length + 13 < size_t(PathSize);
-    std::strcat(SettingsPath, fits ? "ini" : "?");
-    std::strcat(HelpPath, fits ? "hlp" : "?");
+    SettingsPath[0] = HelpPath[0] = 0;
+    if (fits) {
+        std::snprintf(SettingsPath, PathSize, "%sini", path);
+        std::snprintf(HelpPath, PathSize, "%shlp", path);
+    } else {
+        std::fprintf(stderr, "hanafuda: the program's path is too long (%zu bytes) for its settings file: "
+                             "the settings keep their defaults and are not saved.\n", whole);
+    }
 
-    std::memcpy(ProgramDirectory, path, length + 1);
-    char* cut = std::strrchr(ProgramDirectory, '/');
-    if (cut)
-        *cut = 0;
-    else
+    const char* cut = std::strrchr(executable, '/');
+    size_t folder = cut ? size_t(cut - executable) : 0;
+    if (!cut || folder >= size_t(PathSize))
         std::strcpy(ProgramDirectory, ".");  // a bare name lives in the current directory
+    else
+        std::snprintf(ProgramDirectory, PathSize, "%.*s", int(folder), executable);
 }
 
 const char* ExecutableOverride = nullptr;

@@ -11,6 +11,7 @@ static constexpr int MinWidth = 640, MinHeight = 480, MaxSide = 4096;
 
 void ReadScreenSetting(ScreenOptions* options) {
     DeriveProgramPaths();
+    OpenProfile(SettingsPath);
     char text[24];
     ReadProfileString(SettingsSection, "SCREEN", "", text, sizeof text, SettingsPath);
     int w = 0, h = 0;

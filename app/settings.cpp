@@ -3,10 +3,13 @@
 #include "app/settings.h"
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include "app/app_state.h"
 #include "app/settings_place.h"
 #include "bitmap/background.h"
 #include "platform/canvas.h"
+#include "platform/cp932.h"
+#include "platform/dialog.h"
 #include "platform/system.h"
 #include "platform/window.h"
 #include "table/glide.h"
@@ -129,7 +132,15 @@ static void ReadBackground() {
     if (!LoadBackgroundBitmap(BackgroundFile, &BackgroundBitmap)) PlainBackground = 1;
 }
 
+// The file is read once, at the first of these readings; what killed writers of earlier runs
+// left beside it goes first.
+static void OpenSettingsFile() {
+    RemoveLeftoverTemporaryFiles(SettingsPath);
+    OpenProfile(SettingsPath);
+}
+
 void ReadSettings() {
+    OpenSettingsFile();
     ReadKey("NAME", "貴方", PlayerName, PlayerNameSize);
     DropHalfCharacter(PlayerName);
     Speed = int(ReadNumberKey("SPEED", "18"));
@@ -157,9 +168,16 @@ void ReadSoundChoice() {
     WaveMidiMode = int(ReadNumberKey("WAV", "0"));
 }
 
+static bool WriteWarned = false;
+
+// The first write of a run that fails says so once; the file stays as it was.
 void WriteSettingsKey(const char* key, const char* text) {
     MakeSettingsFolder();
-    WriteProfileString(SettingsSection, key, text, SettingsPath);
+    if (WriteProfileString(SettingsSection, key, text, SettingsPath) || WriteWarned || !*SettingsPath)
+        return;
+    WriteWarned = true;
+    std::string message = "設定を保存できません\n" + Utf8ToCp932(SettingsPath);
+    ShowMessageBox(nullptr, message.c_str(), "花札：警告", BoxOk | BoxIconExclamation | BoxTaskModal);
 }
 
 static void WriteNumberKey(const char* key, int value) {

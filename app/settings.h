@@ -49,7 +49,8 @@ Rgb PlayerAreaColour();
 void ReadSettings();
 void ReadSoundChoice();
 // Writes one key of the program's section; the first write in a fresh home makes the folder
-// of the settings file. The dialogs write their keys with it.
+// of the settings file, and the first write of a run that cannot be saved tells the user so
+// in a message box. The dialogs write their keys with it.
 void WriteSettingsKey(const char* key, const char* text);
 // At exit: SOUND and WAV, and the rectangles of the windows moved in this run.
 void WriteSettingsAtExit();

@@ -1,5 +1,5 @@
-// The settings file: INI sections and "key=value" lines read and rewritten line by line,
-// values kept byte for byte.
+// The settings file: INI sections and "key=value" lines, read once into memory and rewritten
+// whole from there, every line and its line end kept byte for byte.
 #include "platform/cp932.h"
 #include "platform/system.h"
 #include <sys/stat.h>
@@ -16,8 +16,40 @@
 namespace {
 struct IniText {
     std::vector<std::string> lines;  // without their line ends
-    std::string eol = "\n";          // the file's own line end, "\r\n" or "\n"
+    std::vector<std::string> ends;   // each line's own end: "\r\n", "\n", or "" for a last line without
+    bool unreadable = false;         // the file is there but cannot be read: it is never written
 };
+
+// What a file on disk was when it was read, to tell whether it changed since.
+struct FileIdentity {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    long long modified = 0, changed = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+FileIdentity IdentityOf(const char* path) {
+    FileIdentity id;
+    struct stat st;
+    if (!path || stat(path, &st) != 0) return id;
+    id.exists = true;
+    id.device = st.st_dev;
+    id.inode = st.st_ino;
+    id.size = st.st_size;
+    id.modified = (long long)st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec;
+    id.changed = (long long)st.st_ctim.tv_sec * 1000000000LL + st.st_ctim.tv_nsec;
+    return id;
+}
+
+// The file opened with OpenProfile, kept in memory for the run.
+struct OpenedFile {
+    std::string path;
+    FileIdentity identity;
+    IniText ini;
+};
+OpenedFile Opened;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -78,20 +110,49 @@ bool KeyAndValue(std::string_view line, std::string_view* key, std::string_view*
     return true;
 }
 
+// False when there is no file or it cannot be read (then `unreadable` says whether it is there).
 bool ReadIni(const char* path, IniText* ini) {
+    *ini = IniText();
     std::vector<unsigned char> bytes;
-    if (!path || !ReadWholeFile(path, &bytes)) return false;
+    if (!path || !*path || !ReadWholeFile(path, &bytes)) {
+        struct stat st;
+        ini->unreadable = path && *path && stat(path, &st) == 0;
+        return false;
+    }
     std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    if (text.find("\r\n") != std::string_view::npos) ini->eol = "\r\n";
     while (!text.empty()) {
         size_t nl = text.find('\n');
         std::string_view line = text.substr(0, nl);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        std::string_view end = nl == std::string_view::npos ? "" : "\n";
+        if (!end.empty() && !line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+            end = "\r\n";
+        }
         ini->lines.emplace_back(line);
+        ini->ends.emplace_back(end);
         if (nl == std::string_view::npos) break;
         text.remove_prefix(nl + 1);
     }
     return true;
+}
+
+// A new line ends as the file's first line does ("\n" in a new file); the line before it gets
+// that end too when it had none.
+void InsertLine(IniText* ini, size_t at, std::string line) {
+    std::string end = "\n";
+    for (const std::string& e : ini->ends)
+        if (!e.empty()) {
+            end = e;
+            break;
+        }
+    if (at > 0 && ini->ends[at - 1].empty()) ini->ends[at - 1] = end;
+    ini->lines.insert(ini->lines.begin() + long(at), std::move(line));
+    ini->ends.insert(ini->ends.begin() + long(at), end);
+}
+
+void EraseLines(IniText* ini, size_t from, size_t to) {
+    ini->lines.erase(ini->lines.begin() + long(from), ini->lines.begin() + long(to));
+    ini->ends.erase(ini->ends.begin() + long(from), ini->ends.begin() + long(to));
 }
 
 // The line index of the section's header, or -1; then of the key's line inside it.
@@ -119,27 +180,12 @@ int FindKey(const IniText& ini, int header, std::string_view key, std::string_vi
     return -1;
 }
 
-// Writes through a temporary file beside the target, so a failed write leaves the old file.
+// A failed write leaves the old file as it was.
 bool WriteIni(const char* path, const IniText& ini) {
+    if (ini.unreadable) return false;
     std::string text;
-    for (const std::string& line : ini.lines) text += line + ini.eol;
-    char resolved[PATH_MAX];
-    std::string target = realpath(path, resolved) ? resolved : path;
-    std::string temporary = target + ".new" + std::to_string(getpid());
-    struct stat old;
-    bool existed = stat(target.c_str(), &old) == 0;
-    for (const std::string& name : {temporary, target}) {
-        FILE* f = std::fopen(name.c_str(), "wb");
-        if (!f) continue;
-        bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-        ok = std::fclose(f) == 0 && ok;
-        if (name == target) return ok;
-        if (ok && existed) chmod(name.c_str(), old.st_mode & 07777);
-        if (ok && std::rename(name.c_str(), target.c_str()) == 0) return true;
-        std::remove(name.c_str());
-        return false;
-    }
-    return false;
+    for (size_t k = 0; k < ini.lines.size(); k++) text += ini.lines[k] + ini.ends[k];
+    return WriteFileSafely(path, text.data(), text.size());
 }
 
 bool ValidName(std::string_view name, bool section) {
@@ -150,15 +196,68 @@ bool ValidName(std::string_view name, bool section) {
 }
 }  // namespace
 
+void OpenProfile(const char* path) {
+    if (!path || !*path) {
+        Opened = OpenedFile();
+        return;
+    }
+    FileIdentity identity = IdentityOf(path);
+    if (Opened.path == path && Opened.identity == identity) return;
+    Opened.path = path;
+    Opened.identity = identity;
+    ReadIni(path, &Opened.ini);
+}
+
+namespace {
+bool IsOpened(const char* path) { return path && *path && Opened.path == path; }
+
+// The key's line replaced, added or removed (a null value), or the whole section removed (a
+// null key); false when nothing changed.
+bool Change(IniText& ini, const char* section, const char* key, const char* value) {
+    std::string_view text = value ? value : "";
+    text = text.substr(0, text.find_first_of("\r\n"));
+    int header = FindSection(ini, section);
+    if (!key) {
+        if (header < 0) return false;
+        EraseLines(&ini, size_t(header), size_t(SectionEnd(ini, header)));
+        return true;
+    }
+    std::string line = std::string(Trimmed(key)) + "=" + std::string(text);
+    if (header < 0) {
+        if (!value) return false;
+        InsertLine(&ini, ini.lines.size(), "[" + std::string(Trimmed(section)) + "]");
+        InsertLine(&ini, ini.lines.size(), line);
+        return true;
+    }
+    std::string_view old;
+    int at = FindKey(ini, header, key, &old);
+    if (at >= 0) {
+        if (value) ini.lines[size_t(at)] = line;
+        else EraseLines(&ini, size_t(at), size_t(at) + 1);
+        return true;
+    }
+    if (!value) return false;
+    // After the section's last line that is not blank.
+    int end = SectionEnd(ini, header);
+    while (end - 1 > header && Trimmed(ini.lines[size_t(end - 1)]).empty()) end--;
+    InsertLine(&ini, size_t(end), line);
+    return true;
+}
+}  // namespace
+
 int ReadProfileString(const char* section, const char* key, const char* defaultValue, char* buffer,
                       int size, const char* path) {
     if (!buffer || size <= 0) return 0;
     std::string_view result = defaultValue ? defaultValue : "";
-    IniText ini;
+    IniText own;
+    const IniText* ini = &Opened.ini;
+    if (!IsOpened(path)) {
+        ReadIni(path, &own);
+        ini = &own;
+    }
     std::string_view value;
-    int header = -1, line = -1;
-    if (section && key && ReadIni(path, &ini) && (header = FindSection(ini, section)) >= 0 &&
-        (line = FindKey(ini, header, key, &value)) >= 0)
+    int header = -1;
+    if (section && key && (header = FindSection(*ini, section)) >= 0 && FindKey(*ini, header, key, &value) >= 0)
         result = value;
     size_t n = std::min(result.size(), size_t(size - 1));
     std::memcpy(buffer, result.data(), n);
@@ -167,39 +266,19 @@ int ReadProfileString(const char* section, const char* key, const char* defaultV
 }
 
 // A value is one line: anything from a line break on is left out, so that it cannot add lines.
-// A null value removes the key; a null key removes the whole section.
+// A null value removes the key; a null key removes the whole section. The opened file keeps
+// the change in memory even when it cannot be written.
 bool WriteProfileString(const char* section, const char* key, const char* value, const char* path) {
-    if (!path || !section || !ValidName(section, true) || (key && !ValidName(key, false))) return false;
-    IniText ini;
-    struct stat st;
-    if (!ReadIni(path, &ini) && stat(path, &st) == 0) return false;  // there, but unreadable
-    std::string_view text = value ? value : "";
-    text = text.substr(0, text.find_first_of("\r\n"));
-    int header = FindSection(ini, section);
-    if (!key) {
-        if (header < 0) return true;
-        ini.lines.erase(ini.lines.begin() + header, ini.lines.begin() + SectionEnd(ini, header));
-        return WriteIni(path, ini);
+    if (!path || !*path || !section || !ValidName(section, true) || (key && !ValidName(key, false)))
+        return false;
+    if (!IsOpened(path)) {
+        IniText ini;
+        ReadIni(path, &ini);
+        if (ini.unreadable) return false;
+        return !Change(ini, section, key, value) || WriteIni(path, ini);
     }
-    std::string line = std::string(Trimmed(key)) + "=" + std::string(text);
-    if (header < 0) {
-        if (!value) return true;
-        ini.lines.push_back("[" + std::string(Trimmed(section)) + "]");
-        ini.lines.push_back(line);
-        return WriteIni(path, ini);
-    }
-    std::string_view old;
-    int at = FindKey(ini, header, key, &old);
-    if (at >= 0) {
-        if (value) ini.lines[size_t(at)] = line;
-        else ini.lines.erase(ini.lines.begin() + at);
-    } else if (value) {
-        // After the section's last line that is not blank.
-        int end = SectionEnd(ini, header);
-        while (end - 1 > header && Trimmed(ini.lines[size_t(end - 1)]).empty()) end--;
-        ini.lines.insert(ini.lines.begin() + end, line);
-    } else {
-        return true;
-    }
-    return WriteIni(path, ini);
+    if (!Change(Opened.ini, section, key, value)) return true;
+    if (!WriteIni(path, Opened.ini)) return false;
+    Opened.identity = IdentityOf(path);
+    return true;
 }

@@ -14,12 +14,28 @@ bool ReadWholeFile(const char* path, std::vector<unsigned char>* out);
 // sorted by name.
 std::vector<std::string> ListDirectory(const char* directory, const char* pattern);
 
+// Replaces the file at `path` (or the file a symbolic link there names) with `size` bytes,
+// through a temporary file in the same folder and a rename, so that the file is either the old
+// one or the new one whatever happens meanwhile. False, with the old file untouched, when
+// that cannot be done (a read-only folder, a full disk).
+bool WriteFileSafely(const char* path, const void* bytes, size_t size);
+// Removes the temporary files that writers of `path` left when they were killed; returns how
+// many were removed.
+int RemoveLeftoverTemporaryFiles(const char* path);
+
 // INI files: a section line "[name]" and lines "key=value". Values are bytes, kept as they are.
+// A file is read once and then served from memory (read again only when it was changed on
+// disk); a write rewrites it whole with WriteFileSafely, every other line as it was, each with
+// its own line end.
 // Reading copies at most size − 1 bytes of the value into buffer, terminated, and returns the
 // length copied; a missing file, section or key copies the default. Section and key names
 // compare case-insensitively.
 int ReadProfileString(const char* section, const char* key, const char* defaultValue, char* buffer,
                       int size, const char* path);
+// Reads the file into memory for the run: from then on reading and writing `path` work on that
+// copy (read again only when the file on disk is no longer the one read). Other paths are read
+// from disk at each call.
+void OpenProfile(const char* path);
 // Replaces the key's line or adds it, creating the file and the section when needed. False
 // when the file cannot be written.
 bool WriteProfileString(const char* section, const char* key, const char* value, const char* path);

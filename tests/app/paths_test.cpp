@@ -31,17 +31,25 @@ INSTANTIATE_TEST_SUITE_P(Executables, PathsTest, testing::Values(
     PathCase{"/hanafuda", "/hanafuda.ini", "/hanafuda.hlp", ""},
     PathCase{"hanafuda", "hanafuda.ini", "hanafuda.hlp", "."}));
 
-// Names that would not fit their buffers end in "?", which no file has.
-TEST(Paths, TooLongGivesNamesThatCannotBeOpened) {
-    std::string longPath = "/" + std::string(1530, 'd') + "/x.bin";
-    DerivePaths(longPath.c_str());
-    EXPECT_EQ(std::string(SettingsPath).back(), '?');
-    EXPECT_EQ(std::string(HelpPath).back(), '?');
-    EXPECT_LT(std::string(SettingsPath).size(), size_t(PathSize));
-
-    std::string justFits = "/" + std::string(PathSize - 18, 'd') + ".x";  // 1520 bytes up to the dot
-    DerivePaths(justFits.c_str());
-    EXPECT_EQ(std::string(SettingsPath).substr(std::string(SettingsPath).size() - 4), ".ini");
+// A path too long for the buffers gives no settings file and no help file, never a name cut
+// inside a folder name.
+TEST(Paths, TooLongGivesNoSettingsFile) {
+    struct Case {
+        std::string executable;
+        std::string settings;
+    } cases[] = {
+        {"/" + std::string(1530, 'd') + "/x.bin", ""},
+        {"/a/" + std::string(1600, 'n'), ""},
+        {"/" + std::string(PathSize - 8, 'd') + ".x", ""},
+        {"/" + std::string(PathSize - 9, 'd') + ".x", "/" + std::string(PathSize - 9, 'd') + ".ini"},
+    };
+    for (const Case& c : cases) {
+        DerivePaths(c.executable.c_str());
+        EXPECT_EQ(SettingsPath, c.settings) << c.executable.size();
+        EXPECT_EQ(std::string(HelpPath).empty(), c.settings.empty());
+    }
+    DerivePaths(cases[1].executable.c_str());
+    EXPECT_EQ(ProgramDirectory, std::string("/a"));  // the folder still holds the pictures and sounds
 }
 
 }  // namespace

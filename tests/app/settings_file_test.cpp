@@ -97,13 +97,16 @@ TEST_F(SettingsRead, ExitWritesSoundAndOnlyMovedWindows) {
     EXPECT_NE(text.find("WAV=1"), std::string::npos) << text;
 }
 
-// A settings path that cannot be opened gives the defaults and writes nothing.
+// A settings path that cannot be opened gives the defaults; no path at all writes nothing.
 TEST_F(SettingsRead, UnopenablePathKeepsDefaults) {
-    std::snprintf(SettingsPath, PathSize, "%s/no-such-dir/hanafuda.?", dir.c_str());
+    std::snprintf(SettingsPath, PathSize, "%s/no-such-dir/hanafuda.ini", dir.c_str());
     ReadAll();
     EXPECT_STREQ(PlayerName, "貴方");
+    SettingsPath[0] = 0;
+    ReadAll();
+    EXPECT_EQ(Speed, 18);
     WriteSettingsAtExit();
-    EXPECT_EQ(ReadBack(), "");
+    EXPECT_EQ(ListDirectory(dir.c_str(), "*").size(), 0u);
 }
 
 }  // namespace

@@ -99,6 +99,11 @@ TEST_F(ProfileFixture, WritingReplacesOrAddsOneLine) {
         {"[X]\nY=1\n", "X", "Y=Z", "1", "[X]\nY=1\n"},     // refused: '=' in a key
         {"[X]\nY=1\n", "X]", "Y", "1", "[X]\nY=1\n"},      // refused: ']' in a section
         {"[X]\nY=1\n", "X", "\n", "1", "[X]\nY=1\n"},
+        // Each line keeps its own end; a new line ends as the first line does.
+        {"[X]\r\nY=1\nZ=2\r\n", "X", "W", "3", "[X]\r\nY=1\nZ=2\r\nW=3\r\n"},
+        {"[X]\nY=1\r\n[V]\r\n", "X", "Y", "2", "[X]\nY=2\r\n[V]\r\n"},
+        {"[X]\r\r\nY=1\r\r\nZ=2\r\r\n", "X", "Y", "2", "[X]\r\r\nY=2\r\nZ=2\r\r\n"},
+        {"[X]\r\nY=1", "X", "Z", "2", "[X]\r\nY=1\r\nZ=2\r\n"},
     };
     for (const Case& k : cases) {
         std::remove(path.c_str());
@@ -106,6 +111,23 @@ TEST_F(ProfileFixture, WritingReplacesOrAddsOneLine) {
         WriteProfileString(k.section, k.key, k.value, path.c_str());
         EXPECT_EQ(Stored(), k.after) << (k.before ? k.before : "(no file)") << " + " << (k.key ? k.key : "null");
     }
+}
+
+// The opened file is read once: later reads come from memory, writes go from memory to disk.
+TEST_F(ProfileFixture, AnOpenedFileIsReadOnceAndWrittenWhole) {
+    Store("; mine\r\n[OTHER]\nX=1\n[S]\r\nK=1\r\nJ=2\n");
+    OpenProfile(path.c_str());
+    std::remove(path.c_str());
+    char buffer[8];
+    ReadProfileString("S", "J", "d", buffer, 8, path.c_str());
+    EXPECT_STREQ(buffer, "2");
+    ASSERT_TRUE(WriteProfileString("S", "K", "5", path.c_str()));
+    EXPECT_EQ(Stored(), "; mine\r\n[OTHER]\nX=1\n[S]\r\nK=5\r\nJ=2\n");
+    Store("[S]\nK=7\n");  // changed on disk by someone else: opening again reads it
+    OpenProfile(path.c_str());
+    ReadProfileString("S", "K", "d", buffer, 8, path.c_str());
+    EXPECT_STREQ(buffer, "7");
+    OpenProfile(nullptr);
 }
 
 TEST_F(ProfileFixture, ShiftJisValuesComeBackByteForByte) {

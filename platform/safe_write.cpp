@@ -49,7 +49,8 @@ bool WriteFileSafely(const char* path, const void* bytes, size_t size) {
     std::string target = Target(path);
     struct stat old;
     bool existed = stat(target.c_str(), &old) == 0;
-    if (existed && !S_ISREG(old.st_mode)) return false;
+    // A folder is not replaced, nor a file made read-only (the rename alone would not ask).
+    if (existed && (!S_ISREG(old.st_mode) || access(target.c_str(), W_OK) != 0)) return false;
     std::string temporary = target + TemporaryMark + std::to_string(getpid());
     unlink(temporary.c_str());  // one of an earlier copy that had our process number
     mode_t mode = existed ? (old.st_mode & 07777) : 0666;  // a new file gets the umask's say

@@ -56,6 +56,14 @@ std::string ChooseUserDataDirectory(const char* dataHome, const char* home) {
     return path.size() < size_t(PathSize) ? path : std::string();
 }
 
+std::string PlayerPicturePath(const char* name) {
+    if (UserDataDirectory[0]) {
+        std::string own = std::string(UserDataDirectory) + "/" + name;
+        if (Exists(own)) return own;
+    }
+    return std::string(ProgramDirectory) + "/" + name;
+}
+
 std::string HomeDirectory() {
     const char* home = std::getenv("HOME");
     if (Absolute(home)) return home;

@@ -43,29 +43,41 @@ def die_pixels(value):
     return binary_alpha(pic.pixels())
 
 
-def icon_pixels():
-    """Two cards fanned: a dark-red back behind, the crane-and-sun face in front."""
-    pic = paint.Pic(SIZE, SIZE, (0, 0, 0), opaque=False)
+def icon_art(size):
+    """Two cards fanned: a dark-red back behind, the crane-and-sun face in front. Drawn at any
+    size from the 32 x 32 design, edges anti-aliased."""
+    pic = paint.Pic(size, size, (0, 0, 0), opaque=False)
+    s = size / SIZE
 
     def card(cx, cy, ang, w, h):
         ca, sa = math.cos(ang), math.sin(ang)
-        return lambda x, y: (cx + (x - w / 2) * ca - (y - h / 2) * sa, cy + (x - w / 2) * sa + (y - h / 2) * ca)
+        return lambda x, y: ((cx + (x - w / 2) * ca - (y - h / 2) * sa) * s,
+                             (cy + (x - w / 2) * sa + (y - h / 2) * ca) * s)
 
     back = card(12, 15, -0.30, 17, 26)
     pic.poly([back(0, 0), back(17, 0), back(17, 26), back(0, 26)], BORDER)
     pic.poly([back(1.2, 1.2), back(15.8, 1.2), back(15.8, 24.8), back(1.2, 24.8)], (124, 22, 28))
     for k in range(4):
-        pic.line(back(3, 4 + k * 6), back(14, 4 + k * 6), 0.8, (190, 140, 60), caps=False)
+        pic.line(back(3, 4 + k * 6), back(14, 4 + k * 6), 0.8 * s, (190, 140, 60), caps=False)
     f = card(20, 17, 0.18, 18, 28)
     pic.poly([f(0, 0), f(18, 0), f(18, 28), f(0, 28)], BORDER)
     pic.poly([f(1.2, 1.2), f(16.8, 1.2), f(16.8, 26.8), f(1.2, 26.8)], CREAM)
-    pic.circle(*f(11, 8), 5.0, (214, 40, 40))
-    pic.ellipse(*f(9, 19), 6.5, 3.2, (26, 74, 46))
-    pic.ellipse(*f(6, 23), 5, 2.6, (26, 74, 46))
-    pic.line(f(4, 18), f(8, 12), 1.2, INK)
-    pic.circle(*f(8, 11.5), 1.2, INK)
-    pic.circle(*f(8.3, 11), 0.6, RED)
-    return binary_alpha(pic.pixels())
+    pic.circle(*f(11, 8), 5.0 * s, (214, 40, 40))
+    pic.ellipse(*f(9, 19), 6.5 * s, 3.2 * s, (26, 74, 46))
+    pic.ellipse(*f(6, 23), 5 * s, 2.6 * s, (26, 74, 46))
+    pic.line(f(4, 18), f(8, 12), 1.2 * s, INK)
+    pic.circle(*f(8, 11.5), 1.2 * s, INK)
+    pic.circle(*f(8.3, 11), 0.6 * s, RED)
+    return pic.pixels()
+
+
+def icon_pixels():
+    """The program icon at 32 x 32, with hard edges for the blits."""
+    return binary_alpha(icon_art(SIZE))
+
+
+# The desktop's icon sizes (the hicolor theme's usual ones).
+DESKTOP_ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
 
 
 def cursor_pixels():

@@ -49,17 +49,26 @@ def bmp1(bits):
     return _bmp(w, h, 1, [(0, 0, 0), (255, 255, 255)], rows)
 
 
-def png(pixels):
-    """An RGB PNG from rows top-down of (r, g, b[, a])."""
+def _png(pixels, channels, colour_type):
     h, w = len(pixels), len(pixels[0])
-    raw = b"".join(b"\0" + bytes(v for p in row for v in p[:3]) for row in pixels)
+    raw = b"".join(b"\0" + bytes(v for p in row for v in p[:channels]) for row in pixels)
 
     def chunk(kind, body):
         return (struct.pack(">I", len(body)) + kind + body +
                 struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
 
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 2, 0, 0, 0)) +
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, colour_type, 0, 0, 0)) +
             chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def png(pixels):
+    """An RGB PNG from rows top-down of (r, g, b[, a])."""
+    return _png(pixels, 3, 2)
+
+
+def png_rgba(pixels):
+    """An RGBA PNG from rows top-down of (r, g, b, a), alpha not premultiplied."""
+    return _png(pixels, 4, 6)
 
 
 def wav16(samples, rate, channels=1):

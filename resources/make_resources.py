@@ -87,6 +87,12 @@ def main():
 
     write("contact_sheet.png", fileformats.png(sheet.render()))
 
+    # The launcher's icons, in the layout of the hicolor theme.
+    for size in dice_icons.DESKTOP_ICON_SIZES:
+        folder = os.path.join(OUT, "icons", "%dx%d" % (size, size), "apps")
+        os.makedirs(folder, exist_ok=True)
+        write(os.path.join(folder, "hanafuda.png"), fileformats.png_rgba(dice_icons.icon_art(size)))
+
 
 if __name__ == "__main__":
     main()

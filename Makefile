@@ -1,8 +1,11 @@
 # make run   - installs what is missing, builds, starts the game
 # make test  - installs what is missing, builds, runs every test (also under the sanitizers)
+# make install [PREFIX=/usr/local] [DESTDIR=...] - the program, its launcher entry, icons and manual
+# make deb    - a Debian package hanafuda_VERSION_ARCH.deb in this folder
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+PREFIX ?= /usr/local
 
-.PHONY: all setup build build-asan run test test-release test-asan bench clean
+.PHONY: all setup build build-asan run test test-release test-asan bench install deb clean
 
 all: build
 
@@ -10,7 +13,7 @@ setup:
 	@./scripts/setup
 
 build: setup
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=$(PREFIX)
 	cmake --build build -j $(JOBS)
 
 build-asan: setup
@@ -32,5 +35,14 @@ test: test-release test-asan
 bench: build
 	@for b in build/bench_*; do [ -x "$$b" ] && "$$b"; done
 
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install build
+
+# A build of its own for /usr, without the tests.
+deb: setup
+	cmake -S . -B build-deb -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr -DHANAFUDA_TESTS=OFF -DHANAFUDA_COMMAND_DIR=games
+	cmake --build build-deb -j $(JOBS)
+	cd build-deb && cpack
+
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-deb

@@ -2,10 +2,9 @@
 #include "app/bitmaps.h"
 #include <cstdio>
 #include <cstring>
-#include <string>
 #include "app/app_state.h"
-#include "app/settings_place.h"
 #include "bitmap/background.h"
+#include "bitmap/picture_folders.h"
 #include "platform/canvas.h"
 #include "resources/resource.h"
 
@@ -54,13 +53,11 @@ static Bitmap* LoadNumbered(const char* prefix, int number) {
     return LoadResourceBitmap(name);
 }
 
-// The player's own face from MYFACE.BMP in the player's data folder or beside the program,
-// else the built-in one.
+// The player's own face from MYFACE.BMP in the picture folders, else the built-in one.
 static Bitmap* LoadPlayerFace() {
-    std::string path = PlayerPicturePath("MYFACE.BMP");
     Bitmap* face = nullptr;
     int w = 0, h = 0;
-    if (LoadDibBitmap(path.c_str(), &face, &w, &h) && face) return face;
+    if (LoadDibBitmap(PicturePath("MYFACE.BMP").c_str(), &face, &w, &h) && face) return face;
     return LoadNumbered("FACE", PlayerFaceIndex);
 }
 

@@ -10,11 +10,3 @@ void PlaySoundEvent(int event) {
 
 #include "sound/wave_output.h"
 void WaveDone() {}
-
-// The background picture and the player's face file: until the game's BMP reader is written,
-// no picture file is read, so the table stays plain and the built-in face is used.
-#include "bitmap/background.h"
-Bitmap* BackgroundBitmap = nullptr;
-int BackgroundWidth = 0, BackgroundHeight = 0;
-int LoadBackgroundBitmap(const char*, Bitmap**) { return 0; }
-int LoadDibBitmap(const char*, Bitmap**, int*, int*) { return 0; }

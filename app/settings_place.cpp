@@ -2,6 +2,7 @@
 // into a folder of the player's), else in the user's config folder; the player's pictures also
 // in the user's data folder.
 #include "app/settings_place.h"
+#include "bitmap/picture_folders.h"
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -56,13 +57,7 @@ std::string ChooseUserDataDirectory(const char* dataHome, const char* home) {
     return path.size() < size_t(PathSize) ? path : std::string();
 }
 
-std::string PlayerPicturePath(const char* name) {
-    if (UserDataDirectory[0]) {
-        std::string own = std::string(UserDataDirectory) + "/" + name;
-        if (Exists(own)) return own;
-    }
-    return std::string(ProgramDirectory) + "/" + name;
-}
+std::string PlayerPicturePath(const char* name) { return PicturePath(name); }
 
 std::string HomeDirectory() {
     const char* home = std::getenv("HOME");

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <new>
 
@@ -67,6 +68,10 @@ std::string ExecutablePath() {
 }
 
 bool ReadWholeFile(const char* path, std::vector<unsigned char>* out) {
+    return ReadFileStart(path, SIZE_MAX, out);
+}
+
+bool ReadFileStart(const char* path, size_t limit, std::vector<unsigned char>* out) {
     if (!path || !out) return false;
     FILE* f = std::fopen(path, "rb");
     if (!f) return false;
@@ -78,10 +83,11 @@ bool ReadWholeFile(const char* path, std::vector<unsigned char>* out) {
     out->clear();
     bool ok = true;
     try {
-        out->reserve(size_t(st.st_size));
+        out->reserve(std::min(size_t(st.st_size), limit));
         unsigned char chunk[65536];
         size_t n;
-        while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) out->insert(out->end(), chunk, chunk + n);
+        while (out->size() < limit && (n = std::fread(chunk, 1, std::min(sizeof chunk, limit - out->size()), f)) > 0)
+            out->insert(out->end(), chunk, chunk + n);
         ok = !std::ferror(f);
     } catch (const std::bad_alloc&) {
         ok = false;  // a file larger than memory is as good as unreadable

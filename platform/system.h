@@ -10,6 +10,8 @@ std::string ExecutablePath();
 
 // Whole-file reading; false when the file cannot be read.
 bool ReadWholeFile(const char* path, std::vector<unsigned char>* out);
+// The first `limit` bytes of a file (all of a shorter one); false when it cannot be read.
+bool ReadFileStart(const char* path, size_t limit, std::vector<unsigned char>* out);
 // Names of the regular files in `directory` that match `pattern` ('*' and '?', case-insensitive),
 // sorted by name.
 std::vector<std::string> ListDirectory(const char* directory, const char* pattern);

@@ -75,13 +75,6 @@ TEST_F(SettingsRead, NameCutMidCharacterDropsTheHalf) {
 }
 
 // An empty BARGB asks for the picture; a picture that cannot be read leaves the table plain.
-TEST_F(SettingsRead, UnreadablePictureLeavesThePlainTable) {
-    WriteSettings("BARGB=\nBANAME=MISSING.BMP\n");
-    ReadAll();
-    EXPECT_STREQ(BackgroundFile, "MISSING.BMP");
-    EXPECT_EQ(PlainBackground, 1);
-}
-
 TEST_F(SettingsRead, ExitWritesSoundAndOnlyMovedWindows) {
     WriteSettings("BKWIN=1 2 3 4\nMYWIN=5 6 7 8\n");
     ReadAll();

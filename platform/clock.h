@@ -6,6 +6,9 @@
 uint32_t TickCount();
 // Real clock: sleeps. Virtual clock: advances the clock at once.
 void SleepMs(uint32_t ms);
+// Sleeps until TickCount() reaches `tick` (at once when it has passed): a series of deadlines
+// keeps its pace however long the work between them takes, as long as it fits.
+void SleepUntil(uint32_t tick);
 
 // Switches to the virtual clock (starting at `start`); used by the headless screen.
 void UseVirtualClock(uint32_t start = 0);

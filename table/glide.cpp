@@ -9,10 +9,13 @@
 #include "platform/window.h"
 #include "table/window_set.h"
 
-static void Pause()
+// The pauses keep the glide's pace: step k of a glide that began at `start` waits until
+// start + k × StepDelay, so the time spent drawing a step comes out of its pause instead of
+// adding to it.
+static void PauseUntilStep(uint32_t start, int step)
 {
     if (StepDelay > 0)
-        SleepMs(uint32_t(StepDelay));
+        SleepUntil(start + uint32_t(step) * uint32_t(StepDelay));
 }
 
 static void PutCard(Window* w, Point p)
@@ -34,12 +37,13 @@ void GlideCard(int card, int x0, int y0, int x1, int y1, int factor)
         return;
     GlidePlan plan = PlanGlide(x1 - x0, y1 - y0, factor);
     Point at{x0, y0};
+    uint32_t start = TickCount();
     for (int i = 0; i < plan.steps; ++i) {
         at.x += plan.stepX;
         at.y += plan.stepY;
         PutCard(w, at);
         UpdateWin(main);
-        Pause();
+        PauseUntilStep(start, i + 1);
     }
     PutCard(w, Point{x1, y1});
     UpdateWin(main);
@@ -102,6 +106,7 @@ static void RunTwoWindowGlide(const TwoWindowGlide& g, int direction, int factor
         UpdateWin(main);
 
     GlidePlan plan = PlanGlide(to.x - from.x, to.y - from.y, factor);
+    uint32_t start = TickCount();
     for (int i = 0; i < plan.steps; ++i) {
         at.x += plan.stepX;
         at.y += plan.stepY;
@@ -110,7 +115,7 @@ static void RunTwoWindowGlide(const TwoWindowGlide& g, int direction, int factor
         PutCard(g.tableCard, Point{at.x - g.offset.x, at.y - g.offset.y});
         if (main)
             UpdateWin(main);
-        Pause();
+        PauseUntilStep(start, i + 1);
     }
 
     if (direction == 0) {

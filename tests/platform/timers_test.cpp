@@ -70,4 +70,18 @@ TEST_F(TimersTest, SleepAdvancesTheVirtualClockAtOnce) {
     EXPECT_EQ(TickCount() - t, 80u);
 }
 
+// A sleep until a deadline makes up for the time spent before it; a deadline passed already
+// does not wait, nor turn the clock back.
+TEST_F(TimersTest, SleepUntilADeadlineKeepsThePace) {
+    uint32_t start = TickCount();
+    AdvanceVirtualClock(3);  // work that took 3 ms of a 5 ms step
+    SleepUntil(start + 5);
+    EXPECT_EQ(TickCount() - start, 5u);
+    AdvanceVirtualClock(7);  // work longer than its step
+    SleepUntil(start + 10);
+    EXPECT_EQ(TickCount() - start, 12u);
+    SleepUntil(start + 15);
+    EXPECT_EQ(TickCount() - start, 15u);
+}
+
 }  // namespace

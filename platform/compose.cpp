@@ -2,6 +2,7 @@
 // inside their client areas, and the task bar, redone only where something changed.
 #include <algorithm>
 #include "platform/canvas.h"
+#include "platform/screen.h"
 #include "platform/window_state.h"
 
 // Dirty areas are kept as a few rectangles; when there are more, the two that grow least when
@@ -86,7 +87,7 @@ static void ComposeArea(const Rect& area) {
     ComposeTaskBar(screen, area);
 }
 
-void ComposeDirtyAreas() {
+void ComposeScreenNow() {
     if (!ScreenSurface) {
         DirtyCount = 0;
         return;
@@ -96,6 +97,14 @@ void ComposeDirtyAreas() {
     for (int i = 0; i < DirtyCount; i++) ComposeArea(Dirty[i]);
     PresentRects(Dirty, DirtyCount);
     DirtyCount = 0;
+}
+
+// The OS window shows every update at once. Nobody looks at the headless screen until its
+// pixels are asked for, so it keeps the dirty areas (and frames) until then: the pixels come
+// out the same, composed once instead of at every step of a glide.
+void ComposeDirtyAreas() {
+    if (ScreenIsHeadless()) return;
+    ComposeScreenNow();
 }
 
 void ForgetDirtyAreas() { DirtyCount = 0; }

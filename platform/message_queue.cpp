@@ -87,7 +87,7 @@ static bool TakeMessage(Msg* m, bool remove) {
         if (remove) InputMsgs.pop_front();
         return true;
     }
-    PaintFramesNow();
+    if (!ScreenIsHeadless()) PaintFramesNow();
     if (Window* p = NextWindowToPaint()) {
         *m = MakeMsg(p, MsgPaint, 0, 0, TickCount());
         return true;  // stays until the window is validated

@@ -79,7 +79,7 @@ void CloseScreen() {
 }
 
 const Bitmap* ScreenBitmap() {
-    ComposeDirtyAreas();
+    ComposeScreenNow();
     return ScreenSurface;
 }
 

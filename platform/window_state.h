@@ -75,7 +75,8 @@ void PaintFrame(Window* w);               // frame, caption and menu bar into th
 Window* NextWindowToPaint();              // a shown window with an invalid area, or null
 void PaintFramesNow();                    // paints every dirty frame
 void PaintTreeNow(Window* w);             // w and its shown descendants: frames and MsgPaint
-void ComposeDirtyAreas();                 // recomposes and presents the dirty parts of the screen
+void ComposeDirtyAreas();                 // recomposes and presents the dirty parts of an OS screen
+void ComposeScreenNow();                  // paints the dirty frames and recomposes, on any screen
 // Surfaces are at most this many pixels each way; a larger window shows only that much.
 constexpr int MaxSurfaceSize = 4096;
 Bitmap* CreateSurface(int width, int height);

@@ -7,7 +7,12 @@
 #include "app/hanamenu.h"
 #include "app/main_window.h"
 #include "app/sound_menu.h"
+#include "dialogs/select_back.h"
 #include "dialogs/select_game.h"
+#include "dialogs/select_pattern.h"
+#include "dialogs/select_table_pattern.h"
+#include "dialogs/set_name.h"
+#include "dialogs/set_speed.h"
 #include "opponents/panels.h"
 #include "opponents/roster.h"
 #include "opponents/select_opponents.h"
@@ -38,11 +43,11 @@ static const DialogCommand DialogCommands[] = {
     {CmdAbout, ShowAboutBox, RepaintNone, -1},
     {CmdScoreTable, OpenScoreTable, RepaintNone, -1},
     {CmdHelp, OpenHelp, RepaintNone, -1},
-    {CmdTableColour, nullptr, RepaintTable, 0},                                      // SELPAT_BA
-    {CmdAreaColour, nullptr, RepaintPlayerArea | RepaintPanels, 1},                  // SELPAT
-    {CmdCardBack, nullptr, RepaintPanels | RepaintPlayerArea | RepaintTable, -1},    // SELPAT2
-    {CmdSpeed, nullptr, RepaintNone, -1},                                            // SPEED
-    {CmdName, nullptr, RepaintNone, -1},                                             // SETNAME
+    {CmdTableColour, SelectTablePattern, RepaintTable, 0},
+    {CmdAreaColour, SelectPattern, RepaintPlayerArea | RepaintPanels, 1},
+    {CmdCardBack, SelectBack, RepaintPanels | RepaintPlayerArea | RepaintTable, -1},
+    {CmdSpeed, SetSpeed, RepaintNone, -1},
+    {CmdName, SetName, RepaintNone, -1},
     {CmdMelodies, nullptr, RepaintNone, -1},                                         // SELSOUND
     {CmdHachiHachiYaku, ShowHachiHachiCombinations, RepaintNone, -1},                // DISPYAKU
     {CmdBakappanaYaku, ShowBakappanaCombinations, RepaintNone, -1},                  // DISPYAKU

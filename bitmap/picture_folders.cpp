@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include "app/app_state.h"
+#include "platform/cp932.h"
 #include "platform/system.h"
 
 std::vector<std::string> PictureFolders() {
@@ -29,12 +30,13 @@ static std::string FindIn(const std::string& folder, const char* fileName) {
 }
 
 std::string PicturePath(const char* fileName) {
+    std::string onDisk = Cp932ToUtf8(fileName);
     std::vector<std::string> folders = PictureFolders();
     for (const std::string& folder : folders) {
-        std::string name = FindIn(folder, fileName);
+        std::string name = FindIn(folder, onDisk.c_str());
         if (!name.empty()) return folder + "/" + name;
     }
-    return folders.back() + "/" + fileName;
+    return folders.back() + "/" + onDisk;
 }
 
 static bool NameLess(const std::string& a, const std::string& b) {
@@ -44,11 +46,16 @@ static bool NameLess(const std::string& a, const std::string& b) {
     return a < b;
 }
 
+// File names on disk are UTF-8; the program's texts are CP932, so a name without a CP932
+// form cannot be offered.
 std::vector<std::string> ListPictureFiles(const char* pattern) {
     std::vector<std::string> names;
     for (const std::string& folder : PictureFolders())
-        for (std::string& name : ListDirectory(folder.c_str(), pattern))
-            if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
+        for (const std::string& onDisk : ListDirectory(folder.c_str(), pattern)) {
+            std::string name = Utf8ToCp932(onDisk);
+            if (Cp932ToUtf8(name) != onDisk) continue;
+            if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+        }
     std::sort(names.begin(), names.end(), NameLess);
     return names;
 }

@@ -6,6 +6,8 @@
 
 // The folders looked in, first to last; a name found in an earlier one hides the later ones.
 std::vector<std::string> PictureFolders();
+// Names are CP932 texts, as the settings and the dialogs hold them; paths are the file
+// system's.
 // The path of the named picture in the first folder that holds it, or in the program's
 // directory when none does (so that opening it fails as for a missing file).
 std::string PicturePath(const char* fileName);

@@ -1,0 +1,116 @@
+// The card-back dialog SELPAT2 (札色柄選択). It lays itself out from the card size and the font:
+// four patterns a row, two rows, each picture a gap above its radio button, 了解 and 取消 at
+// the bottom right. It opens centred over the main window, but never right of or below the
+// screen's centre position.
+#include "dialogs/select_back.h"
+#include <algorithm>
+#include <cstdio>
+#include "app/app_state.h"
+#include "app/bitmaps.h"
+#include "app/settings.h"
+#include "platform/dialog.h"
+#include "table/card_picture.h"
+#include "table/message_dialog.h"
+
+enum : int { IdOk = 10, IdCancel = 11, IdFirstPattern = 611 };
+
+static const DialogControl SelectBackControls[] = {
+    {ControlButton, IdFirstPattern + 0, "輪", ButtonRadio | StyleTabStop | StyleGroup, 0, 0, 44, 20},
+    {ControlButton, IdFirstPattern + 1, "杭", ButtonRadio, 0, 0, 44, 20},
+    {ControlButton, IdFirstPattern + 2, "雷", ButtonRadio, 0, 0, 44, 20},
+    {ControlButton, IdFirstPattern + 3, "片", ButtonRadio, 0, 0, 44, 20},
+    {ControlButton, IdFirstPattern + 4, "球", ButtonRadio, 0, 0, 44, 20},
+    {ControlButton, IdFirstPattern + 5, "帯", ButtonRadio, 0, 0, 44, 20},
+    {ControlButton, IdFirstPattern + 6, "光", ButtonRadio, 0, 0, 44, 20},
+    {ControlButton, IdFirstPattern + 7, "乱", ButtonRadio, 0, 0, 44, 20},
+    {ControlButton, IdOk, "了解", ButtonDefault | StyleTabStop | StyleGroup, 0, 0, 80, 26},
+    {ControlButton, IdCancel, "取消", StyleTabStop, 0, 0, 80, 26},
+};
+static const DialogTemplate SelectBackTemplate = {
+    "SELPAT2", "札色柄選択", DialogCaption | DialogSysMenu | DialogModalFrame, 0, 0, 300, 200,
+    SelectBackControls, int(sizeof SelectBackControls / sizeof SelectBackControls[0]),
+};
+
+static int SavedBack;
+
+Point BackLayout::Picture(int k) const {
+    return Point{CharWidth + (k % 4) * step, k < 4 ? gap : CardHeight + 3 * gap + radioHeight};
+}
+Point BackLayout::Radio(int k) const {
+    return Point{CharWidth + (k % 4) * step, k < 4 ? CardHeight + 2 * gap : radioHeight + 2 * (CardHeight + 2 * gap)};
+}
+
+BackLayout MeasureBackLayout(int radioWidth, int buttonHeight) {
+    BackLayout l;
+    l.gap = 6 * BorderHeight;
+    l.radioWidth = radioWidth;
+    l.radioHeight = 3 * CharWidth;
+    l.step = std::max(radioWidth, CardWidth) + CharWidth;
+    l.clientWidth = CharWidth + 4 * l.step;
+    l.clientHeight = buttonHeight + 6 * l.gap + 2 * CardHeight + 2 * l.radioHeight;
+    l.width = l.clientWidth + 2 * DialogFrameWidth;
+    l.height = l.clientHeight + 2 * DialogFrameHeight + CaptionHeight;
+    return l;
+}
+
+static BackLayout LayoutOf(Window* dlg) {
+    return MeasureBackLayout(SelectBackControls[0].w, WinPlacement(DialogItem(dlg, IdOk)).Height());
+}
+
+static void LayOutBacks(Window* dlg) {
+    BackLayout l = LayoutOf(dlg);
+    Rect main = WinRect(MainWindow());
+    int x = std::min((main.left + main.right - l.width) / 2, (ScreenWidth - l.width) / 2);
+    int y = std::min((main.top + main.bottom - l.height) / 2, (ScreenHeight - l.height) / 2);
+    MoveWin(dlg, x, y, l.width, l.height);
+    for (int k = 0; k < CardBackCount; k++) {
+        Point p = l.Radio(k);
+        MoveWin(DialogItem(dlg, IdFirstPattern + k), p.x, p.y, l.radioWidth, l.radioHeight);
+    }
+    Rect ok = WinPlacement(DialogItem(dlg, IdOk)), cancel = WinPlacement(DialogItem(dlg, IdCancel));
+    int buttonsY = l.clientHeight - l.gap - ok.Height();
+    int cancelX = l.clientWidth - cancel.Width() - CharWidth;
+    MoveWin(DialogItem(dlg, IdCancel), cancelX, buttonsY, cancel.Width(), cancel.Height());
+    MoveWin(DialogItem(dlg, IdOk), cancelX - CharWidth - ok.Width(), buttonsY, ok.Width(), ok.Height());
+}
+
+static void PaintBacks(Window* dlg) {
+    PaintInfo info;
+    Canvas* c = BeginPaint(dlg, &info);
+    BackLayout l = LayoutOf(dlg);
+    for (int k = 0; k < CardBackCount; k++) DrawCardPicture(c, CardBacks[k], l.Picture(k).x, l.Picture(k).y);
+    EndPaint(dlg, &info);
+}
+
+static void KeepBack() {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", CardBack);
+    WriteSettingsKey("GARA", text);
+}
+
+static bool SelectBackProc(Window* dlg, unsigned msg, WParam wp, LParam) {
+    switch (msg) {
+    case MsgInitDialog:
+        SavedBack = CardBack;
+        LayOutBacks(dlg);
+        CheckRadioButton(dlg, IdFirstPattern, IdFirstPattern + CardBackCount - 1,
+                         IdFirstPattern + std::clamp(CardBack, 0, CardBackCount - 1));
+        PointAtOk(dlg);
+        return true;
+    case MsgPaint: PaintBacks(dlg); return true;
+    case MsgCommand: {
+        int id = CommandId(wp);
+        if (id >= IdFirstPattern && id < IdFirstPattern + CardBackCount) {
+            CardBack = id - IdFirstPattern;
+        } else if (id == IdOk || id == IdCancel) {
+            if (id == IdCancel) CardBack = SavedBack;
+            KeepBack();
+            EndDialog(dlg, 1);
+        }
+        return true;  // every other command, Esc too, is ignored
+    }
+    }
+    return false;
+}
+
+void SelectBack(Window* owner) { RunDialog(SelectBackTemplate, owner, SelectBackProc); }

@@ -1,0 +1,73 @@
+// The speed dialog SPEED: a scroll bar between 遅 and 速, the number beside it and 了解. There is
+// no cancel: what the bar was moved to stays.
+#include "dialogs/set_speed.h"
+#include <algorithm>
+#include <cstdio>
+#include "app/settings.h"
+#include "platform/dialog.h"
+#include "table/glide.h"
+#include "table/message_dialog.h"
+
+enum : int { IdOk = 10, IdBar = 140, IdNumber = 141 };
+enum : int { SlowestSpeed = 1, FastestSpeed = 50, SpeedPage = 5 };
+
+static const DialogControl SetSpeedControls[] = {
+    {ControlStatic, -1, "遅", StaticLeft, 14, 22, 18, 18},
+    {ControlScrollBar, IdBar, "", StyleTabStop | StyleGroup, 36, 22, 188, 18},
+    {ControlStatic, -1, "速", StaticLeft, 230, 22, 18, 18},
+    {ControlStatic, IdNumber, "", StaticRight, 164, 48, 60, 18},
+    {ControlButton, IdOk, "了解", ButtonDefault | StyleTabStop | StyleGroup, 91, 76, 80, 26},
+};
+static const DialogTemplate SetSpeedTemplate = {
+    "SPEED", "札移動速度", DialogCaption | DialogSysMenu | DialogModalFrame, 0, 0, 262, 114,
+    SetSpeedControls, int(sizeof SetSpeedControls / sizeof SetSpeedControls[0]),
+};
+
+int ScrolledSpeed(int speed, int action, int thumb) {
+    switch (action) {
+    case ScrollLineLeft: speed -= 1; break;
+    case ScrollLineRight: speed += 1; break;
+    case ScrollPageLeft: speed -= SpeedPage; break;
+    case ScrollPageRight: speed += SpeedPage; break;
+    case ScrollThumbTrack:
+    case ScrollThumbPosition: speed = thumb; break;
+    default: return speed;
+    }
+    return std::clamp(speed, int(SlowestSpeed), int(FastestSpeed));
+}
+
+static void ShowSpeed(Window* dlg) {
+    SendDialogItemMsg(dlg, IdBar, ScrollSetPos, WParam(Speed));
+    SetDialogItemInt(dlg, IdNumber, Speed);
+}
+
+static void KeepSpeed() {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", Speed);
+    WriteSettingsKey("SPEED", text);
+    DeriveSpeed(Speed);
+}
+
+static bool SetSpeedProc(Window* dlg, unsigned msg, WParam wp, LParam) {
+    switch (msg) {
+    case MsgInitDialog:
+        SendDialogItemMsg(dlg, IdBar, ScrollSetRange, SlowestSpeed, FastestSpeed);
+        ShowSpeed(dlg);
+        PlaceDialog(dlg);
+        PointAtOk(dlg);
+        return true;
+    case MsgHScroll:
+        Speed = ScrolledSpeed(Speed, CommandId(wp), CommandNotification(wp));
+        ShowSpeed(dlg);
+        return true;
+    case MsgCommand:
+        if (CommandId(wp) == IdOk) {
+            KeepSpeed();
+            EndDialog(dlg, 1);
+        }
+        return true;  // every other command, Esc too, is ignored
+    }
+    return false;
+}
+
+void SetSpeed(Window* owner) { RunDialog(SetSpeedTemplate, owner, SetSpeedProc); }

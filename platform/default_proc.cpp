@@ -35,7 +35,8 @@ LResult DefaultWindowProc(Window* w, unsigned msg, WParam wp, LParam lp) {
         FillRect(c, CanvasClip(c), wc->background);
         return 1;
     }
-    case MsgClose: DestroyWin(w); return 0;
+    case MsgClose:
+    case MsgEndSession: DestroyWin(w); return 0;
     case MsgSysCommand: return SystemCommand(w, wp);
     case MsgSetCursor:
         if (Cursor* cur = ClassOf(w)->cursor) {

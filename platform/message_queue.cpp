@@ -60,6 +60,7 @@ void DropMessagesFor(Window* w) {
 // Posted messages come first, then the quit message, then input, then paint, then timers.
 static bool TakeMessage(Msg* m, bool remove) {
     PumpOsEvents();
+    DeliverStopSignal();
     if (!Posted.empty()) {
         *m = Posted.front();
         if (remove) Posted.pop_front();

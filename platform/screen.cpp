@@ -55,6 +55,7 @@ bool OpenScreen(const ScreenOptions& options) {
         return false;
     }
     Open = true;
+    CatchStopSignals();
     MarkTaskBarDirty();
     MarkScreenDirty(Rect{0, 0, width, height});
     return true;
@@ -62,6 +63,7 @@ bool OpenScreen(const ScreenOptions& options) {
 
 // Closing the screen takes every window with it and empties the queues.
 void CloseScreen() {
+    ReleaseStopSignals();  // before SDL, which then takes its own handlers back
     while (!TopLevels.empty()) DestroyWin(TopLevels.back());
     ForgetQueues();
     DropAllInput();

@@ -73,9 +73,6 @@ bool SdlOpenScreen(const ScreenOptions& options, int* width, int* height) {
     // The window surface is written directly; going through an OpenGL texture instead costs
     // milliseconds per update on a software OpenGL.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    // Ctrl+C and a terminating signal end the program as they end any program; SDL would turn
-    // them into a close request, which is refused while a dialog is open.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         fprintf(stderr, "hanafuda: no display can be opened: %s\n", SDL_GetError());
         return false;
@@ -189,11 +186,7 @@ static Point ScreenPoint(int x, int y) {
 // The OS window's close button asks the program's main window, the first overlapped window
 // made, to close; while a modal window holds it, the close is refused like a click on it.
 static void CloseRequested() {
-    Window* main = nullptr;
-    for (Window& w : WindowTable)
-        if (w.alive && !w.destroying && !w.parent && (w.style & StyleOverlapped) &&
-            (!main || w.createOrder < main->createOrder))
-            main = &w;
+    Window* main = FirstOverlappedWin();
     if (!main) {
         PostQuit(0);
     } else if (!IsWinEnabled(main)) {
@@ -209,7 +202,9 @@ static void Handle(const SDL_Event& ev) {
     e.time = TickCount();
     e.p = PointerNow;
     switch (ev.type) {
-    case SDL_QUIT: CloseRequested(); return;
+    case SDL_QUIT:  // also SDL's news of a terminating signal, which the layer delivers itself
+        if (!StopSignalCaught()) CloseRequested();
+        return;
     case SDL_WINDOWEVENT:
         if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Layout();
         if (ev.window.event == SDL_WINDOWEVENT_EXPOSED) MarkScreenDirty(Rect{0, 0, ScreenPixelsWide, ScreenPixelsHigh});

@@ -54,6 +54,7 @@ enum Message : unsigned {
     MsgCaptureLost,
     MsgSetCursor,         // the pointer is over the window; the default sets the class cursor
     MsgNonClientHitTest,  // internal use of the layer
+    MsgEndSession,        // the session ends (SIGTERM, SIGINT) and the program with it; the default destroys the window
     // Dialog and control messages (platform/dialog.h)
     MsgInitDialog,        // wp = (WParam)control with the first focus, lp = the dialog's init value
     MsgHScroll,           // wp = PackCommand(ScrollAction, thumb position), lp = (LParam)scroll bar

@@ -51,6 +51,13 @@ Window* TopLevelOf(Window* w);            // w or its outermost parent
 bool IsAncestor(const Window* ancestor, const Window* w);  // w lies inside ancestor (or is it)
 bool OwnerMinimised(const Window* w);     // some owner up the chain is minimised
 std::vector<Window*>& SiblingsOf(Window* w);  // its parent's children or the top-level list
+Window* FirstOverlappedWin();             // the program's main window, or null
+
+// Terminating signals (stop_signals.cpp): caught while the screen is open.
+void CatchStopSignals();
+void ReleaseStopSignals();
+bool StopSignalCaught();
+void DeliverStopSignal();                 // the first caught signal becomes MsgEndSession
 
 // Geometry: the frame of a window given its style, and the screen rectangles of a subtree.
 struct FrameInsets {

@@ -49,6 +49,16 @@ bool OwnerMinimised(const Window* w) {
     return false;
 }
 
+// The program's main window is the first overlapped top-level window it made that still lives.
+Window* FirstOverlappedWin() {
+    Window* main = nullptr;
+    for (Window& w : WindowTable)
+        if (w.alive && !w.destroying && !w.parent && (w.style & StyleOverlapped) &&
+            (!main || w.createOrder < main->createOrder))
+            main = &w;
+    return main;
+}
+
 std::vector<Window*>& SiblingsOf(Window* w) { return w->parent ? w->parent->children : TopLevels; }
 
 Window* CreateWin(const char* className, const char* text, unsigned style, int x, int y, int w, int h,

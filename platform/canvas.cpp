@@ -13,10 +13,11 @@ Rect TargetRect(const Canvas* c, const Rect& r) {
 
 void FillTargetRect(Canvas* c, const Rect& target, uint32_t pixel) {
     if (target.Empty()) return;
-    for (int y = target.top; y < target.bottom; y++) {
-        uint32_t* row = c->target->pixels + size_t(y) * c->target->width;
-        for (int x = target.left; x < target.right; x++) row[x] = pixel;
-    }
+    const int width = target.Width(), rows = target.Height();
+    const size_t stride = size_t(c->target->width);
+    uint32_t* row = c->target->pixels + size_t(target.top) * stride + target.left;
+    for (int y = 0; y < rows; y++, row += stride)
+        for (int x = 0; x < width; x++) row[x] = pixel;
 }
 
 void FillSpan(Canvas* c, int y, int x0, int x1, uint32_t pixel) {

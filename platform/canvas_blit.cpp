@@ -8,7 +8,8 @@ bool Usable(const Canvas* c, const Bitmap* b) {
     return c && c->target && c->target->pixels && b && b->pixels && b->width > 0 && b->height > 0;
 }
 
-// Copies `source` (bitmap coordinates) to (x, y) of the canvas, each pixel passed through `put`.
+// Copies `source` (bitmap coordinates) to (x, y) of the canvas, each row passed through
+// `put(out, in, count)`.
 template <class Put>
 void CopyPart(Canvas* c, const Bitmap* b, const Rect& source, int x, int y, Put put) {
     Rect src = IntersectRects(source, Rect{0, 0, b->width, b->height});
@@ -21,13 +22,17 @@ void CopyPart(Canvas* c, const Bitmap* b, const Rect& source, int x, int y, Put 
     for (int row = 0; row < dest.Height(); row++) {
         const uint32_t* in = b->pixels + size_t(sy0 + row) * b->width + sx0;
         uint32_t* out = c->target->pixels + size_t(dest.top + row) * c->target->width + dest.left;
-        for (int col = 0; col < dest.Width(); col++) put(out[col], in[col]);
+        put(out, in, dest.Width());
     }
 }
 
-void PutCopy(uint32_t& out, uint32_t in) { out = in; }
 void PutKeyed(uint32_t& out, uint32_t in) {
     if (in >> 24) out = in;
+}
+
+void CopyRow(uint32_t* out, const uint32_t* in, int n) { std::copy_n(in, n, out); }
+void KeyedRow(uint32_t* out, const uint32_t* in, int n) {
+    for (int i = 0; i < n; i++) PutKeyed(out[i], in[i]);
 }
 }  // namespace
 
@@ -38,8 +43,8 @@ void DrawBitmap(Canvas* c, const Bitmap* b, int x, int y, bool transparent) {
 
 void DrawBitmapPart(Canvas* c, const Bitmap* b, const Rect& source, int x, int y, bool transparent) {
     if (!Usable(c, b)) return;
-    if (transparent) CopyPart(c, b, source, x, y, PutKeyed);
-    else CopyPart(c, b, source, x, y, PutCopy);
+    if (transparent) CopyPart(c, b, source, x, y, KeyedRow);
+    else CopyPart(c, b, source, x, y, CopyRow);
 }
 
 void StretchBitmap(Canvas* c, const Bitmap* b, const Rect& dest, bool transparent) {
@@ -74,7 +79,7 @@ void StretchBitmapPart(Canvas* c, const Bitmap* b, const Rect& source, const Rec
 void DrawTwoColourBitmap(Canvas* c, const Bitmap* b, int x, int y, Rgb dark, Rgb light) {
     if (!Usable(c, b)) return;
     uint32_t darkPixel = OpaquePixel(dark), lightPixel = OpaquePixel(light);
-    CopyPart(c, b, Rect{0, 0, b->width, b->height}, x, y, [&](uint32_t& out, uint32_t in) {
-        out = (in & 0xFFFFFF) == 0 ? darkPixel : lightPixel;
+    CopyPart(c, b, Rect{0, 0, b->width, b->height}, x, y, [&](uint32_t* out, const uint32_t* in, int n) {
+        for (int i = 0; i < n; i++) out[i] = (in[i] & 0xFFFFFF) == 0 ? darkPixel : lightPixel;
     });
 }

@@ -109,8 +109,16 @@ void PaintFramesNow() {
         if (!OwnerMinimised(t)) PaintFrames(t);
 }
 
+// Whether w or a shown descendant has a dirty frame or an invalid area (w itself is shown).
+static bool TreeNeedsPaint(const Window* w) {
+    if (w->frameDirty || !w->invalid.Empty()) return true;
+    for (const Window* c : w->children)
+        if ((c->style & StyleVisible) && !c->minimised && TreeNeedsPaint(c)) return true;
+    return false;
+}
+
 void PaintTreeNow(Window* w) {
-    if (!IsWinShown(w)) return;
+    if (!IsWinShown(w) || !TreeNeedsPaint(w)) return;
     if (w->frameDirty) PaintFrame(w);
     if (!w->invalid.Empty()) {
         int paints = w->paints;

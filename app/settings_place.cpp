@@ -2,7 +2,6 @@
 // into a folder of the player's), else in the user's config folder; the player's pictures also
 // in the user's data folder.
 #include "app/settings_place.h"
-#include "bitmap/picture_folders.h"
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -56,8 +55,6 @@ std::string ChooseUserDataDirectory(const char* dataHome, const char* home) {
     std::string path = data + "/hanafuda";
     return path.size() < size_t(PathSize) ? path : std::string();
 }
-
-std::string PlayerPicturePath(const char* name) { return PicturePath(name); }
 
 std::string HomeDirectory() {
     const char* home = std::getenv("HOME");

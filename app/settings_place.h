@@ -14,10 +14,6 @@ std::string ChooseSettingsPath(const char* besideProgram, const char* configHome
 // absolute, else `home`/.local/share; empty without a home.
 std::string ChooseUserDataDirectory(const char* dataHome, const char* home);
 
-// The path of one of the player's own pictures (MYFACE.BMP, a table picture): in
-// UserDataDirectory when the file is there, else in ProgramDirectory.
-std::string PlayerPicturePath(const char* name);
-
 // The user's home: $HOME, else the home of the password database, else empty.
 std::string HomeDirectory();
 

@@ -169,19 +169,4 @@ TEST_F(SettingsPlace, FirstWriteMakesTheConfigFolder) {
     NewSettingsFolder.clear();
 }
 
-// The player's own picture in the data folder wins over one of that name beside the program.
-TEST_F(SettingsPlace, PlayerPicturesFromTheDataFolderFirst) {
-    std::string data = root + "/home", program = root + "/program";
-    ASSERT_EQ(mkdir(data.c_str(), 0755), 0);
-    ASSERT_EQ(mkdir(program.c_str(), 0755), 0);
-    std::fclose(std::fopen((data + "/MYFACE.BMP").c_str(), "wb"));
-    std::snprintf(UserDataDirectory, PathSize, "%s", data.c_str());
-    std::snprintf(ProgramDirectory, PathSize, "%s", program.c_str());
-    EXPECT_EQ(PlayerPicturePath("MYFACE.BMP"), data + "/MYFACE.BMP");
-    EXPECT_EQ(PlayerPicturePath("DE_BACK.BMP"), program + "/DE_BACK.BMP");
-    UserDataDirectory[0] = 0;
-    EXPECT_EQ(PlayerPicturePath("MYFACE.BMP"), program + "/MYFACE.BMP");
-    ProgramDirectory[0] = 0;
-}
-
 }  // namespace

@@ -90,13 +90,15 @@ static void KeepBack() {
 
 static bool SelectBackProc(Window* dlg, unsigned msg, WParam wp, LParam) {
     switch (msg) {
-    case MsgInitDialog:
+    case MsgInitDialog: {
         SavedBack = CardBack;
         LayOutBacks(dlg);
-        CheckRadioButton(dlg, IdFirstPattern, IdFirstPattern + CardBackCount - 1,
-                         IdFirstPattern + std::clamp(CardBack, 0, CardBackCount - 1));
+        int checked = IdFirstPattern + std::clamp(CardBack, 0, CardBackCount - 1);
+        CheckRadioButton(dlg, IdFirstPattern, IdFirstPattern + CardBackCount - 1, checked);
+        SetFocusWin(DialogItem(dlg, checked));  // the arrow keys move on from the pattern in use
         PointAtOk(dlg);
-        return true;
+        return false;
+    }
     case MsgPaint: PaintBacks(dlg); return true;
     case MsgCommand: {
         int id = CommandId(wp);

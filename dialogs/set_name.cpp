@@ -48,6 +48,7 @@ static bool SetNameProc(Window* dlg, unsigned msg, WParam wp, LParam) {
     case MsgInitDialog:
         SendDialogItemMsg(dlg, IdName, EditSetLimit, PlayerNameSize - 1);
         SetDialogItemText(dlg, IdName, PlayerName);
+        SendDialogItemMsg(dlg, IdName, EditSetSelection, 0, -1);  // typing replaces the name
         PlaceDialog(dlg);
         PointAtOk(dlg);
         return true;

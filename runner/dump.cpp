@@ -2,6 +2,8 @@
 #include <string>
 
 #include "app/app_state.h"
+#include "app/settings.h"
+#include "bitmap/background.h"
 #include "cards/random.h"
 #include "cards/table_state.h"
 #include "opponents/roster.h"
@@ -70,5 +72,11 @@ void DumpState() {
     PrintLine(s);
     s = "dice";
     for (int p = 0; p < 3; ++p) s += Num(DiceRoll[p][0]) + Num(DiceRoll[p][1]);
+    PrintLine(s);
+    s = "settings name=" + Quoted(PlayerName) + " speed=" + std::to_string(Speed) + " back=" + std::to_string(CardBack) +
+        " plain=" + std::to_string(PlainBackground) + " picture=" + Quoted(BackgroundFile) + " tile=" +
+        std::to_string(BackgroundBitmap ? BackgroundWidth : 0) + "x" + std::to_string(BackgroundBitmap ? BackgroundHeight : 0) +
+        " colours=";
+    for (int i = 0; i < 6; ++i) s += (i ? "," : "") + std::to_string(AreaColours[i]);
     PrintLine(s);
 }

@@ -1,0 +1,30 @@
+# Runs the settings script on a settings file of its own, checks the keys the dialogs wrote,
+# then starts the program again on that file and checks what it shows.
+file(REMOVE ${SETTINGS})
+execute_process(COMMAND ${CMAKE_COMMAND} -E env HANAFUDA_SCRIPT_SETTINGS=${SETTINGS} ${RUNNER} ${SCRIPTS}/settings_dialogs.script
+                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+string(REPLACE "\n" " " flat "${out}")
+if(NOT code EQUAL 0 OR NOT flat MATCHES "dialog SETNAME.*end SETNAME 1 dialog SPEED.*dialog SELPAT .*dialog SELPAT_BA.*dialog SELPAT2")
+  message(FATAL_ERROR "the dialogs did not run as expected (${code}):\n${out}\n${err}")
+endif()
+file(READ ${SETTINGS} ini)
+string(REPLACE "\r" "" ini "${ini}")
+# The name is Shift-JIS in the file: the restart below shows it read back.
+string(FIND "${ini}" "\nNAME=" at)
+if(at LESS 0)
+  message(FATAL_ERROR "the settings file lacks NAME:\n${ini}")
+endif()
+foreach(line "SPEED=12" "TAKUIRO=128,128,0,40,128,255" "BARGB=0" "BANAME=DE_BACK.BMP" "GARA=5")
+  string(FIND "${ini}" "\n${line}\n" at)
+  if(at LESS 0)
+    message(FATAL_ERROR "the settings file lacks ${line}:\n${ini}")
+  endif()
+endforeach()
+execute_process(COMMAND ${CMAKE_COMMAND} -E env HANAFUDA_SCRIPT_SETTINGS=${SETTINGS} ${RUNNER} ${SCRIPTS}/settings_restart.script
+                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+string(REPLACE "\n" " " flat "${out}")
+set(expect "settings name=\"花子\" speed=12 back=5 plain=0 picture=\"DE_BACK.BMP\" tile=96x96 colours=128,128,0,40,128,255.*title player \"花子\"")
+if(NOT code EQUAL 0 OR NOT flat MATCHES "${expect}")
+  message(FATAL_ERROR "the restart does not show the settings (${code}):\n${out}\n${err}")
+endif()
+file(REMOVE ${SETTINGS})

@@ -99,12 +99,18 @@ void ComposeScreenNow() {
     DirtyCount = 0;
 }
 
-// The OS window shows every update at once. Nobody looks at the headless screen until its
+// The OS window, once shown, shows every update at once. Nobody looks at the headless screen until its
 // pixels are asked for, so it keeps the dirty areas (and frames) until then: the pixels come
 // out the same, composed once instead of at every step of a glide.
 void ComposeDirtyAreas() {
-    if (ScreenIsHeadless()) return;
+    if (ScreenIsHeadless() || !OsScreenShown()) return;
     ComposeScreenNow();
+}
+
+// The OS window first appears when the program waits, with its first screen composed.
+void ComposeAtIdle() {
+    if (!ScreenIsHeadless()) ShowOsScreen();
+    ComposeDirtyAreas();
 }
 
 void ForgetDirtyAreas() { DirtyCount = 0; }

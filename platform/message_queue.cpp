@@ -109,7 +109,7 @@ static void WaitUntil(uint32_t due) {
 bool GetMsg(Msg* m) {
     for (;;) {
         if (TakeMessage(m, true)) return m->message != MsgQuit;
-        ComposeDirtyAreas();
+        ComposeAtIdle();
         if (Hook && Hook()) continue;
         uint32_t due;
         bool timer = NextTimerDue(&due);
@@ -129,7 +129,7 @@ bool GetMsg(Msg* m) {
 
 bool PeekMsg(Msg* m, bool remove) {
     if (TakeMessage(m, remove)) return true;
-    ComposeDirtyAreas();
+    ComposeAtIdle();
     return false;
 }
 
@@ -161,13 +161,13 @@ void RunFor(uint32_t ms) {
         while (TakeMessage(&m, true)) {
             if (m.message == MsgQuit) {
                 PostQuit(int(m.wp));
-                ComposeDirtyAreas();
+                ComposeAtIdle();
                 return;
             }
             TranslateMsg(m);
             DispatchMsg(m);
         }
-        ComposeDirtyAreas();
+        ComposeAtIdle();
         if (int32_t(TickCount() - end) >= 0) return;
         uint32_t due;
         if (NextTimerDue(&due) && int32_t(due - end) < 0)

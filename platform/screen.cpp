@@ -12,6 +12,8 @@
 bool SdlOpenScreen(const ScreenOptions& options, int* width, int* height);
 void SdlCloseScreen();
 void SdlPresent(const Rect* rects, int count);
+bool SdlScreenShown();
+void SdlShowScreen();
 void SdlWait(int timeoutMs);
 void SdlPump();
 void SdlWarpPointer(Point p);
@@ -92,6 +94,12 @@ bool SaveScreenshot(const char* pngPath) {
 
 void PresentRects(const Rect* rects, int count) {
     if (OsScreen()) SdlPresent(rects, count);
+}
+
+bool OsScreenShown() { return OsScreen() && SdlScreenShown(); }
+
+void ShowOsScreen() {
+    if (OsScreen()) SdlShowScreen();
 }
 
 // While a beep sounds the wait is cut short, to give its audio device back soon after.

@@ -12,13 +12,16 @@
 #include "platform/window_state.h"
 
 void ReleaseAllKeys();
+static void Handle(const SDL_Event& ev);
 
 static SDL_Window* OsWindow = nullptr;
 static int Zoom = 1;
 static int FixedZoom = 0;         // asked for by the options or HANAFUDA_ZOOM; 0: fit the display
 static int OffsetX = 0, OffsetY = 0;  // where the screen starts inside the OS window (full screen)
 static bool FullScreen = false;
-static std::vector<uint32_t> Scaled;  // one zoomed rectangle on its way to the OS window
+static std::vector<uint32_t> ScaledRow;  // one zoomed row, for a window surface of another layout
+static bool Shown = false;           // the OS window is shown once the first screen is ready
+static bool WholeWindowPending = false;  // the next present updates the whole OS window (after a layout)
 static SDL_Cursor* SystemCursors[SDL_NUM_SYSTEM_CURSORS];
 static SDL_Cursor* ShownCursor = nullptr;
 
@@ -51,10 +54,8 @@ static void Layout() {
     }
     OffsetX = std::max(0, (ww - ScreenPixelsWide * Zoom) / 2);
     OffsetY = std::max(0, (wh - ScreenPixelsHigh * Zoom) / 2);
-    if (SDL_Surface* s = SDL_GetWindowSurface(OsWindow)) {
-        SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
-        SDL_UpdateWindowSurface(OsWindow);
-    }
+    if (SDL_Surface* s = SDL_GetWindowSurface(OsWindow)) SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
+    WholeWindowPending = true;
     MarkScreenDirty(Rect{0, 0, ScreenPixelsWide, ScreenPixelsHigh});
 }
 
@@ -90,7 +91,9 @@ bool SdlOpenScreen(const ScreenOptions& options, int* width, int* height) {
     ScreenPixelsHigh = *height;
     FullScreen = options.fullScreen;
     Zoom = FixedZoom ? FixedZoom : DisplayZoom(*width, *height);
-    Uint32 flags = FullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+    // The window appears when the program first waits, with its first screen drawn.
+    Uint32 flags = SDL_WINDOW_HIDDEN | (FullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    Shown = false;
     OsWindow = SDL_CreateWindow(reinterpret_cast<const char*>(u8"花札"), SDL_WINDOWPOS_CENTERED,
                                 SDL_WINDOWPOS_CENTERED, *width * Zoom, *height * Zoom, flags);
     if (!OsWindow) {
@@ -111,34 +114,79 @@ void SdlCloseScreen() {
     ShownCursor = nullptr;
     if (OsWindow) SDL_DestroyWindow(OsWindow);
     OsWindow = nullptr;
+    Shown = false;
+    ScaledRow = std::vector<uint32_t>();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+// Whether the window surface holds pixels as the screen does (the alpha byte, if any, unused).
+static bool SameLayout(const SDL_Surface* s) {
+    return s->format->format == SDL_PIXELFORMAT_ARGB8888 || s->format->format == SDL_PIXELFORMAT_RGB888;
+}
+
+// One rectangle of the screen into the window surface at `target`, each pixel Zoom × Zoom: a
+// screen row is widened straight into the surface (or through one row in another layout),
+// then the widened row is copied down to the rows below it.
+static void PresentRect(SDL_Surface* s, const Rect& r, uint8_t* target) {
+    const int w = r.Width(), h = r.Height(), wide = w * Zoom;
+    const size_t rowBytes = size_t(wide) * s->format->BytesPerPixel;
+    const bool direct = SameLayout(s);
+    if (!direct) ScaledRow.resize(size_t(wide));
+    for (int y = 0; y < h; y++) {
+        const uint32_t* src = ScreenSurface->pixels + size_t(r.top + y) * ScreenSurface->width + r.left;
+        uint8_t* row = target + size_t(y) * Zoom * s->pitch;
+        if (direct && Zoom == 1) {
+            std::memcpy(row, src, rowBytes);
+            continue;
+        }
+        uint32_t* out = direct ? reinterpret_cast<uint32_t*>(row) : ScaledRow.data();
+        if (Zoom == 1)
+            std::copy_n(src, w, out);
+        else
+            for (int x = 0; x < w; x++) std::fill_n(out + size_t(x) * Zoom, Zoom, src[x]);
+        if (!direct) SDL_ConvertPixels(wide, 1, SDL_PIXELFORMAT_ARGB8888, out, wide * 4, s->format->format, row, s->pitch);
+        for (int k = 1; k < Zoom; k++) std::memcpy(row + size_t(k) * s->pitch, row, rowBytes);
+    }
+}
+
 void SdlPresent(const Rect* rects, int count) {
-    SDL_Surface* s = OsWindow ? SDL_GetWindowSurface(OsWindow) : nullptr;
+    SDL_Surface* s = OsWindow && Shown ? SDL_GetWindowSurface(OsWindow) : nullptr;
     if (!s || !ScreenSurface) return;
-    std::vector<SDL_Rect> out;
+    SDL_Rect out[16];
+    int n = 0;
     if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
     for (int i = 0; i < count; i++) {
         const Rect& r = rects[i];
         int w = r.Width() * Zoom, h = r.Height() * Zoom;
         SDL_Rect d{OffsetX + r.left * Zoom, OffsetY + r.top * Zoom, w, h};
         if (d.x + w > s->w || d.y + h > s->h || w <= 0 || h <= 0) continue;
-        Scaled.resize(size_t(w) * h);
-        for (int y = 0; y < h; y++) {
-            const uint32_t* src = ScreenSurface->pixels + size_t(r.top + y / Zoom) * ScreenSurface->width + r.left;
-            uint32_t* dst = Scaled.data() + size_t(y) * w;
-            if (Zoom == 1)
-                std::copy_n(src, w, dst);
-            else
-                for (int x = 0; x < w; x++) dst[x] = src[x / Zoom];
-        }
-        uint8_t* target = static_cast<uint8_t*>(s->pixels) + size_t(d.y) * s->pitch + size_t(d.x) * s->format->BytesPerPixel;
-        SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_ARGB8888, Scaled.data(), w * 4, s->format->format, target, s->pitch);
-        out.push_back(d);
+        PresentRect(s, r, static_cast<uint8_t*>(s->pixels) + size_t(d.y) * s->pitch + size_t(d.x) * s->format->BytesPerPixel);
+        if (n < 16) out[n++] = d;
     }
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-    if (!out.empty()) SDL_UpdateWindowSurfaceRects(OsWindow, out.data(), int(out.size()));
+    if (WholeWindowPending || n == 16)
+        SDL_UpdateWindowSurface(OsWindow);
+    else if (n > 0)
+        SDL_UpdateWindowSurfaceRects(OsWindow, out, n);
+    WholeWindowPending = false;
+}
+
+bool SdlScreenShown() { return Shown; }
+
+// The window is shown with the first screen the program waits on, drawn once: the drawing
+// waits (briefly) for the display to say the window is on it, so it need not be drawn again.
+void SdlShowScreen() {
+    if (!OsWindow || Shown) return;
+    SDL_ShowWindow(OsWindow);
+    Shown = true;
+    Layout();
+    SDL_Event ev;
+    uint32_t until = TickCount() + 100;
+    while (int32_t(until - TickCount()) > 0 && SDL_WaitEventTimeout(&ev, int(int32_t(until - TickCount())))) {
+        bool exposed = ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_EXPOSED;
+        Handle(ev);
+        if (exposed) break;
+    }
 }
 
 // The keypad is recognised by where its keys sit, so Num Lock does not turn 1 into End.

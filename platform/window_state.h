@@ -84,6 +84,9 @@ void PaintFramesNow();                    // paints every dirty frame
 void PaintTreeNow(Window* w);             // w and its shown descendants: frames and MsgPaint
 void ComposeDirtyAreas();                 // recomposes and presents the dirty parts of an OS screen
 void ComposeScreenNow();                  // paints the dirty frames and recomposes, on any screen
+void ComposeAtIdle();                     // the program waits: shows the OS window, composes
+bool OsScreenShown();                     // the OS window is open and shown
+void ShowOsScreen();                      // shows the OS window with its first screen (once)
 // Surfaces are at most this many pixels each way; a larger window shows only that much.
 constexpr int MaxSurfaceSize = 4096;
 Bitmap* CreateSurface(int width, int height);

@@ -171,6 +171,8 @@ TEST_F(SdlScreenTest, ARefusedClickBeepsWhereThereIsAudio) {
 }
 
 // The OS window shows the composed screen, each pixel as a zoom × zoom block.
+// The OS window stays hidden while the first screen is being made, and appears with it drawn
+// when the program first waits.
 TEST_F(SdlScreenTest, TheOsWindowShowsTheScreenZoomed) {
     Window* w = CreateWin("TestWin", "", StylePopup | StyleVisible, 10, 10, 20, 20, nullptr, 0);
     SetWinUserData(w, 0xFF0000);
@@ -178,6 +180,9 @@ TEST_F(SdlScreenTest, TheOsWindowShowsTheScreenZoomed) {
     SDL_Window* os = nullptr;
     for (Uint32 id = 1; id < 100 && !os; id++) os = SDL_GetWindowFromID(id);
     ASSERT_NE(os, nullptr);
+    EXPECT_TRUE(SDL_GetWindowFlags(os) & SDL_WINDOW_HIDDEN);
+    DrainMessages();
+    EXPECT_FALSE(SDL_GetWindowFlags(os) & SDL_WINDOW_HIDDEN);
     SDL_Surface* s = SDL_GetWindowSurface(os);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->w, 640);

@@ -2,6 +2,7 @@
 // with repainting, then the parent updated at once, as the card glides do it.
 #include <benchmark/benchmark.h>
 #include <cstdlib>
+#include "platform/bench/display_bench.h"
 #include "platform/canvas.h"
 #include "platform/clock.h"
 #include "platform/screen.h"
@@ -64,6 +65,8 @@ void GlideSteps(benchmark::State& state, bool sdl) {
         CreateWin("BenchCard", "", StyleChild | StyleVisible, 40 + (i % 12) * 70, 40 + (i / 12) * 120, 40, 62, table, i);
     Window* card = CreateWin("BenchCard", "", StyleChild | StyleVisible, 0, 0, 40, 62, table, 47);
     UpdateWin(table);
+    Msg m;
+    PeekMsg(&m, false);  // the program idles once: the OS window appears
     Rect area = ClientRect(table);
     int x = 0, y = 0;
     for (auto _ : state) {
@@ -81,26 +84,11 @@ void BM_GlideStepHeadless(benchmark::State& state) { GlideSteps(state, false); }
 BENCHMARK(BM_GlideStepHeadless)->Unit(benchmark::kMicrosecond);
 
 // On the OS window as well, when there is a display (for example Xvfb).
-void BM_GlideStepOnDisplay(benchmark::State& state) {
-    if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) {
-        state.SkipWithError("no display");
-        return;
-    }
-    GlideSteps(state, true);
-}
-BENCHMARK(BM_GlideStepOnDisplay)->Unit(benchmark::kMicrosecond);
-
-}  // namespace
-
-namespace {
+void BM_GlideStepOnDisplay(benchmark::State& state) { GlideSteps(state, true); }
 
 // While the program waits for input it uses no CPU: each iteration waits in GetMsg for a 200 ms
 // timer on the OS window; the CPU column shows what the wait cost.
 void BM_IdleWaitOnDisplay(benchmark::State& state) {
-    if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) {
-        state.SkipWithError("no display");
-        return;
-    }
     RegisterClasses();
     ScreenOptions o;
     o.zoom = 1;
@@ -119,6 +107,12 @@ void BM_IdleWaitOnDisplay(benchmark::State& state) {
     }
     CloseScreen();
 }
-BENCHMARK(BM_IdleWaitOnDisplay)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void RegisterOnDisplay() {
+    benchmark::RegisterBenchmark("BM_GlideStepOnDisplay", BM_GlideStepOnDisplay)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_IdleWaitOnDisplay", BM_IdleWaitOnDisplay)->Unit(benchmark::kMillisecond)->Iterations(10);
+}
 
 }  // namespace
+
+int main(int argc, char** argv) { return RunBenchmarks(argc, argv, RegisterOnDisplay); }

@@ -14,6 +14,7 @@
 #include "app/paths.h"
 #include "app/window_classes.h"
 #include "cards/table_state.h"
+#include "platform/bench/display_bench.h"
 #include "platform/clock.h"
 #include "platform/screen.h"
 #include "platform/system.h"
@@ -41,6 +42,9 @@ bool OpenTable(bool headless, std::string* dir)
     BeginMatch();
     GameMode = ModePlaying;
     ResetCardModel();
+    // The program idles once, as it does before any glide: the OS window appears.
+    Msg m;
+    PeekMsg(&m, false);
     return true;
 }
 
@@ -109,8 +113,14 @@ void BM_GlidePlayerCardOnDisplay(benchmark::State& state) { Glides(state, false,
 }  // namespace
 
 BENCHMARK(BM_GlideCard)->Arg(18)->Arg(1)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_GlidePlayerCard)->Arg(18)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_GlideCardOnDisplay)->Arg(18)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_GlidePlayerCardOnDisplay)->Arg(18)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GlidePlayerCard)->Arg(18)->Arg(1)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-BENCHMARK_MAIN();
+static void RegisterOnDisplay()
+{
+    benchmark::RegisterBenchmark("BM_GlideCardOnDisplay", BM_GlideCardOnDisplay)
+        ->Arg(18)->Arg(1)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("BM_GlidePlayerCardOnDisplay", BM_GlidePlayerCardOnDisplay)
+        ->Arg(18)->Arg(1)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+int main(int argc, char** argv) { return RunBenchmarks(argc, argv, RegisterOnDisplay); }

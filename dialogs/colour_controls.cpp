@@ -9,6 +9,7 @@
 
 static int SavedColour[3];
 static bool PictureDialog;
+static bool Closing;
 
 static int* EditedColour() { return AreaColours + 3 * ColourTarget; }
 static bool ShowsPicture() { return PictureDialog && PlainBackground == 0; }
@@ -37,6 +38,7 @@ static void ShowValue(Window* dlg, int i, const char* format) {
 
 void OpenColourControls(Window* dlg, bool pictureDialog) {
     PictureDialog = pictureDialog;
+    Closing = false;
     for (int i = 0; i < 3; i++) {
         SavedColour[i] = EditedColour()[i];
         SendDialogItemMsg(dlg, IdBarRed + i, ScrollSetRange, 0, 255);
@@ -64,7 +66,7 @@ void ColourScrolled(Window* dlg, WParam wp, LParam lp) {
 // part of the number, not the end of it.
 void ColourFieldLeft(Window* dlg, int id) {
     int i = id - IdFieldRed;
-    if (i < 0 || i > 2) return;
+    if (i < 0 || i > 2 || Closing) return;
     char text[4] = {};
     DialogItemText(dlg, id, text, sizeof text);
     const char* digits = text;
@@ -79,6 +81,8 @@ void TakeFocusedField(Window* dlg) {
 }
 
 void RestoreColour() { std::copy(SavedColour, SavedColour + 3, EditedColour()); }
+
+void CloseColourControls() { Closing = true; }
 
 // The picture from its point (1, 1) over the white box, whose frame it covers at the top left.
 static void DrawPicturePreview(Canvas* c, const Rect& r) {

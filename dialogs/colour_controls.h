@@ -42,6 +42,8 @@ void ColourFieldLeft(Window* dlg, int id);
 void TakeFocusedField(Window* dlg);
 // 取消: the edited triple as it was on opening.
 void RestoreColour();
+// The dialog is ending: a field that loses the focus as it goes changes nothing any more.
+void CloseColourControls();
 // Paints the swatches and the preview; false for another control.
 bool DrawColourItem(const DrawItem* item);
 void RepaintPreview(Window* dlg);

@@ -31,6 +31,7 @@ static bool SelectPatternProc(Window* dlg, unsigned msg, WParam wp, LParam lp) {
             ColourFieldLeft(dlg, CommandId(wp));
         } else if (CommandId(wp) == IdOk || CommandId(wp) == IdCancel) {
             TakeFocusedField(dlg);
+            CloseColourControls();
             if (CommandId(wp) == IdCancel) RestoreColour();
             WriteAreaColours();
             EndDialog(dlg, 1);

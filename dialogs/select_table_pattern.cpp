@@ -94,6 +94,7 @@ static bool SelectTablePatternProc(Window* dlg, unsigned msg, WParam wp, LParam 
             PickPicture(dlg);
         } else if (id == IdOk || id == IdCancel) {
             TakeFocusedField(dlg);
+            CloseColourControls();
             if (id == IdCancel) RestoreColour();
             KeepBackground();
             EndDialog(dlg, 1);

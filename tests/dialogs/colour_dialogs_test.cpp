@@ -95,6 +95,17 @@ TEST_F(ColourDialog, CancelRestoresAndWrites) {
     EXPECT_EQ(Key("TAKUIRO"), "128,128,0,128,128,255");
 }
 
+// A number typed into a field and then cancelled is gone.
+TEST_F(ColourDialog, CancelFromAFieldRestoresToo) {
+    Then([] { Command(CmdAreaColour); });
+    Then([] { Keys({KeyTab}); });
+    Then([] { Type(u8"9"); });
+    Then([] { Click(Item(11)); });
+    Then([] { EXPECT_EQ(Edited(1), (Rgb{128, 128, 255})); });
+    Run();
+    EXPECT_EQ(Key("TAKUIRO"), "128,128,0,128,128,255");
+}
+
 class BackgroundDialog : public ColourDialog {
 protected:
     void Picture(const char* name, uint32_t colour) {

@@ -122,11 +122,12 @@ const char* BackgroundStepText(BackgroundStep step) {
     }
 }
 
-// The header is checked in order: the type, the core header, 24 bits, the file size. The
+// The header is checked in order: the type (a file too short for its file header cannot be
+// read as one), the core header, 24 bits, the file size. The
 // colour table follows the header (a longer info header than 40 bytes is skipped whole).
 BackgroundStep ReadBackgroundBmp(const uint8_t* data, size_t size, BmpPicture* out) {
     Bytes b{data, data ? size : 0};
-    if (b.size < 2 || b.At(0) != 'B' || b.At(1) != 'M') return BackgroundNotBmp;
+    if (b.size < FileHeaderSize || b.At(0) != 'B' || b.At(1) != 'M') return BackgroundNotBmp;
     InfoHeader h = ReadInfoHeader(b, FileHeaderSize);
     if (h.size == CoreHeaderSize) return BackgroundCore;
     if (h.bitsPerPixel == 24) return BackgroundTrueColour;

@@ -83,6 +83,7 @@ std::vector<ReaderCase> Cases() {
         {"4 billion colours used", With(EightBits(), [](BmpFile& f) { f.coloursUsed = 0xFFFFFFFF; }), BackgroundRead, 0xFFFF, false,
          {G, R, R, G}},
         {"only the file header", With(OneBit(), [](BmpFile& f) { f.cutAt = 14; }), BackgroundNoBitmap, 0, false, {}},
+        {"not even the file header", With(OneBit(), [](BmpFile& f) { f.cutAt = 10; }), BackgroundNotBmp, 0, false, {}},
     };
 }
 

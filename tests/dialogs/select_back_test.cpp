@@ -48,7 +48,7 @@ TEST_P(CardBackDialog, FitsEveryPatternWithItsButton) {
     });
     Run(GetParam());
 }
-INSTANTIATE_TEST_SUITE_P(Scales, CardBackDialog, testing::Values("", "/F15", "/F20"));
+INSTANTIATE_TEST_SUITE_P(Scales, CardBackDialog, testing::Values("", "/F11", "/F15", "/F20"));
 
 class CardBackChoice : public SettingsDialog {};
 

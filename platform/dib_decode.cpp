@@ -64,19 +64,23 @@ bool DecodePlain(const DibLayout& dib, Bitmap* b) {
     int rows = b->height;
     if (dib.bitsSize / stride < size_t(rows)) return false;
     Fields fields = FieldsOf(dib);
+    const int width = b->width;
+    const uint32_t* colours = dib.colours;
     for (int row = 0; row < rows; row++) {
         const uint8_t* in = dib.bits + stride * size_t(row);
         int y = dib.height > 0 ? rows - 1 - row : row;
-        uint32_t* out = b->pixels + size_t(y) * b->width;
-        for (int x = 0; x < b->width; x++) {
-            switch (bpp) {
-            case 1: out[x] = dib.colours[(in[x >> 3] >> (7 - (x & 7))) & 1]; break;
-            case 4: out[x] = dib.colours[(in[x >> 1] >> (x & 1 ? 0 : 4)) & 15]; break;
-            case 8: out[x] = dib.colours[in[x]]; break;
-            case 16: out[x] = FromFields(uint32_t(in[2 * x]) | in[2 * x + 1] << 8, fields); break;
-            case 24: out[x] = 0xFF000000u | uint32_t(in[3 * x + 2]) << 16 | in[3 * x + 1] << 8 | in[3 * x]; break;
-            default: out[x] = FromFields(Little32(in + 4 * x), fields); break;
-            }
+        uint32_t* out = b->pixels + size_t(y) * width;
+        // One loop a depth, so the depth is not asked again at every pixel.
+        switch (bpp) {
+        case 1: for (int x = 0; x < width; x++) out[x] = colours[(in[x >> 3] >> (7 - (x & 7))) & 1]; break;
+        case 4: for (int x = 0; x < width; x++) out[x] = colours[(in[x >> 1] >> (x & 1 ? 0 : 4)) & 15]; break;
+        case 8: for (int x = 0; x < width; x++) out[x] = colours[in[x]]; break;
+        case 16: for (int x = 0; x < width; x++) out[x] = FromFields(uint32_t(in[2 * x]) | in[2 * x + 1] << 8, fields); break;
+        case 24:
+            for (int x = 0; x < width; x++)
+                out[x] = 0xFF000000u | uint32_t(in[3 * x + 2]) << 16 | in[3 * x + 1] << 8 | in[3 * x];
+            break;
+        default: for (int x = 0; x < width; x++) out[x] = FromFields(Little32(in + 4 * x), fields); break;
         }
     }
     if (fields.hasAlpha) SettleAlpha(b);

@@ -54,7 +54,10 @@ static void Layout() {
     }
     OffsetX = std::max(0, (ww - ScreenPixelsWide * Zoom) / 2);
     OffsetY = std::max(0, (wh - ScreenPixelsHigh * Zoom) / 2);
-    if (SDL_Surface* s = SDL_GetWindowSurface(OsWindow)) SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
+    // Black around the screen where the window is larger (full screen); the screen covers the rest.
+    SDL_Surface* s = SDL_GetWindowSurface(OsWindow);
+    if (s && (s->w > ScreenPixelsWide * Zoom || s->h > ScreenPixelsHigh * Zoom))
+        SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
     WholeWindowPending = true;
     MarkScreenDirty(Rect{0, 0, ScreenPixelsWide, ScreenPixelsHigh});
 }

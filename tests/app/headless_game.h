@@ -2,6 +2,7 @@
 // settings file, and a script of steps that the idle hook plays one by one as the user would.
 // When the steps are done the main window is closed, so the run always ends.
 #pragma once
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <string>
@@ -17,12 +18,19 @@
 class HeadlessGame : public SettingsFileTest {
 protected:
     std::string executable, instance;
+    std::string savedDataHome;
+    bool hadDataHome = false;
     static inline std::deque<std::function<void()>> Steps;
     // Dialogs of the game's own flow (a month being set up) may still be open at the end.
     static inline bool DialogsMayRemain = false;
 
     void SetUp() override {
         SettingsFileTest::SetUp();
+        // The player's own data folder stays out of the run: only the program's folder has pictures.
+        const char* data = std::getenv("XDG_DATA_HOME");
+        savedDataHome = data ? data : "";
+        hadDataHome = data != nullptr;
+        setenv("XDG_DATA_HOME", (dir + "/no-data").c_str(), 1);
         executable = dir + "/hanafuda";
         ExecutableOverride = executable.c_str();
         static int runs = 0;
@@ -40,6 +48,8 @@ protected:
         CloseScreen();
         ExecutableOverride = nullptr;
         InstanceName = "hanafuda";
+        if (hadDataHome) setenv("XDG_DATA_HOME", savedDataHome.c_str(), 1);
+        else unsetenv("XDG_DATA_HOME");
         SettingsFileTest::TearDown();
     }
 

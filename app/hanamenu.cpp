@@ -16,6 +16,7 @@ static const MenuItem SettingsMenu[] = {
     {"札柄(&G)...", CmdCardBack},
     {"移動速度(&M)...", CmdSpeed},
     {"名前登録(&N)...", CmdName},
+    {"取れる札を示す(&H)", CmdCaptureHints, MenuItemChecked},
     {nullptr, 0, MenuItemSeparator},
     {"WAV,MIDI(&W)", CmdWaveMidi},
     {"BEEP音(&E)", CmdBeep},

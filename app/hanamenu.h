@@ -17,6 +17,7 @@ enum : int {
     CmdWaveMidi = 182,       // WAV,MIDI
     CmdNoSound = 183,        // 音なし
     CmdMelodies = 185,       // BEEP音設定
+    CmdCaptureHints = 186,   // 取れる札を示す
     CmdHelp = 190,           // ヘルプ: ゲーム
     CmdHachiHachiYaku = 192, // 八八役
     CmdBakappanaYaku = 193,  // 馬鹿っ花役

@@ -4,6 +4,7 @@
 #include "app/bitmaps.h"
 #include "app/game_watch.h"
 #include "app/hanamenu.h"
+#include "app/hint_menu.h"
 #include "app/main_window.h"
 #include "app/settings.h"
 #include "app/sound_menu.h"
@@ -30,6 +31,7 @@ void CreateMainWindowState(Window* w) {
     SeedRandom(SeedGiven ? SeedValue : TickCount());
     ReadSoundChoice();
     CheckSoundItem(w);
+    CheckCaptureHintItem(w);
 }
 
 void DestroyMainWindowState(Window*) {

@@ -5,6 +5,7 @@
 #include "app/app_state.h"
 #include "app/begin_match.h"
 #include "app/hanamenu.h"
+#include "app/hint_menu.h"
 #include "app/main_window.h"
 #include "app/sound_menu.h"
 #include "dialogs/select_back.h"
@@ -22,6 +23,7 @@
 #include "scores/card_list_dialog.h"
 #include "scores/combination_dialog.h"
 #include "scores/score_table.h"
+#include "table/capture_hint.h"
 #include "table/window_set.h"
 
 
@@ -56,6 +58,7 @@ static const DialogCommand DialogCommands[] = {
 
 static void RunDialogCommand(Window* main, const DialogCommand& c) {
     if (c.colourTarget >= 0) ColourTarget = c.colourTarget;
+    ClearCaptureHint();
     ModalOpen = 1;
     if (c.open) c.open(main);
     ModalOpen = 0;
@@ -105,6 +108,7 @@ bool MainWindowCommand(Window* main, int id) {
     case CmdSelectGame: ChooseGame(main); return true;
     case CmdSelectOpponents: ChooseOpponents(main); return true;
     case CmdExit: ConfirmExit(main); return true;
+    case CmdCaptureHints: ToggleCaptureHints(main); return true;
     case CmdBeep:
     case CmdWaveMidi:
     case CmdNoSound: ChooseSound(main, id); return true;

@@ -12,6 +12,7 @@
 #include "platform/dialog.h"
 #include "platform/system.h"
 #include "platform/window.h"
+#include "table/capture_hint.h"
 #include "table/glide.h"
 
 char PlayerName[PlayerNameSize] = "貴方";
@@ -161,6 +162,7 @@ void ReadSettings() {
         ReadKey(MemoryKeys[i], "0 0 0 0", text, sizeof text);
         WindowMemory[i] = ReadWindowRect(text);
     }
+    CaptureHintsOn = ReadNumberKey("HINT", "1") != 0;
 }
 
 void ReadSoundChoice() {

@@ -9,6 +9,8 @@ constexpr uint32_t DoubleClickMs = 500;
 constexpr int DoubleClickDistance = 4;
 
 static Window* LastDownWindow = nullptr;
+// The window whose client area the pointer was last over; it is told when the pointer leaves.
+static Window* PointerWindow = nullptr;
 static uint32_t LastDownTime = 0;
 static Point LastDownPos;
 
@@ -27,6 +29,13 @@ Window* WindowAt(Point p) {
         if (IsWinShown(t) && t->rect.Contains(p)) return DeepestAt(t, p);
     }
     return nullptr;
+}
+
+static void PointerOver(Window* w, uint32_t time) {
+    if (w == PointerWindow) return;
+    Window* left = PointerWindow;
+    PointerWindow = w;
+    if (left && IsWin(left)) PushInputMsg(left, MsgMouseLeave, 0, 0, time);
 }
 
 static bool IsDoubleClick(Window* w, const InputEvent& e) {
@@ -92,18 +101,22 @@ void ConvertMouse(const InputEvent& e) {
     if (TrackMouse(e)) return;
     Window* w = CaptureWin();
     HitPart part = HitClient;
+    bool moving = e.kind == InputEvent::MouseMove;
     if (!w) {
         if (TaskBarRect().Contains(e.p)) {
+            if (moving) PointerOver(nullptr, e.time);
             TaskBarMouse(e);
             return;
         }
         w = WindowAt(e.p);
         if (!w) {
+            if (moving) PointerOver(nullptr, e.time);
             SetOsSystemCursor(HitNowhere);
             return;
         }
         part = HitPart(SendMsg(w, MsgNonClientHitTest, 0, PackLParam(e.p.x, e.p.y)));
     }
+    if (moving) PointerOver(part == HitClient && ClickAllowed(w) ? w : nullptr, e.time);
     if (!ClickAllowed(w)) {
         if (e.kind == InputEvent::MouseButton && e.down) RefuseClick(w);
         return;

@@ -115,11 +115,20 @@ static void Answer(const ScriptLine& line, const std::string& word) {
     ClickWindow(button);
 }
 
-static void DoubleClickHand(const ScriptLine& line, const std::string& entryText) {
+static Window* HandCardWindow(const ScriptLine& line, const std::string& entryText) {
     long entry;
     if (!ParseInt(entryText, &entry) || entry < 0 || entry >= CardListLimit)
         ScriptError(line, "no such hand entry");
-    ClickWindow(PlayerCardWindow[entry], true);
+    return PlayerCardWindow[entry];
+}
+
+static void DoubleClickHand(const ScriptLine& line, const std::string& entryText) {
+    ClickWindow(HandCardWindow(line, entryText), true);
+}
+
+// The pointer comes to rest on the middle of the card.
+static void HoverHand(const ScriptLine& line, const std::string& entryText) {
+    InjectMouseMove(Centre(HandCardWindow(line, entryText)));
 }
 
 static void AutoCommand(const ScriptLine& line, const std::vector<std::string>& words) {
@@ -144,6 +153,7 @@ void RunLine(const ScriptLine& line) {
     else if (command == "click" && words.size() == 2) Click(line, words[1]);
     else if (command == "answer" && words.size() == 2) Answer(line, words[1]);
     else if (command == "dblclick" && words.size() == 3 && words[1] == "hand") DoubleClickHand(line, words[2]);
+    else if (command == "hover" && words.size() == 3 && words[1] == "hand") HoverHand(line, words[2]);
     else if (command == "key" && words.size() == 2) {
         unsigned key;
         bool shift, alt;

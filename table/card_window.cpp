@@ -3,6 +3,7 @@
 #include "app/bitmaps.h"
 #include "cards/table_state.h"
 #include "platform/window.h"
+#include "table/capture_hint.h"
 #include "table/card_drag.h"
 #include "table/card_picture.h"
 #include "table/card_window_procs.h"
@@ -14,13 +15,16 @@ static int CardOf(Window* w)
     return IsCard(card) ? card : -1;
 }
 
-// A card in the stock paints nothing: the window shows its black background.
+// A card in the stock paints nothing: the window shows its black background. A field card
+// that the hinted hand card would take is framed.
 static void PaintTableCard(Window* w, int card)
 {
     PaintInfo pi;
     Canvas* c = BeginPaint(w, &pi);
     if (card >= 0 && CardRecord[card].place != PlaceStock)
         DrawCardPicture(c, CardFaces[card], 0, 0);
+    if (IsHintedFieldCard(card))
+        DrawCaptureHintFrame(c, CardWidth, CardHeight);
     EndPaint(w, &pi);
 }
 

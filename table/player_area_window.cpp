@@ -6,6 +6,7 @@
 #include "platform/canvas.h"
 #include "platform/window.h"
 #include "table/card_window_procs.h"
+#include "table/capture_hint.h"
 #include "table/card_windows.h"
 #include "table/keyboard_move.h"
 #include "table/player_area_layout.h"
@@ -21,10 +22,12 @@ static void SelectHandCard(Window* w, int n)
         if (PlayerCardList.entry[e].state != EntryInHand || --n > 0)
             continue;
         SelectedHandEntry = e;
+        SetCaptureHint(e);
         PointAtClient(w, Point{PlayerCardList.entry[e].x + CardWidth / 2, PlayerCardList.entry[e].y + CardHeight / 2});
         return;
     }
     SelectedHandEntry = NoSelection;
+    ClearCaptureHint();
     PointAtClient(w, Point{0, CardHeight / 2});
 }
 

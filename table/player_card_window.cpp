@@ -6,6 +6,7 @@
 #include "platform/window.h"
 #include "rules/participation.h"
 #include "sound/sound_event.h"
+#include "table/capture_hint.h"
 #include "table/card_drag.h"
 #include "table/card_picture.h"
 #include "table/card_window_procs.h"
@@ -27,6 +28,7 @@ void PlayHandCard(int entry)
         return;
     if (GameMode == ModePlaying && entry >= 0 && entry < CardListLimit &&
         PlayerCardList.entry[entry].state == EntryInHand) {
+        ClearCaptureHint();
         PlaySoundEvent(SoundHumanPlays);
         HumanMove(entry);
     }
@@ -56,8 +58,13 @@ LResult PlayerCardProc(Window* w, unsigned msg, WParam wp, LParam lp)
             StartCardDrag(w, lp, PlayerCardList.entry[e].x, PlayerCardList.entry[e].y);
         return 0;
     case MsgMouseMove:
-        if (e >= 0)
+        if (e >= 0) {
             ContinueCardDrag(w, lp, &PlayerCardList.entry[e].x, &PlayerCardList.entry[e].y);
+            SetCaptureHint(e);
+        }
+        return 0;
+    case MsgMouseLeave:
+        ClearCaptureHintFor(e);
         return 0;
     case MsgLButtonUp:
     case MsgCaptureLost:

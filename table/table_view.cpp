@@ -7,6 +7,7 @@
 #include "platform/dialog.h"
 #include "platform/menu.h"
 #include "platform/window.h"
+#include "table/capture_hint.h"
 #include "table/card_windows.h"
 #include "table/window_set.h"
 
@@ -122,7 +123,11 @@ bool AskYesNo(const char* text, const char* caption)
     return ShowMessageBox(MainWindow(), text, caption, BoxYesNo | BoxIconInformation) == AnswerYes;
 }
 
-void ClearHandSelection() { SelectedHandEntry = NoSelection; }
+void ClearHandSelection()
+{
+    SelectedHandEntry = NoSelection;
+    ClearCaptureHint();
+}
 
 // A remembered place counts only with a width above 0; the default "0 0 0 0" leaves the window
 // where the start of the match put it.

@@ -11,6 +11,7 @@
 #include "cards/random.h"
 #include "platform/canvas.h"
 #include "platform/clock.h"
+#include "sound/sound_event.h"
 
 // The font and frame metrics the layouts and dialogs compute from.
 static void ReadMetrics() {
@@ -35,6 +36,7 @@ void CreateMainWindowState(Window* w) {
 }
 
 void DestroyMainWindowState(Window*) {
+    EndSounds();
     ReleaseBitmapSets();
     WriteSettingsAtExit();
     SetMainWindow(nullptr);

@@ -9,6 +9,7 @@
 #include "platform/dialog.h"
 #include "platform/system.h"
 #include "platform/window.h"
+#include "sound/sound_event.h"
 #include "table/window_set.h"
 
 const char* InstanceName = "hanafuda";
@@ -25,6 +26,7 @@ static void ResetStartupState() {
     ScaledCards = false;
     OpenHands = false;
     ShowSoundWarnings = false;
+    WaveEnabled = true;
     ChosenCount = 0;
 }
 

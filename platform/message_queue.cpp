@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include "platform/audio_state.h"
 #include "platform/clock.h"
 #include "platform/screen.h"
 #include "platform/window_state.h"
@@ -61,6 +62,7 @@ void DropMessagesFor(Window* w) {
 static bool TakeMessage(Msg* m, bool remove) {
     PumpOsEvents();
     DeliverStopSignal();
+    PollAudio();
     if (!Posted.empty()) {
         *m = Posted.front();
         if (remove) Posted.pop_front();
@@ -106,13 +108,22 @@ static void WaitUntil(uint32_t due) {
         SleepMs(uint32_t(left));
 }
 
+// The next timer or the end of the playing sound, whichever comes first.
+static bool NextDue(uint32_t* due) {
+    uint32_t sound;
+    bool timer = NextTimerDue(due);
+    if (!NextAudioDue(&sound)) return timer;
+    if (!timer || int32_t(sound - *due) < 0) *due = sound;
+    return true;
+}
+
 bool GetMsg(Msg* m) {
     for (;;) {
         if (TakeMessage(m, true)) return m->message != MsgQuit;
         ComposeAtIdle();
         if (Hook && Hook()) continue;
         uint32_t due;
-        bool timer = NextTimerDue(&due);
+        bool timer = NextDue(&due);
         if (!VirtualClockInUse() && ScreenOpen() && !ScreenIsHeadless()) {
             int left = timer ? std::max(0, int(int32_t(due - TickCount()))) : -1;
             WaitForEvents(left);
@@ -131,6 +142,25 @@ bool PeekMsg(Msg* m, bool remove) {
     if (TakeMessage(m, remove)) return true;
     ComposeAtIdle();
     return false;
+}
+
+void WaitMsg() {
+    Msg m;
+    if (TakeMessage(&m, false)) return;
+    ComposeDirtyAreas();
+    uint32_t due;
+    bool timer = NextDue(&due);
+    if (!VirtualClockInUse() && ScreenOpen() && !ScreenIsHeadless()) {
+        WaitForEvents(timer ? std::max(0, int(int32_t(due - TickCount()))) : -1);
+        return;
+    }
+    if (timer) {
+        WaitUntil(due);
+        return;
+    }
+    if (Hook && Hook()) return;
+    fprintf(stderr, "headless: the program waits for input that will never come\n");
+    exit(3);
 }
 
 void TranslateMsg(const Msg& m) {
@@ -170,7 +200,7 @@ void RunFor(uint32_t ms) {
         ComposeAtIdle();
         if (int32_t(TickCount() - end) >= 0) return;
         uint32_t due;
-        if (NextTimerDue(&due) && int32_t(due - end) < 0)
+        if (NextDue(&due) && int32_t(due - end) < 0)
             WaitUntil(due);
         else
             WaitUntil(end);

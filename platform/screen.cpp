@@ -27,6 +27,7 @@ void CloseRefusalBeep();
 void ForgetDirtyAreas();
 void ForgetTaskBar();
 void ForgetQueues();
+void CloseAudio();
 void ReleaseAllKeys();
 
 Bitmap* ScreenSurface = nullptr;
@@ -67,6 +68,7 @@ bool OpenScreen(const ScreenOptions& options) {
 void CloseScreen() {
     ReleaseStopSignals();  // before SDL, which then takes its own handlers back
     while (!TopLevels.empty()) DestroyWin(TopLevels.back());
+    CloseAudio();
     ForgetQueues();
     DropAllInput();
     ReleaseAllKeys();

@@ -196,6 +196,9 @@ void PostQuit(int code);
 bool GetMsg(Msg* m);
 // Takes (remove) or looks at the next message without waiting. False when there is none.
 bool PeekMsg(Msg* m, bool remove);
+// Waits until a message is there to be taken, without taking it and without the idle hook:
+// headless, the clock goes on to the next timer or the end of the playing sound.
+void WaitMsg();
 // Printable characters arrive as MsgChar from the text input (the OS's or InjectText), so this
 // only adds MsgChar for the key-downs of Enter, Tab, Backspace and Escape, right after them.
 void TranslateMsg(const Msg& m);

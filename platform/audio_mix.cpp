@@ -1,0 +1,101 @@
+// The mixer of the audio stream: a square-wave tone (with the one that follows it), the wave
+// buffer and the MIDI synthesiser, added together into 16-bit stereo frames.
+#include <algorithm>
+#include "platform/audio.h"
+#include "platform/audio_state.h"
+
+// A square wave at about a fifth of full scale: loud enough beside the wave and MIDI sounds.
+constexpr int ToneLevel = 6000;
+
+struct Tone {
+    int hz = 0;
+    uint32_t framesLeft = 0;
+    uint64_t phase = 0;  // in units of 1 / (2 × AudioRate) of a period
+};
+static Tone Sounding, Following;
+static const int16_t* WaveFrames = nullptr;
+static uint32_t WaveCount = 0, WavePosition = 0;
+static bool WaveEnded = false;
+static MidiRenderer Midi = nullptr;
+static bool MidiSounding = false;
+
+static int16_t Clip(int v) { return int16_t(std::clamp(v, -32768, 32767)); }
+
+// Half periods are counted exactly, so the wave keeps its frequency over any length.
+static void MixTone(int16_t* out, int frames) {
+    for (int i = 0; i < frames && Sounding.framesLeft > 0; i++) {
+        bool high = (Sounding.phase / AudioRate) % 2 == 0;
+        Sounding.phase += uint64_t(2 * Sounding.hz);
+        int16_t v = high ? ToneLevel : -ToneLevel;
+        out[2 * i] = Clip(out[2 * i] + v);
+        out[2 * i + 1] = Clip(out[2 * i + 1] + v);
+        if (--Sounding.framesLeft == 0) {
+            Sounding = Following;
+            Following = Tone{};
+        }
+    }
+}
+
+static bool MixWave(int16_t* out, int frames) {
+    if (!WaveFrames || WavePosition >= WaveCount) return false;
+    uint32_t n = std::min<uint32_t>(uint32_t(frames), WaveCount - WavePosition);
+    const int16_t* in = WaveFrames + size_t(WavePosition) * 2;
+    for (uint32_t i = 0; i < 2 * n; i++) out[i] = Clip(out[i] + in[i]);
+    WavePosition += n;
+    if (WavePosition < WaveCount) return false;
+    WaveEnded = true;
+    return true;
+}
+
+bool MixFrames(int16_t* out, int frames) {
+    MixTone(out, frames);
+    if (Midi) MidiSounding = Midi(out, frames);
+    return MixWave(out, frames);
+}
+
+bool MixerBusy() {
+    return Sounding.framesLeft > 0 || (WaveFrames && WavePosition < WaveCount) || (Midi && MidiSounding);
+}
+
+void MixerStartTone(int hz, uint32_t frames) {
+    Tone t;
+    t.hz = std::max(hz, 0);
+    t.framesLeft = frames;
+    if (Sounding.framesLeft > 0)
+        Following = t;
+    else
+        Sounding = t;
+}
+
+void MixerStartWave(const int16_t* frames, uint32_t count) {
+    WaveFrames = frames;
+    WaveCount = count;
+    WavePosition = 0;
+    WaveEnded = count == 0;  // nothing to play has played at once
+}
+
+void MixerStopWave() {
+    WaveFrames = nullptr;
+    WaveCount = WavePosition = 0;
+    WaveEnded = false;
+}
+
+uint32_t MixerWaveFramesLeft() { return WaveFrames ? WaveCount - WavePosition : 0; }
+
+bool MixerTakeWaveEnd() {
+    bool ended = WaveEnded;
+    WaveEnded = false;
+    return ended;
+}
+
+void MixerSetMidi(MidiRenderer render) {
+    Midi = render;
+    MidiSounding = render != nullptr;
+}
+
+void MixerReset() {
+    Sounding = Following = Tone{};
+    MixerStopWave();
+    Midi = nullptr;
+    MidiSounding = false;
+}

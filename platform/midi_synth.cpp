@@ -1,0 +1,144 @@
+// The MIDI sequencer: FluidSynth's MIDI file player driving a General MIDI synthesiser, which
+// the mixer renders into the audio stream. The soundfont is loaded when the first piece is
+// opened, with only the instruments the pieces use brought into memory.
+#include <fluidsynth.h>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include "platform/audio.h"
+#include "platform/audio_state.h"
+
+constexpr const char* DefaultSoundfont = "/usr/share/sounds/sf2/default-GM.sf2";
+constexpr int RenderChunk = 1024;
+
+static fluid_settings_t* Settings = nullptr;
+static fluid_synth_t* Synth = nullptr;
+static bool SoundfontFailed = false;
+static fluid_player_t* Player = nullptr;  // the open sequence
+static int PlayerId = 0;
+static int LastId = 0;
+
+static const char* const ErrorTexts[] = {
+    "エラーはありません",
+    "音声出力デバイスを開けません",
+    "音色ファイル（サウンドフォント）を読み込めません",
+    "ＭＩＤＩファイルをオープン出来ません",
+    "ＭＩＤＩファイルではありません",
+    "ＭＩＤＩファイルを演奏できません",
+    "ＭＩＤＩシーケンサが開かれていません",
+};
+
+void MidiErrorText(int code, char* buffer, int size) {
+    if (!buffer || size <= 0) return;
+    int count = int(sizeof ErrorTexts / sizeof ErrorTexts[0]);
+    const char* text = code >= 0 && code < count ? ErrorTexts[code] : "ＭＩＤＩの不明なエラーです";
+    std::snprintf(buffer, size_t(size), "%s", text);
+}
+
+// Runs on the audio thread (headless: as the clock moves), under the stream lock.
+static bool RenderMidi(int16_t* out, int frames) {
+    if (!Synth) return false;
+    bool playing = Player && fluid_player_get_status(Player) == FLUID_PLAYER_PLAYING;
+    if (!playing && fluid_synth_get_active_voice_count(Synth) == 0) return false;
+    int16_t chunk[RenderChunk * 2];
+    for (int done = 0; done < frames;) {
+        int n = frames - done < RenderChunk ? frames - done : RenderChunk;
+        fluid_synth_write_s16(Synth, n, chunk, 0, 2, chunk, 1, 2);
+        for (int i = 0; i < 2 * n; i++) {
+            int v = out[2 * done + i] + chunk[i];
+            out[2 * done + i] = int16_t(v > 32767 ? 32767 : v < -32768 ? -32768 : v);
+        }
+        done += n;
+    }
+    return true;
+}
+
+static void Quiet(int, const char*, void*) {}
+
+static int LoadSynth() {
+    if (Synth) return MidiOk;
+    if (SoundfontFailed) return MidiNoSoundfont;
+    fluid_set_log_function(FLUID_WARN, Quiet, nullptr);
+    fluid_set_log_function(FLUID_INFO, Quiet, nullptr);
+    fluid_set_log_function(FLUID_DBG, Quiet, nullptr);
+    Settings = new_fluid_settings();
+    if (!Settings) return MidiCannotPlay;
+    fluid_settings_setnum(Settings, "synth.sample-rate", AudioRate);
+    fluid_settings_setint(Settings, "synth.dynamic-sample-loading", 1);
+    fluid_settings_setstr(Settings, "player.timing-source", "sample");
+    fluid_settings_setint(Settings, "synth.reverb.active", 1);
+    Synth = new_fluid_synth(Settings);
+    const char* path = std::getenv("HANAFUDA_SOUNDFONT");
+    if (!path || !*path) path = DefaultSoundfont;
+    if (!Synth || fluid_synth_sfload(Synth, path, 1) == FLUID_FAILED) {
+        if (Synth) delete_fluid_synth(Synth);
+        delete_fluid_settings(Settings);
+        Synth = nullptr;
+        Settings = nullptr;
+        SoundfontFailed = true;
+        return MidiNoSoundfont;
+    }
+    return MidiOk;
+}
+
+static bool Readable(const char* path) {
+    FILE* f = path ? std::fopen(path, "rb") : nullptr;
+    if (f) std::fclose(f);
+    return f != nullptr;
+}
+
+int OpenMidiSequence(const char* path, int* id) {
+    if (!Readable(path)) return MidiNoFile;
+    if (!fluid_is_midifile(path)) return MidiNotMidiFile;
+    if (!OpenAudioStream()) return MidiNoDevice;
+    if (int error = LoadSynth()) return error;
+    if (Player) CloseMidiSequence(PlayerId);
+    fluid_player_t* player = new_fluid_player(Synth);
+    if (!player) return MidiCannotPlay;
+    if (fluid_player_add(player, path) != FLUID_OK) {
+        delete_fluid_player(player);
+        return MidiNotMidiFile;
+    }
+    Player = player;
+    PlayerId = ++LastId;
+    if (id) *id = PlayerId;
+    return MidiOk;
+}
+
+int PlayMidiSequence(int id) {
+    if (!Player || id != PlayerId) return MidiNotOpen;
+    if (!OpenAudioStream()) return MidiNoDevice;
+    LockAudioStream();
+    fluid_synth_system_reset(Synth);
+    int result = fluid_player_play(Player) == FLUID_OK ? MidiOk : MidiCannotPlay;
+    if (result == MidiOk) MixerSetMidi(RenderMidi);
+    UnlockAudioStream();
+    return result;
+}
+
+// The player is stopped and deleted under the lock, so the audio thread never renders it half gone.
+int CloseMidiSequence(int id) {
+    if (!Player || id != PlayerId) return MidiNotOpen;
+    LockAudioStream();
+    fluid_player_stop(Player);
+    delete_fluid_player(Player);
+    Player = nullptr;
+    fluid_synth_all_sounds_off(Synth, -1);
+    UnlockAudioStream();
+    PlayerId = 0;
+    return MidiOk;
+}
+
+void CloseMidiSynth() {
+    LockAudioStream();
+    MixerSetMidi(nullptr);
+    if (Player) delete_fluid_player(Player);
+    Player = nullptr;
+    PlayerId = 0;
+    UnlockAudioStream();
+    if (Synth) delete_fluid_synth(Synth);
+    if (Settings) delete_fluid_settings(Settings);
+    Synth = nullptr;
+    Settings = nullptr;
+    SoundfontFailed = false;
+}

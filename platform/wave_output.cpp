@@ -1,0 +1,122 @@
+// Wave output: PCM samples converted to the stream's format and played from one buffer by the
+// mixer; the end of the buffer is posted to the window that opened the output.
+#include <SDL.h>
+#include <new>
+#include "platform/audio.h"
+#include "platform/audio_state.h"
+
+// A buffer whose samples would take more than this in the stream's format is refused.
+constexpr uint64_t MaxPreparedBytes = uint64_t(1) << 30;
+
+struct WaveOutput {
+    WaveFormat format;
+    Window* notify = nullptr;
+    unsigned message = 0;
+};
+struct PreparedSamples {
+    int16_t* frames = nullptr;  // stereo at AudioRate
+    uint32_t count = 0;
+};
+// Only one buffer plays at a time.
+static WaveOutput* PlayingOutput = nullptr;
+static WaveBuffer* PlayingBuffer = nullptr;
+
+static SDL_AudioFormat SampleFormat(const WaveFormat& f) { return f.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB; }
+
+static SDL_AudioStream* NewConverter(const WaveFormat& f) {
+    return SDL_NewAudioStream(SampleFormat(f), Uint8(f.channels), int(f.rate), AUDIO_S16SYS, 2, AudioRate);
+}
+
+bool WaveFormatPlayable(const WaveFormat& f) {
+    if (f.tag != 1 || (f.channels != 1 && f.channels != 2)) return false;
+    if (f.bitsPerSample != 8 && f.bitsPerSample != 16) return false;
+    if (f.blockAlign != f.channels * f.bitsPerSample / 8) return false;
+    if (f.rate < 1000 || f.rate > 384000) return false;
+    SDL_AudioStream* converter = NewConverter(f);
+    if (!converter) return false;
+    SDL_FreeAudioStream(converter);
+    return OpenAudioStream();
+}
+
+WaveOutput* OpenWaveOutput(const WaveFormat& format, Window* notify, unsigned message) {
+    if (!WaveFormatPlayable(format)) return nullptr;
+    WaveOutput* out = new (std::nothrow) WaveOutput;
+    if (!out) return nullptr;
+    out->format = format;
+    out->notify = notify;
+    out->message = message;
+    return out;
+}
+
+// Whole frames only; a last partial frame is dropped.
+bool PrepareWaveBuffer(WaveOutput* out, WaveBuffer* buffer) {
+    if (!out || !buffer || buffer->prepared || (!buffer->data && buffer->length)) return false;
+    const WaveFormat& f = out->format;
+    uint32_t bytes = buffer->length - buffer->length % f.blockAlign;
+    uint64_t expected = (uint64_t(bytes / f.blockAlign) * AudioRate / f.rate + 64) * 4;
+    if (bytes > 0x7FFFFFFFu || expected > MaxPreparedBytes) return false;
+    PreparedSamples* p = new (std::nothrow) PreparedSamples;
+    if (!p) return false;
+    SDL_AudioStream* converter = NewConverter(f);
+    bool ok = converter && SDL_AudioStreamPut(converter, buffer->data, int(bytes)) == 0 && SDL_AudioStreamFlush(converter) == 0;
+    int available = ok ? SDL_AudioStreamAvailable(converter) : 0;
+    if (ok && available > 0) {
+        p->frames = new (std::nothrow) int16_t[size_t(available) / 2];
+        int got = p->frames ? SDL_AudioStreamGet(converter, p->frames, available) : -1;
+        ok = got >= 0;
+        p->count = ok ? uint32_t(got) / 4 : 0;
+    }
+    if (converter) SDL_FreeAudioStream(converter);
+    if (!ok) {
+        delete[] p->frames;
+        delete p;
+        return false;
+    }
+    buffer->prepared = p;
+    return true;
+}
+
+static void StopPlaying() {
+    LockAudioStream();
+    MixerStopWave();
+    UnlockAudioStream();
+    PlayingOutput = nullptr;
+    PlayingBuffer = nullptr;
+}
+
+void UnprepareWaveBuffer(WaveOutput*, WaveBuffer* buffer) {
+    if (!buffer || !buffer->prepared) return;
+    if (buffer == PlayingBuffer) StopPlaying();
+    PreparedSamples* p = static_cast<PreparedSamples*>(buffer->prepared);
+    delete[] p->frames;
+    delete p;
+    buffer->prepared = nullptr;
+}
+
+bool WriteWaveBuffer(WaveOutput* out, WaveBuffer* buffer) {
+    if (!out || !buffer || !buffer->prepared || !OpenAudioStream()) return false;
+    if (PlayingBuffer) StopPlaying();
+    const PreparedSamples* p = static_cast<const PreparedSamples*>(buffer->prepared);
+    LockAudioStream();
+    MixerStartWave(p->frames, p->count);
+    UnlockAudioStream();
+    PlayingOutput = out;
+    PlayingBuffer = buffer;
+    return true;
+}
+
+void CloseWaveOutput(WaveOutput* out) {
+    if (!out) return;
+    if (out == PlayingOutput) StopPlaying();
+    delete out;
+}
+
+void NotifyWaveEnd() {
+    if (!PlayingOutput || !PlayingBuffer) return;
+    PostMsg(PlayingOutput->notify, PlayingOutput->message, 0, LParam(PlayingBuffer));
+}
+
+void ForgetWaveOutput() {
+    PlayingOutput = nullptr;
+    PlayingBuffer = nullptr;
+}

@@ -1,0 +1,32 @@
+// MIDI playback through the sequencer: a new piece closes the one before, which stops it.
+#include "sound/midi_output.h"
+#include <cstdio>
+#include "app/app_state.h"
+
+static const char* const MidiNames[6] = {"HANA0.MID", "HANA1.MID", "HANA2.MID", "HANA3.MID", "HANA4.MID", "HANA5.MID"};
+static bool MidiOpen = false;
+static int MidiId = 0;
+
+int PlayMidiFile(int number) {
+    if (number < 0 || number > 5) return MidiNoFile;
+    char path[PathSize + 16];
+    std::snprintf(path, sizeof path, "%s/%s", ProgramDirectory, MidiNames[number]);
+    if (MidiOpen) {
+        if (int error = CloseMidiSequence(MidiId)) return error;
+        MidiOpen = false;
+    }
+    int id = 0;
+    if (int error = OpenMidiSequence(path, &id)) return error;
+    MidiId = id;
+    if (int error = PlayMidiSequence(id)) {
+        CloseMidiSequence(id);
+        return error;
+    }
+    MidiOpen = true;
+    return 0;
+}
+
+void CloseMidiFile() {
+    if (MidiOpen) CloseMidiSequence(MidiId);
+    MidiOpen = false;
+}

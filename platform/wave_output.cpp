@@ -1,12 +1,15 @@
 // Wave output: PCM samples converted to the stream's format and played from one buffer by the
 // mixer; the end of the buffer is posted to the window that opened the output.
 #include <SDL.h>
+#include <algorithm>
+#include <cstring>
 #include <new>
 #include "platform/audio.h"
 #include "platform/audio_state.h"
 
 // A buffer whose samples would take more than this in the stream's format is refused.
 constexpr uint64_t MaxPreparedBytes = uint64_t(1) << 30;
+constexpr int PaddingFrames = 4096;
 
 struct WaveOutput {
     WaveFormat format;
@@ -57,14 +60,21 @@ bool PrepareWaveBuffer(WaveOutput* out, WaveBuffer* buffer) {
     if (bytes > 0x7FFFFFFFu || expected > MaxPreparedBytes) return false;
     PreparedSamples* p = new (std::nothrow) PreparedSamples;
     if (!p) return false;
+    // The converter keeps back the last frames it has taken even when flushed, so silence
+    // follows the samples, and what it gives beyond their length is dropped.
+    uint8_t silence[PaddingFrames * 4];
+    std::memset(silence, f.bitsPerSample == 8 ? 0x80 : 0, sizeof silence);
+    uint32_t wanted = uint32_t(uint64_t(bytes / f.blockAlign) * AudioRate / f.rate);
     SDL_AudioStream* converter = NewConverter(f);
-    bool ok = converter && SDL_AudioStreamPut(converter, buffer->data, int(bytes)) == 0 && SDL_AudioStreamFlush(converter) == 0;
+    bool ok = converter && SDL_AudioStreamPut(converter, buffer->data, int(bytes)) == 0 &&
+              SDL_AudioStreamPut(converter, silence, PaddingFrames * f.blockAlign) == 0 &&
+              SDL_AudioStreamFlush(converter) == 0;
     int available = ok ? SDL_AudioStreamAvailable(converter) : 0;
     if (ok && available > 0) {
         p->frames = new (std::nothrow) int16_t[size_t(available) / 2];
         int got = p->frames ? SDL_AudioStreamGet(converter, p->frames, available) : -1;
         ok = got >= 0;
-        p->count = ok ? uint32_t(got) / 4 : 0;
+        p->count = ok ? std::min(uint32_t(got) / 4, wanted) : 0;
     }
     if (converter) SDL_FreeAudioStream(converter);
     if (!ok) {

@@ -10,6 +10,7 @@
 #include "app/sound_menu.h"
 #include "dialogs/select_back.h"
 #include "dialogs/select_game.h"
+#include "dialogs/select_sound.h"
 #include "dialogs/select_pattern.h"
 #include "dialogs/select_table_pattern.h"
 #include "dialogs/set_name.h"
@@ -50,7 +51,7 @@ static const DialogCommand DialogCommands[] = {
     {CmdCardBack, SelectBack, RepaintPanels | RepaintPlayerArea | RepaintTable, -1},
     {CmdSpeed, SetSpeed, RepaintNone, -1},
     {CmdName, SetName, RepaintNone, -1},
-    {CmdMelodies, nullptr, RepaintNone, -1},                                         // SELSOUND
+    {CmdMelodies, SelectSound, RepaintNone, -1},
     {CmdHachiHachiYaku, ShowHachiHachiCombinations, RepaintNone, -1},                // DISPYAKU
     {CmdBakappanaYaku, ShowBakappanaCombinations, RepaintNone, -1},                  // DISPYAKU
     {CmdCardList, ShowCardList, RepaintNone, -1},                                    // DISPFUDA

@@ -1,0 +1,86 @@
+// The beep melody dialog SELSOUND: seven radio buttons choose a sound event, the edit field
+// holds its melody, 再生 sounds the text as it stands (in beep mode only), 登録 stores it in the
+// settings file at once and 終了 closes. An edit not stored is lost when another event is chosen.
+#include "dialogs/select_sound.h"
+#include <cstdio>
+#include <cstring>
+#include "app/settings.h"
+#include "platform/dialog.h"
+#include "sound/beep_melody.h"
+#include "sound/sound_event.h"
+#include "table/message_dialog.h"
+
+enum : int { IdStore = 10, IdClose = 11, IdNotes = 150, IdFirstEvent = 611, IdLastEvent = 617, IdPlay = 619 };
+
+static const DialogControl SelectSoundControls[] = {
+    {ControlButton, -1, "種類", ButtonGroupBox, 12, 8, 176, 196},
+    {ControlButton, IdFirstEvent, "賽子振り", ButtonRadio | StyleGroup | StyleTabStop, 26, 30, 152, 20},
+    {ControlButton, IdFirstEvent + 1, "貴方のあがり", ButtonRadio, 26, 54, 152, 20},
+    {ControlButton, IdFirstEvent + 2, "相手のあがり", ButtonRadio, 26, 78, 152, 20},
+    {ControlButton, IdFirstEvent + 3, "札捨て", ButtonRadio, 26, 102, 152, 20},
+    {ControlButton, IdFirstEvent + 4, "相手の選択", ButtonRadio, 26, 126, 152, 20},
+    {ControlButton, IdFirstEvent + 5, "貴方の勝ち", ButtonRadio, 26, 150, 152, 20},
+    {ControlButton, IdFirstEvent + 6, "貴方の負け", ButtonRadio, 26, 174, 152, 20},
+    {ControlStatic, -1, "音符", StaticLeft, 202, 26, 60, 18},
+    {ControlEdit, IdNotes, "", StyleTabStop | StyleGroup, 202, 48, 356, 24},
+    {ControlButton, IdPlay, "再生", StyleTabStop | StyleGroup, 202, 94, 80, 26},
+    {ControlButton, IdStore, "登録", ButtonDefault | StyleTabStop, 292, 94, 80, 26},
+    {ControlButton, IdClose, "終了", StyleTabStop, 382, 94, 80, 26},
+};
+static const DialogTemplate SelectSoundTemplate = {
+    "SELSOUND", "サウンド(ﾋﾞｰﾌﾟ音)設定", DialogCaption | DialogSysMenu | DialogModalFrame, 0, 0, 572, 216,
+    SelectSoundControls, int(sizeof SelectSoundControls / sizeof SelectSoundControls[0]),
+};
+
+static int SelectedEvent = 0;
+
+static void ShowMelody(Window* dlg, int event) {
+    SelectedEvent = event;
+    SetDialogItemText(dlg, IdNotes, Melodies[event]);
+}
+
+// The text as it stands in the field, at most 63 characters.
+static void ReadNotes(Window* dlg, char* melody) {
+    char text[MelodySize] = {};
+    DialogItemText(dlg, IdNotes, text, MelodySize);
+    std::memcpy(melody, text, MelodySize);
+}
+
+static void StoreMelody(Window* dlg) {
+    ReadNotes(dlg, Melodies[SelectedEvent]);
+    char key[16];
+    std::snprintf(key, sizeof key, "SOUND_%1d", SelectedEvent);
+    WriteSettingsKey(key, Melodies[SelectedEvent]);
+}
+
+static void TryMelody(Window* dlg) {
+    ReadNotes(dlg, Melodies[MelodySlotCount - 1]);
+    PlaySoundEvent(SoundMelodyTest);
+}
+
+static bool SelectSoundProc(Window* dlg, unsigned msg, WParam wp, LParam) {
+    switch (msg) {
+    case MsgInitDialog:
+        SendDialogItemMsg(dlg, IdNotes, EditSetLimit, MelodySize - 1);
+        PlaceDialog(dlg);
+        CheckRadioButton(dlg, IdFirstEvent, IdLastEvent, IdFirstEvent);
+        ShowMelody(dlg, 0);
+        PointAtOk(dlg);
+        return true;
+    case MsgCommand: {
+        int id = CommandId(wp);
+        if (id >= IdFirstEvent && id <= IdLastEvent)
+            ShowMelody(dlg, id - IdFirstEvent);
+        else if (id == IdStore)
+            StoreMelody(dlg);
+        else if (id == IdPlay)
+            TryMelody(dlg);
+        else if (id == IdClose)
+            EndDialog(dlg, 1);
+        return true;  // every other command, Esc too, is ignored
+    }
+    }
+    return false;
+}
+
+void SelectSound(Window* owner) { RunDialog(SelectSoundTemplate, owner, SelectSoundProc); }

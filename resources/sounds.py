@@ -74,23 +74,18 @@ def _knock(out, start, amp, partials, rng):
 
 
 def dice_rattle():
-    """Dice shaken in a wooden cup and rolled out: irregular knocks that die away."""
+    """Dice knocking in a wooden cup: a few hard little knocks, 90 ms in all. The dice dialog
+    plays it on every tick of its 100 ms timer, so one after another they make the rattle."""
     rng = random.Random(7)
-    n = int(RATE * 0.95)
+    n = int(RATE * 0.09)
     out = [0.0] * n
-    t = 0.01
-    while t < 0.5:                    # the shake: dice against each other and the cup
-        amp = rng.uniform(0.4, 1.0)
+    t = 0.003
+    while t < 0.06:
+        amp = rng.uniform(0.45, 1.0)
         _knock(out, t, amp, [(rng.uniform(2600, 4800), 0.004, 1.0), (rng.uniform(1400, 2200), 0.006, 0.6),
-                             (rng.uniform(480, 700), 0.012, 0.5)], rng)
-        t += rng.uniform(0.02, 0.065)
-    gap, amp = 0.075, 0.85
-    while t < 0.92 and amp > 0.06:    # rolling out on the table: each knock softer and sooner
-        _knock(out, t, amp, [(rng.uniform(2800, 5200), 0.003, 1.0), (rng.uniform(1200, 2000), 0.005, 0.5)], rng)
-        t += gap
-        gap *= 0.8
-        amp *= 0.74
-    return _fade_out(_normalise(out, 0.7), 20)
+                             (rng.uniform(480, 700), 0.009, 0.5)], rng)
+        t += rng.uniform(0.018, 0.04)
+    return _fade_out(_normalise(out, 0.7), 12)
 
 
 WAVES = {"HANA0.WAV": card_snap, "HANA1.WAV": chime, "HANA2.WAV": dice_rattle}

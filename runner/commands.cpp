@@ -165,6 +165,6 @@ void RunLine(const ScriptLine& line) {
     else if (command == "screenshot" && words.size() == 2) {
         if (!SaveScreenshot(words[1].c_str())) ScriptError(line, "cannot write the screenshot");
     } else if (command == "auto") AutoCommand(line, words);
-    else if (command == "seed" || command == "screen") ScriptError(line, "only allowed on the first lines");
+    else if (command == "seed" || command == "screen" || command == "record") ScriptError(line, "only allowed on the first lines");
     else ScriptError(line, "unknown command");
 }

@@ -10,6 +10,7 @@
 #include "app/game_watch.h"
 #include "app/paths.h"
 #include "app/startup.h"
+#include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/dialog.h"
 #include "platform/screen.h"
@@ -73,7 +74,8 @@ int main(int argc, char** argv) {
 
     ScreenOptions options;
     options.headless = true;
-    // The first lines may give the seed and the screen size.
+    // The first lines may give the seed, the screen size and a file that records the sound.
+    std::string recording;
     while (nextLine < script.size()) {
         const ScriptLine& line = script[nextLine];
         std::vector<std::string> words = SplitWords(line.text);
@@ -84,12 +86,20 @@ int main(int argc, char** argv) {
             options.width = std::atoi(words[1].c_str());
             options.height = std::atoi(words[2].c_str());
             if (options.width < 320 || options.height < 240) ScriptError(line, "the screen is at least 320 240");
+        } else if (words[0] == "record" && words.size() == 2) {
+            recording = words[1];
         } else {
             break;
         }
         ++nextLine;
     }
     if (!OpenScreen(options)) return 2;
+    // Everything the program plays is mixed into the file on the virtual clock; closing the
+    // screen completes it.
+    if (!recording.empty() && !StartAudioRecording(recording.c_str())) {
+        std::fprintf(stderr, "hanafuda-script: %s cannot be written\n", recording.c_str());
+        return 2;
+    }
     // Script runs are programs of their own: they neither block the game nor one another.
     InstanceName = nullptr;
     // Each run starts from the default settings, so that a script replays alike whatever earlier

@@ -66,7 +66,7 @@ static int LoadSynth() {
     fluid_settings_setnum(Settings, "synth.sample-rate", AudioRate);
     fluid_settings_setint(Settings, "synth.dynamic-sample-loading", 1);
     fluid_settings_setstr(Settings, "player.timing-source", "sample");
-    fluid_settings_setint(Settings, "synth.reverb.active", 1);
+    fluid_settings_setnum(Settings, "synth.gain", 0.8);  // beside the waves and the beeps
     Synth = new_fluid_synth(Settings);
     const char* path = std::getenv("HANAFUDA_SOUNDFONT");
     if (!path || !*path) path = DefaultSoundfont;

@@ -1,0 +1,90 @@
+// MIDI pieces in wave and MIDI mode: a missing piece falls back to the event's beep melody
+// after its warning, and a new piece stops the one still playing.
+#include <gtest/gtest.h>
+#include <cmath>
+#include <cstdlib>
+#include "app/app_state.h"
+#include "platform/audio.h"
+#include "platform/clock.h"
+#include "platform/dialog.h"
+#include "platform/system.h"
+#include "recorded_sound.h"
+#include "sound/sound_event.h"
+#include "tests/app/headless_game.h"
+#include "wave_bytes.h"
+
+namespace {
+
+class MidiPlayback : public HeadlessGame {
+protected:
+    void SetUp() override {
+        HeadlessGame::SetUp();
+        WriteSettings("SOUND=1\nWAV=1\n");
+    }
+};
+
+// A one-track MIDI file at 96 ticks a quarter (120 a minute): the events after the header.
+static Bytes MidiFile(const Bytes& events) {
+    Bytes f = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96, 'M', 'T', 'r', 'k'};
+    uint32_t n = uint32_t(events.size());
+    for (int shift = 24; shift >= 0; shift -= 8) f.push_back(uint8_t(n >> shift));
+    f.insert(f.end(), events.begin(), events.end());
+    return f;
+}
+// Middle C on a piano held for ten seconds, or ten seconds of nothing.
+static const Bytes HeldNote = MidiFile({0, 0xC0, 0, 0, 0x90, 60, 100, 0x8F, 0, 0x80, 60, 0, 0, 0xFF, 0x2F, 0});
+static const Bytes Nothing = MidiFile({0x8F, 0, 0xFF, 0x2F, 0});
+
+static double Loudness(const std::vector<int16_t>& left, int fromMs, int toMs) {
+    double sum = 0;
+    size_t a = size_t(fromMs) * AudioRate / 1000, b = std::min(left.size(), size_t(toMs) * AudioRate / 1000);
+    for (size_t i = a; i < b; i++) sum += double(left[i]) * left[i];
+    return b > a ? std::sqrt(sum / double(b - a)) : 0;
+}
+
+TEST_F(MidiPlayback, AMissingPieceWarnsAndPlaysTheBeepMelody) {
+    static uint32_t start;
+    Then([] {
+        start = TickCount();
+        PlaySoundEvent(SoundHumanCombination);  // HANA1.MID is missing
+    });
+    Then([] {
+        Window* box = ActiveDialog();
+        ASSERT_TRUE(box);
+        EXPECT_STREQ(WinText(box), "ＭＩＤＩ音警告");
+        EXPECT_TRUE(DialogButton("ＭＩＤＩファイルをオープン出来ません"));
+        EXPECT_EQ(TickCount(), start);  // the warning comes first
+        start = TickCount();
+        PressKey(KeyEnter);
+    });
+    Then([] {
+        EXPECT_EQ(TickCount() - start, 4 * 136u + 181 + 272);  // melody 1, "T110L16GAGEG12>C8"
+        EXPECT_TRUE(WaveEnabled);  // MIDI warnings leave waves alone
+    });
+    Run("/T");
+}
+
+TEST_F(MidiPlayback, ANewPieceStopsTheOneStillPlaying) {
+    const char* font = std::getenv("HANAFUDA_SOUNDFONT");
+    std::vector<unsigned char> probe;
+    if (!font && !ReadWholeFile("/usr/share/sounds/sf2/default-GM.sf2", &probe)) GTEST_SKIP() << "no soundfont";
+    WriteBytes(dir + "/HANA1.MID", HeldNote);
+    WriteBytes(dir + "/HANA2.MID", Nothing);
+    std::string path = dir + "/heard.wav";
+    Then([path] {
+        ASSERT_TRUE(StartAudioRecording(path.c_str()));
+        PlaySoundEvent(SoundHumanCombination);
+        RunFor(1000);
+        PlaySoundEvent(SoundComputerCombination);
+        RunFor(1500);
+        StopAudioRecording();
+        EXPECT_EQ(ActiveDialog(), nullptr);
+    });
+    Run("/T");
+    std::vector<int16_t> left = ReadRecording(path);
+    double playing = Loudness(left, 200, 1000), stopped = Loudness(left, 2000, 2500);
+    EXPECT_GT(playing, 100.0) << stopped;
+    EXPECT_LT(stopped, playing / 50);
+}
+
+}  // namespace

@@ -55,6 +55,16 @@ static bool RenderMidi(int16_t* out, int frames) {
 
 static void Quiet(int, const char*, void*) {}
 
+// A note on a channel that the piece has given no instrument gets the General MIDI default,
+// the piano (the drum kit on channel 10), loaded only then.
+static int PlayEvent(void* synth, fluid_midi_event_t* event) {
+    fluid_synth_t* s = static_cast<fluid_synth_t*>(synth);
+    int channel = fluid_midi_event_get_channel(event);
+    if (fluid_midi_event_get_type(event) == 0x90 && !fluid_synth_get_channel_preset(s, channel))
+        fluid_synth_program_change(s, channel, 0);
+    return fluid_synth_handle_midi_event(s, event);
+}
+
 static int LoadSynth() {
     if (Synth) return MidiOk;
     if (SoundfontFailed) return MidiNoSoundfont;
@@ -66,11 +76,14 @@ static int LoadSynth() {
     fluid_settings_setnum(Settings, "synth.sample-rate", AudioRate);
     fluid_settings_setint(Settings, "synth.dynamic-sample-loading", 1);
     fluid_settings_setstr(Settings, "player.timing-source", "sample");
+    // A reset would give every channel its default instrument and load its samples; each piece
+    // chooses the instruments it plays, and only those are loaded.
+    fluid_settings_setint(Settings, "player.reset-synth", 0);
     fluid_settings_setnum(Settings, "synth.gain", 0.8);  // beside the waves and the beeps
     Synth = new_fluid_synth(Settings);
     const char* path = std::getenv("HANAFUDA_SOUNDFONT");
     if (!path || !*path) path = DefaultSoundfont;
-    if (!Synth || fluid_synth_sfload(Synth, path, 1) == FLUID_FAILED) {
+    if (!Synth || fluid_synth_sfload(Synth, path, 0) == FLUID_FAILED) {
         if (Synth) delete_fluid_synth(Synth);
         delete_fluid_settings(Settings);
         Synth = nullptr;
@@ -95,6 +108,7 @@ int OpenMidiSequence(const char* path, int* id) {
     if (Player) CloseMidiSequence(PlayerId);
     fluid_player_t* player = new_fluid_player(Synth);
     if (!player) return MidiCannotPlay;
+    fluid_player_set_playback_callback(player, PlayEvent, Synth);
     if (fluid_player_add(player, path) != FLUID_OK) {
         delete_fluid_player(player);
         return MidiNotMidiFile;
@@ -109,7 +123,11 @@ int PlayMidiSequence(int id) {
     if (!Player || id != PlayerId) return MidiNotOpen;
     if (!OpenAudioStream()) return MidiNoDevice;
     LockAudioStream();
-    fluid_synth_system_reset(Synth);
+    fluid_synth_all_sounds_off(Synth, -1);
+    for (int channel = 0; channel < 16; channel++) {
+        fluid_synth_cc(Synth, channel, 121, 0);  // controllers reset
+        fluid_synth_unset_program(Synth, channel);
+    }
     int result = fluid_player_play(Player) == FLUID_OK ? MidiOk : MidiCannotPlay;
     if (result == MidiOk) MixerSetMidi(RenderMidi);
     UnlockAudioStream();

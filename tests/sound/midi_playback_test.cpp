@@ -31,8 +31,9 @@ static Bytes MidiFile(const Bytes& events) {
     f.insert(f.end(), events.begin(), events.end());
     return f;
 }
-// Middle C on a piano held for ten seconds, or ten seconds of nothing.
-static const Bytes HeldNote = MidiFile({0, 0xC0, 0, 0, 0x90, 60, 100, 0x8F, 0, 0x80, 60, 0, 0, 0xFF, 0x2F, 0});
+// Middle C held for ten seconds, on the piano a channel has when the piece chooses none; or
+// ten seconds of nothing.
+static const Bytes HeldNote = MidiFile({0, 0x90, 60, 100, 0x8F, 0, 0x80, 60, 0, 0, 0xFF, 0x2F, 0});
 static const Bytes Nothing = MidiFile({0x8F, 0, 0xFF, 0x2F, 0});
 
 static double Loudness(const std::vector<int16_t>& left, int fromMs, int toMs) {

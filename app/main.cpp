@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     ReadScreenSetting(&options);
     if (!OpenScreen(options)) {
         std::fprintf(stderr, "hanafuda: no display can be opened, so the game cannot start.\n"
-                             "Run it on a graphical desktop (with DISPLAY or WAYLAND_DISPLAY set).\n");
+                             "Run it on a graphical desktop.\n");
         return 1;
     }
     if (!LoadFont()) {  // it says what is missing

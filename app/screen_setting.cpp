@@ -15,8 +15,7 @@ void ReadScreenSetting(ScreenOptions* options) {
     char text[24];
     ReadProfileString(SettingsSection, "SCREEN", "", text, sizeof text, SettingsPath);
     int w = 0, h = 0;
-    char rest = 0;
-    if (std::sscanf(text, "%dx%d%c", &w, &h, &rest) != 2) return;
+    if (!ParseScreenSize(text, &w, &h)) return;
     if (w < MinWidth || h < MinHeight || w > MaxSide || h > MaxSide) return;
     options->width = w;
     options->height = h;

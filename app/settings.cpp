@@ -1,6 +1,7 @@
 // The settings file: its readers, every key read when the main window is created, and the
 // keys written when it is destroyed.
 #include "app/settings.h"
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -57,24 +58,29 @@ static int ReadDigits(const char*& p, bool negative) {
     return int(negative ? -value : value);
 }
 
+// Numbers of a remembered place lie within this bound, far beyond any screen, so that sums of
+// two of them never overflow.
+static constexpr int PlaceLimit = 1000000;
+
+static bool IsPlaceSeparator(char c) { return c == ' ' || c == '\t' || c == ','; }
+
 WindowMemoryRecord ReadWindowRect(const char* text) {
     WindowMemoryRecord r;
     const char* p = text ? text : "";
     for (int i = 0; i < 4 && *p; i++) {
         bool negative = *p == '-';
         if (negative) p++;
-        r.v[i] = ReadDigits(p, negative);
-        if (*p) p++;  // the separator, whatever it is
+        r.v[i] = std::clamp(ReadDigits(p, negative), -PlaceLimit, PlaceLimit);
+        // A run of blanks and commas separates; else one character, whatever it is.
+        if (IsPlaceSeparator(*p))
+            while (IsPlaceSeparator(*p)) p++;
+        else if (*p)
+            p++;
     }
     int w = r.v[2], h = r.v[3];
     if (w > 0) {
-        long long x = r.v[0], y = r.v[1];
-        if (x > (long long)ScreenWidth - w) x = (long long)ScreenWidth - w;
-        if (x < 0) x = 0;
-        if (y > (long long)ScreenHeight - h) y = (long long)ScreenHeight - h;
-        if (y < 0) y = 0;
-        r.v[0] = int(x);
-        r.v[1] = int(y);
+        r.v[0] = std::max(std::min(r.v[0], ScreenWidth - w), 0);
+        r.v[1] = std::max(std::min(r.v[1], ScreenHeight - h), 0);
     }
     return r;
 }
@@ -212,4 +218,19 @@ void RememberWindowRect(int memory, Window* w) {
 Rect RememberedRect(const WindowMemoryRecord& m) {
     if (m.moved) return Rect{m.v[0], m.v[1], m.v[2], m.v[3]};
     return MakeRect(m.v[0], m.v[1], m.v[2], m.v[3]);
+}
+
+// A window must show its caption (and the main window its menu) and one row of cards, and
+// fit on the screen; a remembered place of any other size is not used. Its position is then
+// kept on the screen, as the reading of the file does.
+bool UsableRememberedPlace(const WindowMemoryRecord& m, bool withMenu, Rect* place) {
+    if (!m.moved && m.v[2] <= 0) return false;
+    Rect r = RememberedRect(m);
+    int minWidth = 2 * CardWidth + 2 * BorderWidth;
+    int minHeight = (withMenu ? 2 : 1) * CaptionHeight + CardHeight + 2 * BorderHeight;
+    int w = r.Width(), h = r.Height();
+    if (w < minWidth || h < minHeight || w > ScreenWidth || h > ScreenHeight) return false;
+    int x = std::clamp(r.left, 0, ScreenWidth - w), y = std::clamp(r.top, 0, ScreenHeight - h);
+    *place = MakeRect(x, y, w, h);
+    return true;
 }

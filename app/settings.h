@@ -35,8 +35,9 @@ extern WindowMemoryRecord WindowMemory[MemoryCount];
 // Digits from the start of the text; a value above 1000 starts again at 0 before the next
 // digit, so "12345" gives 5. No sign; a text that does not start with a digit gives 0.
 uint32_t ReadNumber(const char* text);
-// Four numbers x, y, width, height, each an optional '-' and digits, one separator after each;
-// with a width above 0 the window is kept on the screen.
+// Four numbers x, y, width, height, each an optional '-' and digits, separated by a run of
+// blanks and commas or by any one other character; each is bounded to ±1,000,000, and with a
+// width above 0 the window is kept on the screen.
 WindowMemoryRecord ReadWindowRect(const char* text);
 // Six comma-separated signed numbers (a run of commas is one separator; missing ones are 0).
 void ReadAreaColours(const char* text, int colours[6]);
@@ -59,3 +60,7 @@ void WriteSettingsAtExit();
 void RememberWindowRect(int memory, Window* w);
 // The outer rectangle (x, y, width, height) a memory asks for, whichever form it holds.
 Rect RememberedRect(const WindowMemoryRecord& memory);
+// The place a window is put back on: false when the memory holds none (a width of 0 or less)
+// or one too small to show the caption (with the menu) and a row of cards, or larger than the
+// screen; the window then keeps its default place. The place lies wholly on the screen.
+bool UsableRememberedPlace(const WindowMemoryRecord& memory, bool withMenu, Rect* place);

@@ -39,8 +39,8 @@ void LayOutPanels()
         if (!IsPanel(k))
             continue;
         const WindowMemoryRecord& memory = WindowMemory[MemoryPanel0 + k];
-        if (GameMode == ModePlaying && memory.v[2] != 0) {
-            Rect r = RememberedRect(memory);
+        Rect r;
+        if (GameMode == ModePlaying && UsableRememberedPlace(memory, false, &r)) {
             PlacePanel(k, r.left, r.top, r.Width(), r.Height());
         } else {
             PlacePanel(k, p.place[k].x, p.place[k].y, p.width, p.height);

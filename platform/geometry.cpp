@@ -16,5 +16,6 @@ Rect UnionRects(const Rect& a, const Rect& b) {
 }
 
 Rect OffsetRect(const Rect& r, int dx, int dy) {
-    return Rect{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
+    return Rect{SaturatedInt((long long)r.left + dx), SaturatedInt((long long)r.top + dy),
+                SaturatedInt((long long)r.right + dx), SaturatedInt((long long)r.bottom + dy)};
 }

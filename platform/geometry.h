@@ -2,6 +2,12 @@
 #pragma once
 #include <cstdint>
 
+// A 64-bit result brought back into the range of an int: sums and differences of coordinates
+// are formed in 64 bits, so no rectangle arithmetic overflows, however far apart its numbers.
+inline int SaturatedInt(long long v) {
+    return v > 2147483647LL ? 2147483647 : v < -2147483648LL ? int(-2147483647 - 1) : int(v);
+}
+
 struct Point {
     int x = 0, y = 0;
     bool operator==(const Point&) const = default;
@@ -10,8 +16,8 @@ struct Point {
 // Left and top inside, right and bottom outside.
 struct Rect {
     int left = 0, top = 0, right = 0, bottom = 0;
-    int Width() const { return right - left; }
-    int Height() const { return bottom - top; }
+    int Width() const { return SaturatedInt((long long)right - left); }
+    int Height() const { return SaturatedInt((long long)bottom - top); }
     bool Empty() const { return right <= left || bottom <= top; }
     bool Contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
     bool operator==(const Rect&) const = default;
@@ -20,7 +26,9 @@ struct Rect {
 Rect IntersectRects(const Rect& a, const Rect& b);
 Rect UnionRects(const Rect& a, const Rect& b);  // an empty rectangle counts as nothing
 Rect OffsetRect(const Rect& r, int dx, int dy);
-inline Rect MakeRect(int x, int y, int w, int h) { return Rect{x, y, x + w, y + h}; }
+inline Rect MakeRect(int x, int y, int w, int h) {
+    return Rect{x, y, SaturatedInt((long long)x + w), SaturatedInt((long long)y + h)};
+}
 
 // (red, green, blue); only the low eight bits of each value count.
 struct Rgb {

@@ -37,3 +37,6 @@ using IdleHook = bool (*)();
 void SetIdleHook(IdleHook hook);
 // Headless: processes everything due until `ms` of virtual time have passed, firing timers.
 void RunFor(uint32_t ms);
+
+// Reads "WxH" (digits, 'x', digits, nothing else, at most five digits a side); false otherwise.
+bool ParseScreenSize(const char* text, int* width, int* height);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <cstdlib>
+#include <string>
 #include <vector>
 #include "platform/clock.h"
 #include "platform/cursor_state.h"
@@ -28,8 +29,7 @@ static SDL_Cursor* ShownCursor = nullptr;
 // "WxH" with sane bounds; false leaves the values alone.
 static bool ParseSize(const char* s, int* w, int* h) {
     int a = 0, b = 0;
-    char x = 0, extra = 0;
-    if (sscanf(s, "%d%c%d%c", &a, &x, &b, &extra) != 3 || (x != 'x' && x != 'X')) return false;
+    if (!ParseScreenSize(s, &a, &b)) return false;
     if (a < 320 || b < 240 || a > 4096 || b > 4096) return false;
     *w = a;
     *h = b;
@@ -86,7 +86,14 @@ bool SdlOpenScreen(const ScreenOptions& options, int* width, int* height) {
     const char* driver = SDL_GetCurrentVideoDriver();
     const char* asked = getenv("SDL_VIDEODRIVER");
     if (driver && (!strcmp(driver, "offscreen") || !strcmp(driver, "dummy")) && !(asked && *asked)) {
-        fprintf(stderr, "hanafuda: no display can be opened (DISPLAY or WAYLAND_DISPLAY is not set)\n");
+        std::string named;
+        for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"})
+            if (const char* value = getenv(variable); value && *value)
+                named += std::string(named.empty() ? "" : " nor ") + variable + "=" + value;
+        if (!named.empty())
+            fprintf(stderr, "hanafuda: the display %s cannot be opened\n", named.c_str());
+        else
+            fprintf(stderr, "hanafuda: no display can be opened (DISPLAY or WAYLAND_DISPLAY is not set)\n");
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }

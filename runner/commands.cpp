@@ -2,6 +2,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <climits>
 #include <map>
 
 #include "app/app_state.h"
@@ -39,12 +40,10 @@ void PressKey(unsigned key, bool shift, bool alt) {
     if (shift) InjectKey(KeyShift, false);
 }
 
-static bool ParseInt(const std::string& s, long* value) {
-    if (s.empty()) return false;
-    char* end = nullptr;
-    *value = std::strtol(s.c_str(), &end, 10);
-    return *end == 0;
-}
+static bool ParseInt(const std::string& s, long long* value) { return ParseNumber(s, INT_MIN, INT_MAX, value); }
+
+// The longest `wait`: an hour of the virtual clock.
+static constexpr long long LongestWait = 3600000;
 
 // Key names of the `key` command.
 static bool KeyByName(const std::string& name, unsigned* key, bool* shift, bool* alt) {
@@ -80,7 +79,7 @@ static bool KeyByName(const std::string& name, unsigned* key, bool* shift, bool*
 }
 
 static void Menu(const ScriptLine& line, const std::string& idText) {
-    long id;
+    long long id;
     Window* main = MainWindow();
     if (!ParseInt(idText, &id)) ScriptError(line, "a menu command id is a number");
     if (!main || !IsWin(main)) ScriptError(line, "there is no main window");
@@ -91,7 +90,7 @@ static void Menu(const ScriptLine& line, const std::string& idText) {
 }
 
 static void Click(const ScriptLine& line, const std::string& idText) {
-    long id;
+    long long id;
     if (!ParseInt(idText, &id)) ScriptError(line, "a control id is a number");
     Window* dialog = ActiveDialog();
     if (!dialog) ScriptError(line, "no dialog is open");
@@ -116,7 +115,7 @@ static void Answer(const ScriptLine& line, const std::string& word) {
 }
 
 static Window* HandCardWindow(const ScriptLine& line, const std::string& entryText) {
-    long entry;
+    long long entry;
     if (!ParseInt(entryText, &entry) || entry < 0 || entry >= CardListLimit)
         ScriptError(line, "no such hand entry");
     return PlayerCardWindow[entry];
@@ -148,7 +147,7 @@ extern void StartWait(uint32_t ms);
 void RunLine(const ScriptLine& line) {
     std::vector<std::string> words = SplitWords(line.text, line.text.rfind("type ", 0) == 0 ? 1 : -1);
     const std::string& command = words[0];
-    long n;
+    long long n;
     if (command == "menu" && words.size() == 2) Menu(line, words[1]);
     else if (command == "click" && words.size() == 2) Click(line, words[1]);
     else if (command == "answer" && words.size() == 2) Answer(line, words[1]);
@@ -160,7 +159,10 @@ void RunLine(const ScriptLine& line) {
         if (!KeyByName(words[1], &key, &shift, &alt)) ScriptError(line, "unknown key");
         PressKey(key, shift, alt);
     } else if (command == "type" && words.size() == 2) InjectText(words[1].c_str());
-    else if (command == "wait" && words.size() == 2 && ParseInt(words[1], &n) && n >= 0) StartWait(uint32_t(n));
+    else if (command == "wait" && words.size() == 2) {
+        if (!ParseNumber(words[1], 0, LongestWait, &n)) ScriptError(line, "wait takes 0 to 3600000 ms");
+        StartWait(uint32_t(n));
+    }
     else if (command == "dump" && words.size() == 1) DumpState();
     else if (command == "screenshot" && words.size() == 2) {
         if (!SaveScreenshot(words[1].c_str())) ScriptError(line, "cannot write the screenshot");

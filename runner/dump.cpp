@@ -15,6 +15,8 @@
 #include "rules/dealer.h"
 #include "runner/runner.h"
 #include "runner/transcript.h"
+#include "platform/window.h"
+#include "table/window_set.h"
 
 static std::string Num(long v) { return " " + std::to_string(v); }
 
@@ -78,5 +80,13 @@ void DumpState() {
         std::to_string(BackgroundBitmap ? BackgroundWidth : 0) + "x" + std::to_string(BackgroundBitmap ? BackgroundHeight : 0) +
         " colours=";
     for (int i = 0; i < 6; ++i) s += (i ? "," : "") + std::to_string(AreaColours[i]);
+    PrintLine(s);
+    // The screen, then each of the table's windows: shown (1) or not, and its screen rectangle.
+    s = "windows" + Num(ScreenWidth) + Num(ScreenHeight);
+    Window* windows[] = {MainWindow(), PlayerArea, OpponentPanel[0], OpponentPanel[1]};
+    for (Window* w : windows) {
+        Rect r = w && IsWin(w) ? WinRect(w) : Rect{};
+        s += Num(w && IsWin(w) && IsWinShown(w)) + Num(r.left) + Num(r.top) + Num(r.right) + Num(r.bottom);
+    }
     PrintLine(s);
 }

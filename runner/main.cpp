@@ -80,12 +80,16 @@ int main(int argc, char** argv) {
         const ScriptLine& line = script[nextLine];
         std::vector<std::string> words = SplitWords(line.text);
         if (words[0] == "seed" && words.size() == 2) {
+            long long seed;
+            if (!ParseNumber(words[1], 0, 4294967295LL, &seed)) ScriptError(line, "a seed is 0 to 4294967295");
             SeedGiven = true;
-            SeedValue = unsigned(std::strtoul(words[1].c_str(), nullptr, 10));
+            SeedValue = unsigned(seed);
         } else if (words[0] == "screen" && words.size() == 3) {
-            options.width = std::atoi(words[1].c_str());
-            options.height = std::atoi(words[2].c_str());
-            if (options.width < 320 || options.height < 240) ScriptError(line, "the screen is at least 320 240");
+            long long w, h;
+            if (!ParseNumber(words[1], 320, 4096, &w) || !ParseNumber(words[2], 240, 4096, &h))
+                ScriptError(line, "the screen is 320 240 to 4096 4096");
+            options.width = int(w);
+            options.height = int(h);
         } else if (words[0] == "record" && words.size() == 2) {
             recording = words[1];
         } else {

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 
 static std::string Trim(const std::string& s) {
     size_t a = s.find_first_not_of(" \t\r\n");
@@ -13,11 +15,18 @@ static std::string Trim(const std::string& s) {
 }
 
 bool LoadScript(const char* path, std::vector<ScriptLine>* lines) {
-    std::ifstream in(path);
+    std::ifstream in(path, std::ios::binary);
     if (!in) {
         std::fprintf(stderr, "hanafuda-script: cannot read the script %s\n", path);
         return false;
     }
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ParseScript(text, lines);
+    return true;
+}
+
+void ParseScript(const std::string& text, std::vector<ScriptLine>* lines) {
+    std::istringstream in(text);
     std::string raw;
     int number = 0;
     while (std::getline(in, raw)) {
@@ -30,6 +39,15 @@ bool LoadScript(const char* path, std::vector<ScriptLine>* lines) {
         }
         if (!t.empty()) lines->push_back({number, t});
     }
+}
+
+bool ParseNumber(const std::string& word, long long low, long long high, long long* value) {
+    size_t i = word[0] == '-' ? 1 : 0;
+    if (i >= word.size() || word.size() - i > 18 || word.find_first_not_of("0123456789", i) != std::string::npos)
+        return false;
+    long long n = std::stoll(word);
+    if (n < low || n > high) return false;
+    *value = n;
     return true;
 }
 

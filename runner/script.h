@@ -11,6 +11,11 @@ struct ScriptLine {
 
 // Reads the script; false (with a message on standard error) when it cannot be read.
 bool LoadScript(const char* path, std::vector<ScriptLine>* lines);
+// The script's lines from its text.
+void ParseScript(const std::string& text, std::vector<ScriptLine>* lines);
+// A decimal number (an optional '-' and digits, nothing else) between low and high; false for
+// anything else, so that no number is taken for another.
+bool ParseNumber(const std::string& word, long long low, long long high, long long* value);
 // Splits a line into words at blanks; the rest of the line after `keepRestAfter` words is kept
 // as one word (for `type TEXT`).
 std::vector<std::string> SplitWords(const std::string& text, int keepRestAfter = -1);

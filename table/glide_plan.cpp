@@ -1,7 +1,10 @@
 // How far and how often a glide steps, from the speed setting and the glide's factor.
 #include "table/glide.h"
 
+#include <algorithm>
 #include <cstdlib>
+
+#include "app/app_state.h"
 
 int SpeedBase = 18;
 int StepDelay = 5;
@@ -19,16 +22,18 @@ void DeriveSpeed(int speed)
     }
 }
 
-// The number of steps is ten times the longer distance over SpeedBase × factor, at least one;
-// each step is the distance over that number, truncated, and the last move absorbs the rest.
+// The number of steps is ten times the longer distance over SpeedBase × factor, at least one,
+// and no more than a glide across the whole screen takes; each step is the distance over that
+// number, truncated, and the last move absorbs the rest.
 GlidePlan PlanGlide(int dx, int dy, int factor)
 {
-    int d = std::abs(dx) > std::abs(dy) ? std::abs(dx) : std::abs(dy);
+    long long d = std::max(std::llabs(dx), std::llabs(dy));
     long long per = (long long)SpeedBase * factor;
     if (per < 1)
         per = 1;
     GlidePlan plan;
-    long long steps = 10LL * d / per;
+    long long screen = std::max(ScreenWidth, ScreenHeight);
+    long long steps = std::min(10LL * d, 10LL * std::max(screen, 1LL)) / per;
     plan.steps = steps < 1 ? 1 : int(steps);
     plan.stepX = dx / plan.steps;
     plan.stepY = dy / plan.steps;

@@ -129,23 +129,23 @@ void ClearHandSelection()
     ClearCaptureHint();
 }
 
-// A remembered place counts only with a width above 0; the default "0 0 0 0" leaves the window
-// where the start of the match put it.
-static void Restore(Window* w, const WindowMemoryRecord& memory)
+// A remembered place counts only with a width above 0 and a size the window can be used at;
+// the default "0 0 0 0" leaves the window where the start of the match put it.
+static void Restore(Window* w, const WindowMemoryRecord& memory, bool withMenu)
 {
-    if (!w || memory.v[2] <= 0)
+    Rect r;
+    if (!w || !UsableRememberedPlace(memory, withMenu, &r))
         return;
-    Rect r = RememberedRect(memory);
     MoveWin(w, r.left, r.top, r.Width(), r.Height());
 }
 
 void RestoreWindowPositions()
 {
     if (Window* main = MainWindow()) {
-        Restore(main, WindowMemory[MemoryMain]);
+        Restore(main, WindowMemory[MemoryMain], true);
         UpdateWin(main);
     }
-    Restore(PlayerArea, WindowMemory[MemoryPlayerArea]);
+    Restore(PlayerArea, WindowMemory[MemoryPlayerArea], false);
 }
 
 // Without a player area on the screen, the size the start of a match gives it.

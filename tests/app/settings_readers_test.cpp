@@ -48,12 +48,61 @@ INSTANTIATE_TEST_SUITE_P(Texts, ReadWindowRectTest, testing::Values(
     RectCase{"", 0, 0, 0, 0},
     RectCase{"10 20", 10, 20, 0, 0},
     RectCase{"100,200,300,400", 100, 200, 300, 400},  // any one character separates
-    RectCase{"100  200 300 400", 100, 0, 200, 300},   // the second blank is a number with no digits
+    RectCase{"100  200 300 400", 100, 200, 300, 400},  // a run of blanks is one separator
+    RectCase{"10 , 20,,300\t 200", 10, 20, 300, 200},
+    RectCase{"10x20x300x200", 10, 20, 300, 200},       // and any other one character
+    RectCase{"0 0 2147483647 100", 0, 0, 1000000, 100},  // bounded far beyond any screen
+    RectCase{"-2147483647 0 -1 100", -1000000, 0, -1, 100},
+    RectCase{"-5 -5 -99999999999 100", -5, -5, -1000000, 100},
     RectCase{"+5 1 2 3", 0, 5, 1, 2},                 // no plus sign: '+' is a separator
     RectCase{"10 700 300 100", 10, 668, 300, 100},
     RectCase{"10 20 30 -40", 10, 20, 30, -40},        // the height is taken as it is
     RectCase{"99999999999 0 100 100", 924, 0, 100, 100},
     RectCase{"5 5 2000 2000", 0, 0, 2000, 2000}));
+
+// A place is used only at a size that shows the caption and a row of cards and fits on the
+// screen; it is then put wholly on the screen. The card is 40 × 62, the caption 20 high.
+TEST(RememberedPlace, UsedOnlyWhenTheWindowCanBeUsedThere) {
+    ScreenWidth = 1024;
+    ScreenHeight = 768;
+    CardWidth = 40;
+    CardHeight = 62;
+    CaptionHeight = 20;
+    BorderWidth = BorderHeight = 1;
+    struct Case {
+        const char* text;
+        bool withMenu;
+        bool used;
+        Rect place;
+    } cases[] = {
+        {"0 0 0 0", false, false, {}},
+        {"10 20 300 200", false, true, {10, 20, 310, 220}},
+        {"5000 -20 300 200", true, true, {724, 0, 1024, 200}},
+        {"0 0 1 1", false, false, {}},            // the hand could not be seen
+        {"0 0 300 0", false, false, {}},
+        {"0 0 300", false, false, {}},            // no height
+        {"0 0 82 84", false, true, {0, 0, 82, 84}},  // the smallest: two cards wide, caption and a row
+        {"0 0 82 84", true, false, {}},           // the main window needs its menu too
+        {"0 0 100000 100000", true, false, {}},   // larger than the screen
+        {"0 0 1024 768", true, true, {0, 0, 1024, 768}},
+        {"0 0 2147483647 100", false, false, {}},
+        {"-2147483647 0 -1 100", false, false, {}},
+        {"-5 -5 -2147483647 100", false, false, {}},
+        {"0 2750 99999999999 1000", true, false, {}},
+    };
+    for (const Case& c : cases) {
+        Rect place{-1, -1, -1, -1};
+        EXPECT_EQ(UsableRememberedPlace(ReadWindowRect(c.text), c.withMenu, &place), c.used) << c.text;
+        if (c.used) {
+            EXPECT_EQ(place, c.place) << c.text;
+        }
+    }
+    // A window moved during play: its screen rectangle, brought back onto the screen.
+    WindowMemoryRecord moved{{-500, 700, -200, 900}, true};
+    Rect place;
+    ASSERT_TRUE(UsableRememberedPlace(moved, false, &place));
+    EXPECT_EQ(place, (Rect{0, 568, 300, 768}));
+}
 
 struct ColourCase {
     const char* text;

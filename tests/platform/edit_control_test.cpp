@@ -47,6 +47,16 @@ TEST(TextWalk, CharacterBoundariesStepOverDoubleByteCharacters) {
     // A lead byte at the very end is one character of its own.
     std::string broken = "a\x82";
     EXPECT_EQ(NextCharEnd(broken, 1), 2);
+    // A NUL byte inside the string is a character like any other: the walks reach the end.
+    std::string nul("a\0\x82\0b", 5);
+    EXPECT_EQ(PreviousCharStart(nul, 5), 4);
+    EXPECT_EQ(SnapToCharStart(nul, 3), 3);
+    EXPECT_EQ(NextCharEnd(nul, 1), 2);
+    std::string into = "xy";
+    EXPECT_EQ(InsertWithinLimit(&into, 1, std::string("\0\0z", 3), 10), 3);
+    EXPECT_EQ(into, std::string("x\0\0zy", 5));
+    EXPECT_EQ(InsertWithinLimit(&into, 99, "w", 10), 1);  // a place past the end is the end
+    EXPECT_EQ(into.back(), 'w');
     EXPECT_EQ(LabelCells("ゲーム(&G)"), 9);
     EXPECT_EQ(LabelCells("&&A"), 2);
     EXPECT_EQ(LabelMnemonic("設定(&s)"), 'S');

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/app_state.h"
+
 namespace {
 
 struct GlideCase {
@@ -21,7 +23,13 @@ TEST(GlidePlanTest, StepsFollowSpeedAndFactor)
         {25, 15, -7, 100, 2, -3, 50, 5},    // truncation towards zero
         {18, 12, 0, 0, 1, 0, 0, 5},         // no distance still takes one step
         {18, 10, -300, -40, 16, -18, -2, 5},
+        // However far a glide goes, it takes no more steps than one across the 1024-pixel screen.
+        {18, 15, 2147483647, 0, 37, 58040098, 0, 5},
+        {18, 15, -2147483647 - 1, 5, 37, -58040098, 0, 5},
+        {1, 1, 99999999, -99999999, 682, 146627, -146627, 75},
     };
+    ScreenWidth = 1024;
+    ScreenHeight = 768;
     for (const GlideCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << "speed " << c.speed << " factor " << c.factor << " d ("
                                           << c.dx << ", " << c.dy << ")");

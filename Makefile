@@ -2,10 +2,14 @@
 # make test  - installs what is missing, builds, runs every test (also under the sanitizers)
 # make install [PREFIX=/usr/local] [DESTDIR=...] - the program, its launcher entry, icons and manual
 # make deb    - a Debian package hanafuda_VERSION_ARCH.deb in this folder
+# make fuzz [FUZZ_SECONDS=N] - builds the fuzz targets with clang and runs each N seconds
+# make soak [N=...] - N seeded whole matches under the sanitizers, held to the game's invariants
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+FUZZ_SECONDS ?= 60
+N ?= 200
 PREFIX ?= /usr/local
 
-.PHONY: all setup build build-asan run test test-release test-asan bench install deb clean
+.PHONY: all setup build build-asan build-soak run test test-release test-asan test-fuzz test-soak fuzz soak bench install deb clean
 
 all: build
 
@@ -30,7 +34,25 @@ test-asan: build-asan
 	ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  ctest --test-dir build-asan --output-on-failure -j $(JOBS)
 
-test: test-release test-asan
+# CI's share of the fuzzing and the soak: a few seconds a target, a few dozen matches.
+test-fuzz: setup
+	sh fuzz/run.sh 5
+
+test-soak: build-soak
+	python3 scripts/soak.py build-soak/hanafuda-script 36 --jobs $(JOBS) --timeout 600
+
+test: test-release test-asan test-fuzz test-soak
+
+fuzz: setup
+	sh fuzz/run.sh $(FUZZ_SECONDS)
+
+# The runner alone, optimised, with AddressSanitizer and UndefinedBehaviorSanitizer.
+build-soak: setup
+	cmake -S . -B build-soak -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHANAFUDA_SANITIZE=ON -DHANAFUDA_TESTS=OFF
+	cmake --build build-soak -j $(JOBS) --target hanafuda-script
+
+soak: build-soak
+	python3 scripts/soak.py build-soak/hanafuda-script $(N) --jobs $(JOBS)
 
 bench: build
 	@for b in build/bench_*; do [ -x "$$b" ] && "$$b"; done
@@ -45,4 +67,4 @@ deb: setup
 	cd build-deb && cpack
 
 clean:
-	rm -rf build build-asan build-deb
+	rm -rf build build-asan build-deb build-soak build-fuzz

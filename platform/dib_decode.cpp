@@ -156,6 +156,12 @@ Bitmap* DecodeDib(const DibLayout& dib) {
             : dib.compression == DibBitFields ? bpp != 16 && bpp != 32
             : dib.compression != DibPlain || (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32))
         return nullptr;
+    // The claimed size is held to what the data can fill before anything is allocated: every
+    // row of a plain picture, and for run-length data 255 pixels at most for each byte (a run
+    // of two bytes gives 255 pixels at the most).
+    if (rle ? (long long)dib.width * rows > 255LL * (long long)std::min<size_t>(dib.bitsSize, MaxDibPixels)
+            : dib.bitsSize / ((size_t(bpp) * size_t(dib.width) + 31) / 32 * 4) < size_t(rows))
+        return nullptr;
     Bitmap* b = CreateBitmap(dib.width, int(rows));
     if (!b) return nullptr;
     if (!(rle ? DecodeRle(dib, b) : DecodePlain(dib, b))) {

@@ -6,6 +6,7 @@
 #include "platform/control_look.h"
 #include "platform/dialog.h"
 #include "platform/help.h"
+#include "platform/help_text.h"
 #include "platform/system.h"
 #include "platform/text_layout.h"
 
@@ -34,22 +35,6 @@ std::vector<TextLine> Lines;
 Window* Pane = nullptr;
 int FirstLine = 0;
 int LinesShown = 1;
-
-// The file's bytes as text: line ends of any kind become "\n", tabs and stray zero bytes blanks.
-std::string TextOfFile(const std::vector<unsigned char>& bytes) {
-    std::string t;
-    t.reserve(bytes.size());
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        unsigned char b = bytes[i];
-        if (b == '\r') {
-            if (i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
-            b = '\n';
-        }
-        if (b == '\t' || b == 0) b = ' ';
-        t.push_back(char(b));
-    }
-    return t;
-}
 
 int LastFirstLine() { return std::max(0, int(Lines.size()) - LinesShown); }
 

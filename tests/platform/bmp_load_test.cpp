@@ -71,6 +71,7 @@ std::vector<Variant> Variants() {
         {"32 bits with alpha", MakeBmp(2, 1, 32, {}, {0, 0, 255, 0x80, 255, 0, 0, 0}), 2, 1, {0x80FF0000, 0x000000FF}},
         {"RLE8", MakeBmp(4, 2, 8, {0xFF0000, 0x00FF00}, {4, 1, 0, 0, 0, 4, 0, 1, 1, 0, 0, 1}, 1, 2), 4, 2, {R, G, G, R, G, G, G, G}},
         {"RLE8 with a jump", MakeBmp(3, 2, 8, {0x000000, 0xFFFFFF}, {1, 1, 0, 2, 1, 1, 1, 1, 0, 1}, 1, 2), 3, 2, {K, K, W, W, K, K}},
+        {"RLE8 ending at once", MakeBmp(255, 2, 8, {0x000000}, {0, 1}, 1, 1), 255, 2, std::vector<uint32_t>(510, K)},
         {"RLE4", MakeBmp(5, 1, 4, {0xFF0000, 0x00FF00, 0x0000FF}, {5, 0x12, 0, 1}, 2, 3), 5, 1, {G, B, G, B, G}},
         {"info header of 124 bytes", MakeBmp(1, 1, 24, {}, {255, 0, 0, 0}, 0, 0, 84), 1, 1, {B}},
     };
@@ -129,6 +130,9 @@ TEST(LoadBmp, LyingHeadersGiveNull) {
         {"pixel offset beyond the file", [] { Bytes f = MakeBmp(1, 1, 24, {}, {0, 0, 0, 0}); f[10] = 0xFF; f[11] = 0xFF; return f; }()},
         {"too few pixel bytes", MakeBmp(4, 4, 24, {}, {0, 0, 0, 0})},
         {"RLE stopping early", MakeBmp(2, 3, 8, {0, 0}, {2, 1, 0, 0}, 1, 2)},
+        // Run-length data gives at most 255 pixels a byte: a claim beyond is refused before the
+        // picture is made.
+        {"RLE claiming more than its bytes can fill", MakeBmp(4000, 4000, 8, {0, 0}, {0, 1}, 1, 2)},
         {"only the file header", Bytes{'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         {"empty", Bytes{}},
     };

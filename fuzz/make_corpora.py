@@ -3,8 +3,8 @@
 
   fuzz/make_corpora.py OUTPUT-FOLDER
 
-One folder per target under OUTPUT-FOLDER, made from the repository's own pictures, scripts,
-help text and settings lines, and from small BMPs of every variant drawn here. Standard
+One folder per target under OUTPUT-FOLDER, made from the repository's own pictures, sounds,
+scripts, help text and settings lines, and from small BMPs of every variant drawn here. Standard
 library only."""
 import glob
 import os
@@ -108,6 +108,17 @@ def main():
         write(os.path.join(out, "help_text"), "help%d" % k, bytes((78,)) + piece)
         write(os.path.join(out, "cp932_text"), "text%d" % k, bytes((k * 17 % 256, 10)) + piece[:300])
     write(os.path.join(out, "cp932_text"), "nul", b"\x03\x0a" + b"a\0\x82\0b\x82\xa0")
+    for path in sorted(glob.glob(os.path.join(ROOT, "resources", "generated", "HANA*.WAV"))):
+        data = open(path, "rb").read()
+        write(os.path.join(out, "wave"), os.path.basename(path), data[:8192])
+    fmt = struct.pack("<HHIIHH", 1, 1, 11025, 11025, 1, 8)
+    tiny = b"WAVE" + b"fmt " + struct.pack("<I", len(fmt)) + fmt + b"data" + struct.pack("<I", 4) + b"\x80\x81\x7f\x80"
+    write(os.path.join(out, "wave"), "tiny.wav", b"RIFF" + struct.pack("<I", len(tiny)) + tiny)
+    melodies = [b"T110O5L32ECECECECECECECECECECECL16DEF", b"T110L16GAGEG12>C8", b"T120L16FFGGAABB>C6",
+                b"T120C64", b"T120E32C32", b"T110L8G4EFG4C4D16E16F16G16F8E8D4", b"T140L4CF4.F8FAG4.F8GAFFA>CD2",
+                b"T0L0C", b"T999999L99999C#.D-.>>>>>>>>C<<<<<<<<<<C", b"O9C", b"L1C1.."]
+    for k, m in enumerate(melodies):
+        write(os.path.join(out, "melody"), "melody%d" % k, bytes((64,)) + m)
     for path in sorted(glob.glob(os.path.join(ROOT, "tests", "runner", "scripts", "*.script"))):
         write(os.path.join(out, "script"), os.path.basename(path), open(path, "rb").read())
 

@@ -145,7 +145,10 @@ void InsertLine(IniText* ini, size_t at, std::string line) {
             end = e;
             break;
         }
-    if (at > 0 && ini->ends[at - 1].empty()) ini->ends[at - 1] = end;
+    // A last line that ends in a CR keeps it: its end becomes CR LF, of which a reading takes
+    // one CR off.
+    if (at > 0 && ini->ends[at - 1].empty())
+        ini->ends[at - 1] = !ini->lines[at - 1].empty() && ini->lines[at - 1].back() == '\r' ? "\r\n" : end;
     ini->lines.insert(ini->lines.begin() + long(at), std::move(line));
     ini->ends.insert(ini->ends.begin() + long(at), end);
 }

@@ -104,6 +104,7 @@ TEST_F(ProfileFixture, WritingReplacesOrAddsOneLine) {
         {"[X]\nY=1\r\n[V]\r\n", "X", "Y", "2", "[X]\nY=2\r\n[V]\r\n"},
         {"[X]\r\r\nY=1\r\r\nZ=2\r\r\n", "X", "Y", "2", "[X]\r\r\nY=2\r\nZ=2\r\r\n"},
         {"[X]\r\nY=1", "X", "Z", "2", "[X]\r\nY=1\r\nZ=2\r\n"},
+        {"[X]\nY=1\r", "X", "Z", "2", "[X]\nY=1\r\r\nZ=2\n"},  // the CR ending the file stays Y's
     };
     for (const Case& k : cases) {
         std::remove(path.c_str());

@@ -1,19 +1,13 @@
 // Definitions of the application's shared state.
 #include "app/app_state.h"
 
-int GameMode = ModeTitle;
-int ModalOpen = 0;
 char WindowTitle[64] = "花札";
-int CurrentGame = 0;
 int ColourTarget = 0;
 
 int CardScale = 0;
 bool ScaledCards = false;
 bool OpenHands = false;
 bool ShowSoundWarnings = false;
-
-int CardWidth = 40;
-int CardHeight = 62;
 
 int ScreenWidth = 1024, ScreenHeight = 768, BorderWidth = 1, BorderHeight = 1, CaptionHeight = 20;
 int CharWidth = 8, LineHeight = 16, DialogFrameWidth = 4, DialogFrameHeight = 4;

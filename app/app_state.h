@@ -1,35 +1,18 @@
-// The application's shared state: the stage of the program, the modal flag, the main window's
-// caption, the start-up options, the file paths and the card size.
+// The application's shared state: the main window's caption, the start-up options, the screen
+// and font metrics and the file paths; the game's own state is in cards/game_state.h.
 #pragma once
+#include "cards/game_state.h"
 
 struct Window;
 
-// GameMode values.
-enum : int {
-    ModeTitle = -1,      // title screen; no game chosen since the start
-    ModeIdle = 0,        // a game is chosen, no month in progress
-    ModeDealing = 1,     // a month is being set up
-    ModeSeated = 2,      // participation decided; computer hands and dealer being settled
-    ModePlaying = 3,     // the human may play a hand card
-    ModeStockEmpty = 4,  // the last stock card is turned (also a month the human sits out)
-    ModeMatchOver = 5,   // the match-end ceremony
-};
-extern int GameMode;
-extern int ModalOpen;            // 1 while one of the program's modal dialogs is open
 extern char WindowTitle[64];     // the main window's caption while a game is chosen
-extern int CurrentGame;          // 0 none, 1 八八, 2 馬鹿っ花
 extern int ColourTarget;         // for the colour dialog: 0 the table, 1 the player area
-enum : int { GameNone = 0, GameHachiHachi = 1, GameBakappana = 2 };
 
 // Start-up options from the command line.
 extern int CardScale;            // tenths, 11 … 20, when ScaledCards
 extern bool ScaledCards;
 extern bool OpenHands;
 extern bool ShowSoundWarnings;
-
-// Card size for the whole run: 40 × 62, or scaled by CardScale.
-extern int CardWidth;
-extern int CardHeight;
 
 // Screen and font metrics read at start-up and when the main window is created.
 extern int ScreenWidth, ScreenHeight, BorderWidth, BorderHeight, CaptionHeight;

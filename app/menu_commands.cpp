@@ -20,7 +20,7 @@
 #include "opponents/select_opponents.h"
 #include "platform/dialog.h"
 #include "platform/help.h"
-#include "rules/start_month.h"
+#include "play/start_month.h"
 #include "scores/card_list_dialog.h"
 #include "scores/combination_dialog.h"
 #include "scores/score_table.h"

@@ -2,17 +2,16 @@
 // operations that move a card out of the stock and onto the field.
 #include "cards/table_state.h"
 
-#include "app/app_state.h"
+#include "cards/game_state.h"
 #include "cards/random.h"
-#include "table/card_windows.h"
 
 const int SeatHandPlace[ComputerCount] = {PlaceHand1, PlaceHand2};
 
 CardRecordEntry CardRecord[CardCount];
 FieldSlotEntry FieldSlot[FieldSlotLimit];
 StockTable Stock;
-Point DeckPosition;
-Point TurnPosition;
+TablePoint DeckPosition;
+TablePoint TurnPosition;
 CardList PlayerCardList;
 CardList SeatCardList[ComputerCount];
 
@@ -39,11 +38,6 @@ CardId DrawFromStock(int mode)
     CardRecord[card].place = PlaceTurned;
     CardRecord[card].x = TurnPosition.x;
     CardRecord[card].y = TurnPosition.y;
-    if (mode == DrawShown) {
-        bool empty = Stock.top < 0;
-        if (empty) GameMode = ModeStockEmpty;
-        ShowTurnedUpCard(card, empty);
-    }
     return card;
 }
 

@@ -2,7 +2,6 @@
 // card lists. One instance of each, reset at the start of every month.
 #pragma once
 #include "cards/cards.h"
-#include "platform/geometry.h"
 
 // CardPlace codes: where a card lies.
 enum CardPlace : int {
@@ -58,11 +57,16 @@ struct StockTable {
 };
 extern StockTable Stock;
 
+// A place on the table, in the main window's client area.
+struct TablePoint {
+    int x = 0, y = 0;
+};
+
 // Where the stock pile is drawn and every card window parks at the start of a month, and
 // where a turned-up card lies (4 pixels right of and below the deck position). The table
 // layout computes both.
-extern Point DeckPosition;
-extern Point TurnPosition;
+extern TablePoint DeckPosition;
+extern TablePoint TurnPosition;
 
 // The card lists of the human (PlayerCardList) and of computer 0 and 1 (SeatCardList). Entries
 // 0 … 6 are the dealt hand; captured cards are appended at count. Room for the seven dealt
@@ -91,15 +95,11 @@ extern CardList SeatCardList[ComputerCount];
 // Appends an entry at count and returns its index, or -1 when the list is full.
 int AppendCardEntry(CardList& list, int state, int card, int x = 0, int y = 0);
 
-// DrawFromStock modes besides a stock position (0 or more).
-enum : int {
-    DrawShown = -1,   // a random card, shown at the turn position
-    DrawSilent = -2,  // a random card, silently (dealing hands)
-};
+// The DrawFromStock mode besides a stock position (0 or more): a random card.
+enum : int { DrawRandom = -1 };
 // Takes a card out of the stock: the one at the stock position `mode`, or a random one. The card
-// gets place 5 and the turn position. In DrawShown mode its window shows at the turn position,
-// and drawing the last card sets GameMode to ModeStockEmpty and removes the deck picture.
-// Returns -1 and changes nothing when the stock is empty or the position is not in it.
+// gets place 5 and the turn position. Returns -1 and changes nothing when the stock is empty or
+// the position is not in it.
 CardId DrawFromStock(int mode);
 // The stock position that holds the card, or -1 when the card is not in the stock.
 int FindInStock(CardId card);

@@ -2,9 +2,7 @@
 // for the two table positions through their place weights.
 #include "opponents/card_choice.h"
 
-#include "app/app_state.h"
-#include "cards/table_state.h"
-#include "play/month_state.h"
+#include "cards/month_state.h"
 
 const int PlaceWeight[2][9] = {
     // human's hand, hand 1, hand 2, stock, field, turned up, human's pile, pile 1, pile 2

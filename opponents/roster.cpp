@@ -1,4 +1,4 @@
-// The roster of computer characters and the opponents chosen for the match.
+// The roster of computer characters.
 #include "opponents/roster.h"
 
 const RosterEntry Roster[RosterSize] = {
@@ -11,6 +11,3 @@ const RosterEntry Roster[RosterSize] = {
     {"後輩の天野", 90},
     {"札士の白田", 70},
 };
-
-int ChosenOpponent[MaxChosen] = {0, 1, 2, 3};
-int ChosenCount = 0;

@@ -1,10 +1,10 @@
-// The eight computer characters: names, strengths and face pictures, and the opponents chosen
-// for the match.
+// The eight computer characters: names, strengths and face pictures.
 #pragma once
+
+#include "cards/game_state.h"
 
 enum : int {
     RosterSize = 8,
-    MaxChosen = 4,       // at most four opponents in a match, at least two
     PlayerFaceIndex = 24,
     FaceCount = 25,
 };
@@ -25,8 +25,3 @@ inline const char* OpponentName(int opponent)
 inline int NormalFace(int opponent) { return opponent; }
 inline int TalkingFace(int opponent) { return opponent + 8; }
 inline int LosingFace(int opponent) { return opponent + 16; }
-
-// The opponents chosen for the match, in the order picked: chosen opponent k has match seat
-// k + 1 and opponent panel k.
-extern int ChosenOpponent[MaxChosen];
-extern int ChosenCount;

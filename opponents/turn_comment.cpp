@@ -5,7 +5,7 @@
 #include "cards/random.h"
 #include "opponents/balloon.h"
 #include "opponents/roster.h"
-#include "play/month_state.h"
+#include "cards/month_state.h"
 #include "rules/participation.h"
 
 enum : int { PraiseGain = 15, SilentBelow = 66 };

@@ -4,9 +4,20 @@
 
 #include "app/app_state.h"
 #include "cards/table_state.h"
-#include "play/month_state.h"
+#include "cards/month_state.h"
+#include "table/card_windows.h"
 #include "table/choose_field_card.h"
 #include "table/glide.h"
+
+int TurnUpStockCard()
+{
+    CardId card = DrawFromStock(DrawRandom);
+    if (!IsCard(card)) return NoCard;
+    bool empty = Stock.top < 0;
+    if (empty) GameMode = ModeStockEmpty;
+    ShowTurnedUpCard(card, empty);
+    return card;
+}
 
 int FieldCandidates(int card, int candidates[3])
 {
@@ -80,7 +91,7 @@ void PlayHumanCard(int entry)
         TurnGain -= CardPoints[played];
     }
 
-    int turned = DrawFromStock(DrawShown);
+    int turned = TurnUpStockCard();
     if (!IsCard(turned)) return;
     taken = TakeMatches(turned);
     if (taken != NoCard) {

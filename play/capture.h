@@ -8,6 +8,9 @@ enum : int {
     OverOffset = 4,  // a capturing card lies this far right of and below the card it takes
 };
 
+// Turns up a random stock card: it shows face up at the turn position, and turning up the last
+// one ends the stock (ModeStockEmpty) and removes the deck picture. -1 when the stock is empty.
+int TurnUpStockCard();
 // The field cards of the card's month, ascending; returns how many (0 … 3).
 int FieldCandidates(int card, int candidates[3]);
 // The human's half of the matching rule for a card just played or turned: with no field card

@@ -7,7 +7,7 @@
 #include "cards/table_state.h"
 #include "opponents/panels.h"
 #include "opponents/roster.h"
-#include "play/month_state.h"
+#include "cards/month_state.h"
 #include "rules/participation.h"
 #include "table/glide.h"
 #include "table/table_view.h"

@@ -6,7 +6,7 @@
 #include "cards/table_state.h"
 #include "opponents/card_choice.h"
 #include "opponents/panels.h"
-#include "play/month_state.h"
+#include "cards/month_state.h"
 #include "table/field_layout.h"
 #include "table/glide.h"
 
@@ -68,7 +68,7 @@ void ComputerTurn(int position)
     else
         CardRecord[played].place = PlaceField;
 
-    int turned = DrawFromStock(DrawShown);
+    int turned = TurnUpStockCard();
     if (IsCard(turned)) {
         PlayEvaluation tev = EvaluatePlay(position, turned);
         int before = got.n;

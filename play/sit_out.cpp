@@ -11,7 +11,7 @@
 #include "opponents/panels.h"
 #include "opponents/roster.h"
 #include "play/match.h"
-#include "play/month_state.h"
+#include "cards/month_state.h"
 #include "rules/combo_text.h"
 #include "rules/field_class.h"
 #include "rules/participation.h"

@@ -1,8 +1,7 @@
 // Building the announcement texts of hand and made combinations.
 #pragma once
 #include <cstddef>
-
-enum : int { ComboRows = 12 };
+#include "cards/month_state.h"
 
 // A combination table: name and value in 文 by row.
 struct ComboRow {

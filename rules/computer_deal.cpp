@@ -1,12 +1,9 @@
 // The stacked deal: a computer player's hand starts with a few chosen cards out of the stock.
 #include "rules/computer_deal.h"
 
-#include "app/app_state.h"
+#include "cards/month_state.h"
 #include "cards/random.h"
-#include "cards/table_state.h"
 #include "opponents/roster.h"
-#include "play/month_state.h"
-#include "rules/participation.h"
 
 // The card patterns: lists from which a run of consecutive entries is given.
 static const int AkatanPattern[] = {9, 5, 1, 2, 6, 10};
@@ -85,7 +82,7 @@ void DealComputerHand(int k)
         CardRecord[card].place = place;
     }
     while (next < HandSize) {
-        int card = DrawFromStock(DrawSilent);
+        int card = DrawFromStock(DrawRandom);
         if (card < 0) break;
         hand.entry[next++].card = card;
         CardRecord[card].place = place;

@@ -3,19 +3,8 @@
 #include "rules/dealer.h"
 
 #include <cstdio>
-#include "app/app_state.h"
 #include "cards/random.h"
-#include "opponents/balloon.h"
 #include "opponents/chat_lines.h"
-#include "opponents/panels.h"
-#include "opponents/roster.h"
-#include "play/month_state.h"
-#include "rules/participation.h"
-#include "rules/dealer_dialog.h"
-
-int DiceRoll[TablePositions][2];
-int DiceSum[TablePositions];
-int DiceRollCount = 0;
 
 const char* const RoleText[3] = {"：親", "：胴ニ", "：びき"};
 
@@ -44,14 +33,8 @@ void SeatPlayers()
         TableOpponent[p] = TableOpponent[p - 1] >= 0 ? TableOpponent[p - 1] : 0;
         TableSeat[p] = TableSeat[p - 1];
     }
-    // Panels 0 and 1 now belong to positions 1 and 2.
-    for (int p = 1; p < TablePositions; p++) {
-        SetPanelFace(p - 1, NormalFace(TableOpponent[p]));
-        SetPanelTitle(p - 1, OpponentName(TableOpponent[p]));
-    }
     throwDice(1);
     throwDice(2);
-    for (int k = 2; k < PanelCount; k++) ShowPanel(k, false);
 }
 
 int DealerByDice(int human, int first, int second)
@@ -76,28 +59,18 @@ void FormatDiceAnnouncement(int position, char* text, size_t size)
                   ChatLine(DiceSuffixes, TableOpponent[position], 0));
 }
 
-static void announceRoll(int position)
+bool DealerByLastMonth() { return MonthIndex > 0 && MonthIndex <= MatchMonths && ChosenCount <= 2; }
+
+void ChooseDealerByScores()
 {
-    char text[64];
-    FormatDiceAnnouncement(position, text, sizeof text);
-    ShowBalloon(position - 1, text, 0);
+    int last = MonthIndex - 1;
+    if (last < 0 || last >= MatchMonths) return;
+    Dealer = DealerByScores(MonthScore[TableSeat[0]][last], MonthScore[TableSeat[1]][last],
+                            MonthScore[TableSeat[2]][last]);
 }
 
-void ChooseDealer()
+void ChooseDealerByDice()
 {
-    if (MonthIndex > 0 && MonthIndex <= MatchMonths && ChosenCount <= 2) {
-        int last = MonthIndex - 1;
-        Dealer = DealerByScores(MonthScore[TableSeat[0]][last], MonthScore[TableSeat[1]][last],
-                                MonthScore[TableSeat[2]][last]);
-        return;
-    }
-    announceRoll(1);
-    announceRoll(2);
-    ModalOpen = 1;
-    RunDiceDialog();
-    ModalOpen = 0;
-    ShowBalloon(0, "", -1);
-    ShowBalloon(1, "", -1);
     for (int p = 0; p < TablePositions; p++) DiceSum[p] = DiceRoll[p][0] + DiceRoll[p][1];
     Dealer = DealerByDice(DiceSum[0], DiceSum[1], DiceSum[2]);
 }

@@ -3,11 +3,8 @@
 
 #include <cstdio>
 
-#include "app/app_state.h"
-#include "cards/table_state.h"
+#include "cards/month_state.h"
 
-int FieldClass = 0;
-int CarriedClass = 0;
 const char* const FieldClassName[FieldClassCount] = {"小場", "大場", "絶場"};
 
 static int CountOnField(const int* cards, int n)

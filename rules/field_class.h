@@ -2,11 +2,10 @@
 // and the main window's title for the month.
 #pragma once
 #include <cstddef>
+#include "cards/month_state.h"
 
 enum : int { FieldSmall = 0, FieldLarge = 1, FieldSupreme = 2, FieldClassCount = 3 };
 
-extern int FieldClass;    // the class of the current month; 八八 payments are × 2^FieldClass
-extern int CarriedClass;  // the class the next month takes without looking at its field; 0 none
 extern const char* const FieldClassName[FieldClassCount];  // "小場", "大場", "絶場"
 
 // Looks at the six field cards: one of the 20-point cards of January, March and August makes

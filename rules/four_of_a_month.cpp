@@ -29,7 +29,7 @@ bool CorrectFourOfAMonth(int* returned, int* replacement)
     if (first < 0 || Stock.top >= CardCount - 1) return false;
     // The replacement is drawn while the returned card still lies on the field, so it can
     // never be that card.
-    int card = DrawFromStock(DrawSilent);
+    int card = DrawFromStock(DrawRandom);
     if (card < 0) return false;
     Stock.top++;
     Stock.card[Stock.top] = first;

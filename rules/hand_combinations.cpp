@@ -8,8 +8,6 @@ const ComboRow HandComboTable[ComboRows] = {
     {"喰付", 20}, {"空巣", 25}, {"手四", 30}, {"はねけん", 30}, {"一二四", 35}, {"四三", 50},
 };
 
-int HandComboCount[3][ComboRows];
-
 static const CardList& HandList(int position)
 {
     return position == 0 ? PlayerCardList : SeatCardList[position == 2 ? 1 : 0];

@@ -20,8 +20,7 @@ enum HandComboRow : int {
 };
 extern const ComboRow HandComboTable[ComboRows];
 
-// Per table position, the count of each hand combination row; set by EvaluateHandCombinations.
-extern int HandComboCount[3][ComboRows];
+// HandComboCount (cards/month_state.h) is set by EvaluateHandCombinations.
 
 // The hand combinations of seven cards. `shown`, when given, receives for each of the seven
 // cards whether a computer player holding them turns that card face up.

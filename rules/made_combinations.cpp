@@ -1,10 +1,7 @@
 // The made combinations of 八八 and 馬鹿っ花 and the card points of the captured piles.
 #include "rules/made_combinations.h"
 
-#include "app/app_state.h"
-#include "cards/table_state.h"
-#include "play/month_state.h"
-#include "rules/participation.h"
+#include "cards/month_state.h"
 
 const ComboRow HachiHachiMadeTable[ComboRows] = {
     {"赤短", 35}, {"青短", 35}, {"猪鹿蝶", 35}, {"七短", 50}, {"総八", 50}, {"二八", 50},
@@ -15,8 +12,6 @@ const ComboRow BakappanaMadeTable[ComboRows] = {
     {"五光", 60}, {"四光", 40}, {"松桐芒", 20}, {"赤短", 20}, {"青短", 20}, {"雨ぞろ", 20},
     {"七短", 10}, {"七頭", 10}, {"十二カス", 10}, {"総カス", 80}, {"フケ役", 80}, {"", 0},
 };
-
-int MadeComboCount[3][ComboRows];
 
 const ComboRow* MadeComboTable(int game)
 {

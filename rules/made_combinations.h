@@ -35,8 +35,7 @@ extern const ComboRow BakappanaMadeTable[ComboRows];
 // The table of a game (CurrentGame's values).
 const ComboRow* MadeComboTable(int game);
 
-// Per table position, the count of each made combination row of the current game.
-extern int MadeComboCount[3][ComboRows];
+// MadeComboCount (cards/month_state.h) holds the counts of the current game's rows.
 
 // The card points of table position p's captured pile. In 八八 a 0-point card counts 1 (all
 // piles make 264); in 馬鹿っ花 every card counts its points (all piles make 240).

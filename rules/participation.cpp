@@ -2,12 +2,7 @@
 // human may go on at a rising fee or sit the month out.
 #include "rules/participation.h"
 
-#include "app/app_state.h"
 #include "cards/random.h"
-#include "opponents/balloon.h"
-#include "opponents/chat_lines.h"
-#include "opponents/panels.h"
-#include "rules/participation_dialog.h"
 
 static int chosen() { return ChosenCount < 0 ? 0 : ChosenCount > MaxChosen ? MaxChosen : ChosenCount; }
 
@@ -18,25 +13,23 @@ void ResetParticipation()
     OpponentsIn = chosen();
 }
 
-static void say(int panel, const LineTable& table, int line)
+static void addRemark(FoldPassResult& result, int opponent, bool folds, int line)
 {
-    ShowBalloon(panel, "", -1);
-    ShowBalloon(panel, ChatLine(table, ChosenOpponent[panel], line), 0);
+    if (result.count < MaxChosen) result.remark[result.count++] = FoldPassRemark{opponent, folds, line};
 }
 
 // An attempt that hits an opponent who has already folded is lost, so a pass makes one or two
 // of them fold at most.
-int FoldPass()
+FoldPassResult FoldPass()
 {
+    FoldPassResult result;
     int n = Random() % 2;
     while (OpponentsIn > 2 && n >= 0 && chosen() > 0) {
         int i = Random() % chosen();
         if (TakesPart[i]) {
             TakesPart[i] = 0;
             int s = Random();
-            SetPanelFace(i, LosingFace(ChosenOpponent[i]));
-            RepaintPanel(i);
-            say(i, FoldRemarks, s % 3);
+            addRemark(result, i, true, s % 3);
             OpponentsIn--;
             FoldFee[i + 1] = -CurrentFoldFee;
         }
@@ -45,21 +38,22 @@ int FoldPass()
     for (int k = 0; k < chosen(); k++) {
         int s = Random();
         if (!TakesPart[k]) continue;
-        say(k, TakePartRemarks, s % 3);
+        addRemark(result, k, false, s % 3);
         break;
     }
-    if (OpponentsIn > 2) return 0;
+    if (OpponentsIn > 2) return result;
     HumanPlays = 1;
-    return 1;
+    result.onlyConfirm = 1;
+    return result;
 }
 
-int OpenParticipation()
+FoldPassResult OpenParticipation()
 {
     CurrentFoldFee = FoldFeeStep;
     return FoldPass();
 }
 
-int ParticipationGoOn()
+FoldPassResult ParticipationGoOn()
 {
     HumanPlays = 1;
     CurrentFoldFee += FoldFeeStep;
@@ -72,12 +66,4 @@ void ParticipationFold()
     FoldFee[0] = -CurrentFoldFee;
 }
 
-void RunParticipation()
-{
-    HumanPlays = 1;
-    if (chosen() <= 2) return;
-    ModalOpen = 1;
-    RunParticipationDialog();
-    ModalOpen = 0;
-    for (int k = 0; k < chosen(); k++) ShowBalloon(k, "", -1);
-}
+bool ParticipationAsked() { return chosen() > 2; }

@@ -8,7 +8,7 @@
 
 #include "app/app_state.h"
 #include "cards/table_state.h"
-#include "play/month_state.h"
+#include "cards/month_state.h"
 #include "platform/canvas.h"
 #include "platform/clock.h"
 #include "platform/dialog.h"

@@ -7,7 +7,7 @@
 #include "cards/random.h"
 #include "cards/table_state.h"
 #include "opponents/roster.h"
-#include "play/month_state.h"
+#include "cards/month_state.h"
 #include "rules/field_class.h"
 #include "rules/hand_combinations.h"
 #include "rules/made_combinations.h"

@@ -6,7 +6,7 @@
 
 #include "app/app_state.h"
 #include "opponents/roster.h"
-#include "play/month_state.h"
+#include "cards/month_state.h"
 #include "rules/field_class.h"
 #include "rules/hand_combinations.h"
 #include "rules/made_combinations.h"

@@ -16,8 +16,8 @@ void LayoutField()
         FieldSlot[s].x = g.slot[s].x;
         FieldSlot[s].y = g.slot[s].y;
     }
-    DeckPosition = g.deck;
-    TurnPosition = g.turn;
+    DeckPosition = TablePoint{g.deck.x, g.deck.y};
+    TurnPosition = TablePoint{g.turn.x, g.turn.y};
     LayOutOverflowSlots();
 }
 

@@ -2,7 +2,7 @@
 #include "table/player_area_layout.h"
 
 #include "app/app_state.h"
-#include "play/month_state.h"
+#include "cards/month_state.h"
 #include "platform/window.h"
 #include "table/glide.h"
 #include "table/window_set.h"

@@ -6,7 +6,7 @@
 #include "cards/random.h"
 #include "cards/table_state.h"
 #include "opponents/card_choice.h"
-#include "play/month_state.h"
+#include "cards/month_state.h"
 #include "rules/hand_combinations.h"
 #include "rules/made_combinations.h"
 
@@ -20,19 +20,19 @@ void DealTable(uint32_t seed)
     CardList* lists[] = {&PlayerCardList, &SeatCardList[0], &SeatCardList[1]};
     for (int p = 0; p < 3; p++) {
         for (int i = 0; i < HandSize; i++) {
-            int c = DrawFromStock(DrawSilent);
+            int c = DrawFromStock(DrawRandom);
             CardRecord[c].place = HandPlace(p);
             lists[p]->entry[i] = CardEntry{EntryInHand, c, 0, 0};
         }
         lists[p]->count = HandSize;
     }
     for (int i = 0; i < 6; i++) {
-        int c = DrawFromStock(DrawSilent);
+        int c = DrawFromStock(DrawRandom);
         CardRecord[c].place = PlaceField;
         TakeFieldSlot(c);
     }
     for (int i = 0; i < 9; i++) {
-        int c = DrawFromStock(DrawSilent);
+        int c = DrawFromStock(DrawRandom);
         CardRecord[c].place = PilePlace(i % 3);
         if (i % 3) AppendCardEntry(SeatCardList[i % 3 - 1], EntryCaptured, c);
     }

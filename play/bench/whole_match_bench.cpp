@@ -11,7 +11,7 @@
 #include "play/match.h"
 #include "play/turns.h"
 #include "rules/participation.h"
-#include "rules/start_month.h"
+#include "play/start_month.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The table state: drawing from the stock, finding a card in it, and the field slots.
 #include <gtest/gtest.h>
 
-#include "app/app_state.h"
+#include "cards/game_state.h"
 #include "cards/random.h"
 #include "cards/table_state.h"
 
@@ -11,8 +11,8 @@ class TableState : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        DeckPosition = Point{180, 118};
-        TurnPosition = Point{184, 122};
+        DeckPosition = TablePoint{180, 118};
+        TurnPosition = TablePoint{184, 122};
         for (int s = 0; s < FieldSlotCount; s++) FieldSlot[s].x = 10 * s, FieldSlot[s].y = 100 + s;
         FieldSlot[6].x = 100;
         FieldSlot[7].x = 260;
@@ -41,11 +41,11 @@ TEST_F(TableState, ResetPutsEveryCardInTheStock)
     EXPECT_EQ(SeatCardList[1].entry[CardListLimit - 1].state, EntryInHand);
 }
 
-TEST_F(TableState, LastCardDrawnEmptiesTheStockByMode)
+// Emptying the stock is the game flow's business: the card model leaves the mode alone.
+TEST_F(TableState, LastCardDrawnEmptiesTheStockInEitherMode)
 {
     const struct { int mode; int modeAfter; } cases[] = {
-        {DrawShown, ModeStockEmpty},
-        {DrawSilent, ModePlaying},
+        {DrawRandom, ModePlaying},
         {0, ModePlaying},
     };
     for (const auto& c : cases) {
@@ -64,11 +64,11 @@ TEST_F(TableState, LastCardDrawnEmptiesTheStockByMode)
 TEST_F(TableState, RandomDrawTakesThePositionTheGeneratorNames)
 {
     SeedRandom(1);  // first number 41: position 41 % 48
-    EXPECT_EQ(DrawFromStock(DrawSilent), 41);
+    EXPECT_EQ(DrawFromStock(DrawRandom), 41);
     EXPECT_EQ(Stock.top, 46);
     EXPECT_EQ(Stock.card[41], 47);  // the old top moved into the gap
     SeedRandom(1);  // 41 % 47 is position 41 again, which now holds card 47
-    EXPECT_EQ(DrawFromStock(DrawSilent), 47);
+    EXPECT_EQ(DrawFromStock(DrawRandom), 47);
     EXPECT_EQ(Stock.card[41], 46);
 }
 
@@ -76,14 +76,13 @@ TEST_F(TableState, DrawingNeverRepeatsACardOrEmptiesPastTheEnd)
 {
     bool seen[CardCount] = {};
     for (int i = 0; i < CardCount; i++) {
-        int c = DrawFromStock(i % 2 ? DrawShown : DrawSilent);
+        int c = DrawFromStock(i % 2 ? DrawRandom : Stock.top);
         ASSERT_TRUE(IsCard(c));
         EXPECT_FALSE(seen[c]);
         seen[c] = true;
     }
-    EXPECT_EQ(GameMode, ModeStockEmpty);
     uint32_t state = RandomState();
-    EXPECT_EQ(DrawFromStock(DrawShown), -1);
+    EXPECT_EQ(DrawFromStock(DrawRandom), -1);
     EXPECT_EQ(DrawFromStock(0), -1);
     EXPECT_EQ(Stock.top, -1);
     EXPECT_EQ(RandomState(), state);

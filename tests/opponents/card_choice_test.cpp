@@ -8,7 +8,7 @@
 #include "app/app_state.h"
 #include "cards/table_state.h"
 #include "opponents/card_choice.h"
-#include "play/month_state.h"
+#include "cards/month_state.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "cards/random.h"
 #include "opponents/chat_lines.h"
 #include "play/match.h"
-#include "play/month_state.h"
+#include "cards/month_state.h"
 #include "rules/participation.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include "app/app_state.h"
 #include "cards/table_state.h"
-#include "play/month_state.h"
+#include "cards/month_state.h"
 #include "play/turns.h"
 #include "play_fixture.h"
 #include "rules/made_combinations.h"

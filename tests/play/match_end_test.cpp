@@ -6,7 +6,7 @@
 #include "cards/random.h"
 #include "cards/table_state.h"
 #include "play/match.h"
-#include "play/month_state.h"
+#include "cards/month_state.h"
 #include "rules/participation.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/dialog.h"
 #include "platform/screen.h"
 #include "play/match.h"
-#include "play/month_state.h"
+#include "cards/month_state.h"
 #include "rules/participation.h"
 
 // Glides pause between their steps; on the virtual clock the pauses take no time. The player

@@ -8,7 +8,7 @@
 #include "app/settings.h"
 #include "cards/random.h"
 #include "play/match.h"
-#include "play/month_state.h"
+#include "cards/month_state.h"
 #include "play/turns.h"
 #include "rules/field_class.h"
 #include "rules/participation.h"

@@ -5,12 +5,12 @@
 #include <string>
 #include "app/app_state.h"
 #include "cards/table_state.h"
-#include "play/month_state.h"
+#include "cards/month_state.h"
 #include "play_fixture.h"
 #include "rules/hand_combinations.h"
 #include "rules/made_combinations.h"
 #include "rules/participation.h"
-#include "rules/start_month.h"
+#include "play/start_month.h"
 #include "table/message_dialog.h"
 
 namespace {

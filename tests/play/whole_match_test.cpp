@@ -6,13 +6,13 @@
 #include "app/app_state.h"
 #include "cards/table_state.h"
 #include "play/match.h"
-#include "play/month_state.h"
+#include "cards/month_state.h"
 #include "play/turns.h"
 #include "play_fixture.h"
 #include "rules/dealer.h"
 #include "rules/made_combinations.h"
 #include "rules/participation.h"
-#include "rules/start_month.h"
+#include "play/start_month.h"
 
 namespace {
 

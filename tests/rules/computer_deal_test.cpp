@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/app_state.h"
+#include "cards/game_state.h"
 #include "cards/random.h"
 #include "cards/table_state.h"
 #include "opponents/roster.h"
-#include "play/month_state.h"
+#include "cards/month_state.h"
 #include "rules/computer_deal.h"
 #include "rules/participation.h"
 
@@ -277,7 +277,7 @@ TEST_F(StackedDeal, EveryHandIsSevenCardsOutOfTheStock)
         CurrentGame = seed % 2 ? GameHachiHachi : GameBakappana;
         CurrentFoldFee = seed % 3 ? 0 : 24;
         // The human's hand and the field first, as the month's set-up deals them.
-        for (int i = 0; i < 13; i++) CardRecord[DrawFromStock(DrawSilent)].place = i < 7 ? PlaceHand0 : PlaceField;
+        for (int i = 0; i < 13; i++) CardRecord[DrawFromStock(DrawRandom)].place = i < 7 ? PlaceHand0 : PlaceField;
         DealComputerHand(0);
         DealComputerHand(1);
         EXPECT_EQ(Stock.top, 20);

@@ -3,8 +3,8 @@
 
 #include <cstring>
 #include "cards/random.h"
-#include "play/match.h"
-#include "play/month_state.h"
+#include "rules/settlement.h"
+#include "cards/month_state.h"
 #include "rules/dealer.h"
 #include "rules/participation.h"
 
@@ -118,25 +118,25 @@ TEST_F(Seating, TheDealerFollowsLastMonthOnlyWithTwoOpponents)
     SeatPlayers();
     MonthIndex = 1;
     MonthScore[0][0] = -10, MonthScore[1][0] = 25, MonthScore[2][0] = -15;
-    uint32_t before = RandomState();
-    ChooseDealer();
+    ASSERT_TRUE(DealerByLastMonth());
+    ChooseDealerByScores();
     EXPECT_EQ(Dealer, 1);
-    EXPECT_EQ(RandomState(), before);
 
     MonthIndex = 0;
-    ChooseDealer();
-    EXPECT_NE(RandomState(), before);
-    EXPECT_EQ(Dealer, DealerByDice(DiceSum[0], DiceSum[1], DiceSum[2]));
+    EXPECT_FALSE(DealerByLastMonth());
+    DiceRoll[0][0] = 5, DiceRoll[0][1] = 0;
+    DiceRoll[1][0] = 2, DiceRoll[1][1] = 4;
+    DiceRoll[2][0] = 1, DiceRoll[2][1] = 1;
+    ChooseDealerByDice();
+    EXPECT_EQ(Dealer, 1);
     // The panels still show the dice as thrown.
-    EXPECT_EQ(DiceSum[1], DiceRoll[1][0] + DiceRoll[1][1]);
+    EXPECT_EQ(DiceSum[1], 6);
 
     ChosenCount = 3;
     ResetParticipation();
     SeatPlayers();
     MonthIndex = 1;
-    before = RandomState();
-    ChooseDealer();
-    EXPECT_NE(RandomState(), before);
+    EXPECT_FALSE(DealerByLastMonth());
 }
 
 TEST(DiceDialog, TheDiceTumbleTwentyToTwentyNineTicksAndThenStand)

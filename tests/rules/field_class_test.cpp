@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "app/app_state.h"
+#include "cards/game_state.h"
 #include "cards/table_state.h"
 #include "rules/field_class.h"
 

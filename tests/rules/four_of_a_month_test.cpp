@@ -37,7 +37,7 @@ TEST(FourOfAMonth, TheMonthsFirstCardGoesBackAndARandomCardTakesItsSlot)
             SeedRandom(seed);
             DealField(c.field);
             int slot = CardRecord[c.returned].slot;
-            Point at{CardRecord[c.returned].x, CardRecord[c.returned].y};
+            TablePoint at{CardRecord[c.returned].x, CardRecord[c.returned].y};
             int top = Stock.top;
             int returned = -1, replacement = -1;
             ASSERT_TRUE(CorrectFourOfAMonth(&returned, &replacement));

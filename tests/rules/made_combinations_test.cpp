@@ -4,9 +4,9 @@
 #include <map>
 #include <vector>
 
-#include "app/app_state.h"
+#include "cards/game_state.h"
 #include "cards/table_state.h"
-#include "play/month_state.h"
+#include "cards/month_state.h"
 #include "rules/made_combinations.h"
 #include "rules/participation.h"
 

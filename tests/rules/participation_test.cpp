@@ -4,7 +4,7 @@
 
 #include <cstring>
 #include "cards/random.h"
-#include "play/match.h"
+#include "rules/settlement.h"
 #include "rules/participation.h"
 
 namespace {
@@ -39,7 +39,15 @@ TEST_F(Participation, WithThreeOpponentsOneFoldsAndTheHumanOnlyConfirms)
     for (uint32_t seed = 1; seed <= 60; seed++) {
         SeedRandom(seed);
         Choose(3);
-        EXPECT_EQ(OpenParticipation(), 1);
+        FoldPassResult pass = OpenParticipation();
+        EXPECT_EQ(pass.onlyConfirm, 1);
+        // The one who folds says so first, then the first one still in says it goes on.
+        ASSERT_EQ(pass.count, 2);
+        EXPECT_TRUE(pass.remark[0].folds);
+        EXPECT_EQ(TakesPart[pass.remark[0].opponent], 0);
+        EXPECT_FALSE(pass.remark[1].folds);
+        EXPECT_EQ(pass.remark[1].opponent, TakesPart[0] ? 0 : 1);
+        for (int i = 0; i < pass.count; i++) EXPECT_LT(unsigned(pass.remark[i].line), 3u);
         EXPECT_EQ(CurrentFoldFee, 12);
         EXPECT_EQ(OpponentsIn, 2);
         EXPECT_EQ(Folded(12), 1);
@@ -54,7 +62,7 @@ TEST_F(Participation, WithFourOpponentsTheHumanMayGoOnOrSitOut)
     for (uint32_t seed = 1; seed <= 100; seed++) {
         SeedRandom(seed);
         Choose(4);
-        if (OpenParticipation()) {
+        if (OpenParticipation().onlyConfirm) {
             EXPECT_EQ(OpponentsIn, 2);
             EXPECT_EQ(Folded(12), 2);
             closed++;
@@ -68,7 +76,7 @@ TEST_F(Participation, WithFourOpponentsTheHumanMayGoOnOrSitOut)
             if (!TakesPart[k]) first = k;
 
         // 行く: the fee rises to 24, and whoever folds in this pass pays 24.
-        int done = ParticipationGoOn();
+        int done = ParticipationGoOn().onlyConfirm;
         EXPECT_EQ(CurrentFoldFee, 24);
         EXPECT_EQ(HumanPlays, 1);
         for (int k = 0; k < 4; k++) {
@@ -91,16 +99,11 @@ TEST_F(Participation, WithFourOpponentsTheHumanMayGoOnOrSitOut)
 
 TEST_F(Participation, TwoOpponentsPlayWithoutAsking)
 {
-    SeedRandom(5);
-    Choose(2);
-    uint32_t before = RandomState();
-    HumanPlays = 0;
-    RunParticipation();
-    EXPECT_EQ(HumanPlays, 1);
-    EXPECT_EQ(RandomState(), before);
-    EXPECT_EQ(OpponentsIn, 2);
-    EXPECT_EQ(FoldFee[1], 0);
-    EXPECT_EQ(FoldFee[2], 0);
+    for (int count : {2, 3, 4}) {
+        Choose(count);
+        EXPECT_EQ(ParticipationAsked(), count > 2) << count << " opponents";
+        EXPECT_EQ(OpponentsIn, count);
+    }
 }
 
 TEST_F(Participation, APassThatFindsTwoLeftMakesNobodyFold)
@@ -110,7 +113,7 @@ TEST_F(Participation, APassThatFindsTwoLeftMakesNobodyFold)
     TakesPart[0] = TakesPart[3] = 0;
     OpponentsIn = 2;
     CurrentFoldFee = 12;
-    EXPECT_EQ(FoldPass(), 1);
+    EXPECT_EQ(FoldPass().onlyConfirm, 1);
     EXPECT_EQ(TakesPart[1], 1);
     EXPECT_EQ(TakesPart[2], 1);
 }

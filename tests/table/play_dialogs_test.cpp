@@ -4,7 +4,7 @@
 
 #include "platform/dialog.h"
 #include "rules/dealer.h"
-#include "rules/dealer_dialog.h"
+#include "play/dealer_dialog.h"
 #include "table/choose_field_card.h"
 #include "tests/table/table_windows_fixture.h"
 
@@ -87,11 +87,15 @@ TEST_F(PlayDialogs, TheDiceCannotBeConfirmedWhileTheyRoll)
         PressButton(dlg, 10);
         return true;
     });
+    MonthIndex = 0;
     uint32_t start = TickCount();
-    RunDiceDialog();
+    ChooseDealer();
     SetIdleHook(nullptr);
     EXPECT_EQ(stillOpen, 1);
     EXPECT_EQ(DiceRollCount, 0);
+    EXPECT_EQ(ModalOpen, 0);
+    EXPECT_EQ(Dealer, DealerByDice(DiceSum[0], DiceSum[1], DiceSum[2]));
+    EXPECT_EQ(DiceSum[0], DiceRoll[0][0] + DiceRoll[0][1]);
     // 20 … 29 ticks of 100 ms.
     EXPECT_GE(TickCount() - start, 2000u);
     EXPECT_LT(TickCount() - start, 3000u);

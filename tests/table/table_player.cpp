@@ -6,7 +6,7 @@
 #include "cards/table_state.h"
 #include "platform/dialog.h"
 #include "platform/watch.h"
-#include "play/month_state.h"
+#include "cards/month_state.h"
 
 namespace {
 

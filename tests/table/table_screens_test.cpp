@@ -14,7 +14,7 @@
 #include "cards/table_state.h"
 #include "opponents/panel_state.h"
 #include "play/match.h"
-#include "play/month_state.h"
+#include "cards/month_state.h"
 #include "platform/canvas.h"
 #include "tests/table/table_player.h"
 

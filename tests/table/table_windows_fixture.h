@@ -15,7 +15,7 @@
 #include "platform/clock.h"
 #include "platform/screen.h"
 #include "platform/window.h"
-#include "play/month_state.h"
+#include "cards/month_state.h"
 #include "rules/participation.h"
 #include "table/glide.h"
 #include "table/window_set.h"

@@ -9,7 +9,7 @@
 #include "app/settings.h"
 #include "cards/table_state.h"
 #include "opponents/roster.h"
-#include "play/month_state.h"
+#include "cards/month_state.h"
 #include "rules/field_class.h"
 #include "rules/participation.h"
 #include "table/card_windows.h"

@@ -4,10 +4,10 @@
 
 #include <cstring>
 #include <vector>
-#include "app/app_state.h"
+#include "cards/game_state.h"
 #include "cards/table_state.h"
-#include "play/match.h"
-#include "play/month_state.h"
+#include "rules/settlement.h"
+#include "cards/month_state.h"
 #include "rules/field_class.h"
 #include "rules/hand_combinations.h"
 #include "rules/made_combinations.h"

@@ -1,12 +1,11 @@
 // The settlement of a month: combinations and card points into month scores, the fold fees
 // paid out to the month's best, the running totals and the reset at the start of a match.
-#include "play/match.h"
+#include "rules/settlement.h"
 
-#include "app/app_state.h"
-#include "cards/table_state.h"
 #include "rules/field_class.h"
 #include "rules/hand_combinations.h"
 #include "rules/made_combinations.h"
+#include "opponents/roster.h"
 #include "rules/participation.h"
 
 enum : int { HachiHachiAverage = 88, BakappanaAverage = 80, FukeLimit = -60, BakappanaRows = 11 };

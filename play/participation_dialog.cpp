@@ -1,10 +1,14 @@
 // The participation dialog (SANNKA, 参加宣言): the fee on offer, and whether the human goes on
 // (行く) or sits the month out (下りる); once only three players are left, just 了解.
-#include "rules/participation_dialog.h"
+#include "play/participation_dialog.h"
 
 #include <cstdio>
 
 #include "app/app_state.h"
+#include "opponents/balloon.h"
+#include "opponents/chat_lines.h"
+#include "opponents/panels.h"
+#include "opponents/roster.h"
 #include "platform/dialog.h"
 #include "platform/window.h"
 #include "rules/participation.h"
@@ -17,6 +21,26 @@ static void ShowFee(Window* dlg)
     char text[16];
     std::snprintf(text, sizeof text, "%d", CurrentFoldFee);
     SetDialogItemText(dlg, IdFee, text);
+}
+
+static void Say(int panel, const LineTable& table, int line)
+{
+    ShowBalloon(panel, "", -1);
+    ShowBalloon(panel, ChatLine(table, ChosenOpponent[panel], line), 0);
+}
+
+// Each opponent who folds loses face and says so; then one still in says it goes on.
+static int ShowFoldPass(const FoldPassResult& pass)
+{
+    for (int i = 0; i < pass.count; i++) {
+        const FoldPassRemark& r = pass.remark[i];
+        if (r.folds) {
+            SetPanelFace(r.opponent, LosingFace(ChosenOpponent[r.opponent]));
+            RepaintPanel(r.opponent);
+        }
+        Say(r.opponent, r.folds ? FoldRemarks : TakePartRemarks, r.line);
+    }
+    return pass.onlyConfirm;
 }
 
 // After a pass of fold decisions: with at most two opponents left the human plays and can
@@ -38,7 +62,7 @@ static bool ParticipationProc(Window* dlg, unsigned msg, WParam wp, LParam)
     case MsgInitDialog:
         ShowWin(DialogItem(dlg, IdOk), false);
         PlaceDialog(dlg);
-        AfterPass(dlg, OpenParticipation());
+        AfterPass(dlg, ShowFoldPass(OpenParticipation()));
         PointAtOk(dlg);
         return true;
     case MsgCommand: {
@@ -48,7 +72,7 @@ static bool ParticipationProc(Window* dlg, unsigned msg, WParam wp, LParam)
             return true;
         switch (CommandId(wp)) {
         case IdGoOn:
-            AfterPass(dlg, ParticipationGoOn());
+            AfterPass(dlg, ShowFoldPass(ParticipationGoOn()));
             break;
         case IdFold:
             ParticipationFold();
@@ -64,12 +88,12 @@ static bool ParticipationProc(Window* dlg, unsigned msg, WParam wp, LParam)
     return false;
 }
 
-void RunParticipationDialog()
+static void RunParticipationDialog()
 {
     // Without a table on the screen (the game flow run on its own) nobody can answer: the
     // player goes on once and then sits the month out.
     if (!MainWindow()) {
-        if (!OpenParticipation() && !ParticipationGoOn())
+        if (!ShowFoldPass(OpenParticipation()) && !ShowFoldPass(ParticipationGoOn()))
             ParticipationFold();
         return;
     }
@@ -95,4 +119,14 @@ void RunParticipationDialog()
     tpl.controls = controls;
     tpl.controlCount = int(sizeof controls / sizeof controls[0]);
     RunDialog(tpl, MainWindow(), ParticipationProc);
+}
+
+void RunParticipation()
+{
+    HumanPlays = 1;
+    if (!ParticipationAsked()) return;
+    ModalOpen = 1;
+    RunParticipationDialog();
+    ModalOpen = 0;
+    for (int k = 0; k < ChosenCount && k < MaxChosen; k++) ShowBalloon(k, "", -1);
 }

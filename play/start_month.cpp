@@ -1,6 +1,6 @@
-// The set-up of a month: the table reset, the human's hand and the field dealt, the field
+// The set-up of a month, as the player sees it: the table reset, the human's hand and the field dealt, the field
 // class, participation, seating and dealer, the hand announcements and the opening plays.
-#include "rules/start_month.h"
+#include "play/start_month.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -12,8 +12,11 @@
 #include "opponents/chat_lines.h"
 #include "opponents/panels.h"
 #include "opponents/roster.h"
-#include "play/month_state.h"
+#include "cards/month_state.h"
 #include "play/turns.h"
+#include "play/capture.h"
+#include "play/dealer_dialog.h"
+#include "play/participation_dialog.h"
 #include "rules/computer_deal.h"
 #include "rules/dealer.h"
 #include "rules/field_class.h"
@@ -63,7 +66,7 @@ static bool handOrder(const CardEntry& a, const CardEntry& b)
 static void dealHuman()
 {
     for (int i = 0; i < HandSize; i++) {
-        int c = DrawFromStock(DrawSilent);
+        int c = DrawFromStock(DrawRandom);
         PlayerCardList.entry[i] = CardEntry{EntryInHand, c, 0, 0};
         if (IsCard(c)) CardRecord[c].place = PlaceHand0;
     }
@@ -90,7 +93,7 @@ static void glideToSlot(int card)
 static void dealField()
 {
     for (int i = 0; i < FieldCards; i++) {
-        int c = DrawFromStock(DrawShown);
+        int c = TurnUpStockCard();
         if (!IsCard(c)) continue;
         CardRecord[c].place = PlaceField;
         TakeFieldSlot(c);
@@ -116,6 +119,16 @@ static void decideClassAndTitle()
     ShowWindowTitle();
     char text[128];
     if (FormatFieldClassMessage(text, sizeof text)) ShowGameMessage(text, "場設定");
+}
+
+// Panels 0 and 1 now belong to positions 1 and 2; the panels of the others are hidden.
+static void showSeating()
+{
+    for (int p = 1; p < TablePositions; p++) {
+        SetPanelFace(p - 1, NormalFace(TableOpponent[p]));
+        SetPanelTitle(p - 1, OpponentName(TableOpponent[p]));
+    }
+    for (int k = 2; k < PanelCount; k++) ShowPanel(k, false);
 }
 
 // The player area and the two panels show their player's name with its role.
@@ -182,6 +195,7 @@ void StartMonth()
         return;
     }
     SeatPlayers();
+    showSeating();
     DealComputerHand(0);
     DealComputerHand(1);
     LayOutPanels();

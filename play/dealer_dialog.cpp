@@ -1,11 +1,12 @@
 // The dice dialog (OYAGIME, 親決め・賽振り): the human throws two dice for the dealer. The dice
 // tumble from the first paint; 賽振り sets them rolling for 20 … 29 ticks, and 了解 confirms once
 // they have stopped.
-#include "rules/dealer_dialog.h"
+#include "play/dealer_dialog.h"
 
 #include "app/app_state.h"
 #include "app/bitmaps.h"
 #include "app/settings.h"
+#include "opponents/balloon.h"
 #include "platform/canvas.h"
 #include "platform/dialog.h"
 #include "platform/window.h"
@@ -94,7 +95,7 @@ static bool DiceProc(Window* dlg, unsigned msg, WParam wp, LParam)
     return false;
 }
 
-void RunDiceDialog()
+static void RunDiceDialog()
 {
     // Without a table on the screen the dice are thrown at once and confirmed when they stop.
     if (!MainWindow()) {
@@ -121,4 +122,27 @@ void RunDiceDialog()
     tpl.controls = controls;
     tpl.controlCount = int(sizeof controls / sizeof controls[0]);
     RunDialog(tpl, MainWindow(), DiceProc);
+}
+
+static void AnnounceRoll(int position)
+{
+    char text[64];
+    FormatDiceAnnouncement(position, text, sizeof text);
+    ShowBalloon(position - 1, text, 0);
+}
+
+void ChooseDealer()
+{
+    if (DealerByLastMonth()) {
+        ChooseDealerByScores();
+        return;
+    }
+    AnnounceRoll(1);
+    AnnounceRoll(2);
+    ModalOpen = 1;
+    RunDiceDialog();
+    ModalOpen = 0;
+    ShowBalloon(0, "", -1);
+    ShowBalloon(1, "", -1);
+    ChooseDealerByDice();
 }

@@ -169,6 +169,8 @@ def run_one(runner, seed, timeout, settings_text=None, keep=False, max_seconds=0
             done = subprocess.run([runner, path] + args, capture_output=True, timeout=timeout, env=env)
         except subprocess.TimeoutExpired:
             return seed, "hang", ["no end within %d s" % timeout]
+        except OSError as e:  # e.g. the runner being rebuilt meanwhile
+            return seed, "crash", ["the runner cannot be started: %s" % e]
         elapsed = time.monotonic() - start
         if max_seconds and elapsed > max_seconds:
             return seed, "hang", ["%.1f s, more than %d s" % (elapsed, max_seconds)]

@@ -3,9 +3,7 @@
 // loaded at once, in either mode; 取消 gives back the colour only.
 #include "dialogs/select_table_pattern.h"
 #include <cstdio>
-#include <cstring>
 #include <string>
-#include "app/app_state.h"
 #include "app/settings.h"
 #include "bitmap/background.h"
 #include "bitmap/picture_folders.h"

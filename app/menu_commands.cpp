@@ -25,6 +25,7 @@
 #include "scores/combination_dialog.h"
 #include "scores/score_table.h"
 #include "table/capture_hint.h"
+#include "table/game_dialog.h"
 #include "table/window_set.h"
 
 
@@ -60,9 +61,7 @@ static const DialogCommand DialogCommands[] = {
 static void RunDialogCommand(Window* main, const DialogCommand& c) {
     if (c.colourTarget >= 0) ColourTarget = c.colourTarget;
     ClearCaptureHint();
-    ModalOpen = 1;
-    if (c.open) c.open(main);
-    ModalOpen = 0;
+    if (c.open) WithModalOpen([&] { c.open(main); });
     if (c.repaint & RepaintPanels)
         for (int k = 0; k < ChosenCount && k < OpponentPanelCount; k++) RepaintPanel(k);  // with its cards
     if (c.repaint & RepaintPlayerArea) RepaintWindow(PlayerArea);

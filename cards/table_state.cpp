@@ -82,6 +82,13 @@ void LayOutOverflowSlots()
     }
 }
 
+int CountCardsAt(const CardSet& set, int place)
+{
+    int n = 0;
+    for (int i = 0; i < set.count; i++) n += CardRecord[set.cards[i]].place == place;
+    return n;
+}
+
 void ResetCardModel()
 {
     for (int s = 0; s < FieldSlotLimit; s++) FieldSlot[s].card = -1;

@@ -1,7 +1,7 @@
 // The table state of a month: where each card lies, the field slots, the stock and the players'
 // card lists. One instance of each, reset at the start of every month.
 #pragma once
-#include "cards/cards.h"
+#include "cards/card_sets.h"
 
 // CardPlace codes: where a card lies.
 enum CardPlace : int {
@@ -113,6 +113,9 @@ void FreeFieldSlot(CardId card);
 // in the gap left of the pile, the second in the gap right of it, further pairs a quarter card
 // lower each. Run by TakeFieldSlot before it hands one out, and by the field layout.
 void LayOutOverflowSlots();
+
+// How many cards of the set lie at the place.
+int CountCardsAt(const CardSet& set, int place);
 
 // The start of a month: every card in the stock (entry i is card i) with place 3 at the deck
 // position, every slot free, every list entry in state 1 (its card is left for the deal to

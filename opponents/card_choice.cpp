@@ -3,6 +3,7 @@
 #include "opponents/card_choice.h"
 
 #include "cards/month_state.h"
+#include "rules/matching.h"
 
 const int PlaceWeight[2][9] = {
     // human's hand, hand 1, hand 2, stock, field, turned up, human's pile, pile 1, pile 2
@@ -18,18 +19,11 @@ static int Weight(const int* row, int card)
     return place >= 0 && place < 9 ? row[place] : 0;
 }
 
-static int AverageWeight(const int* row, const int* cards, int n)
+static int AverageWeight(const int* row, const CardSet& set)
 {
     int sum = 0;
-    for (int i = 0; i < n; i++) sum += Weight(row, cards[i]);
-    return sum / n;
-}
-
-static bool IsIn(int card, const int* cards, int n)
-{
-    for (int i = 0; i < n; i++)
-        if (cards[i] == card) return true;
-    return false;
+    for (int i = 0; i < set.count; i++) sum += Weight(row, set.cards[i]);
+    return sum / set.count;
 }
 
 // The player's cards of a given point value that are face down in its hand or captured.
@@ -52,19 +46,14 @@ static int OwnCardsOfPoints(int position, int points)
 // cards; in 馬鹿っ花 likewise 5 10-point cards.
 int CardValue(int position, int card)
 {
-    static const int akatan[] = {1, 5, 9};
-    static const int aotan[] = {21, 33, 37};
-    static const int bright[] = {0, 8, 28, 40, 44};
-    static const int inoshikacho[] = {20, 24, 36};
-    static const int rain[] = {40, 41, 42, 43};
     if (!IsCard(card)) return 0;
     const int* w = WeightRow(position);
     int points = CardPoints[card];
     bool late = HumanHandCount < 6;
     int v = 1;
-    if (IsIn(card, akatan, 3)) v = AverageWeight(w, akatan, 3);
-    if (IsIn(card, aotan, 3)) v = AverageWeight(w, aotan, 3);
-    if (IsIn(card, bright, 5)) v = AverageWeight(w, bright, 5);
+    if (InSet(AkatanSet, card)) v = AverageWeight(w, AkatanSet);
+    if (InSet(AotanSet, card)) v = AverageWeight(w, AotanSet);
+    if (InSet(BrightSet, card)) v = AverageWeight(w, BrightSet);
     if (points == 5 && late) {
         v += OwnCardsOfPoints(position, 5);
         if (v < 5) v = 0;
@@ -74,13 +63,13 @@ int CardValue(int position, int card)
         if (v < 10) v = 0;
     }
     if (CurrentGame != GameBakappana) {
-        if (IsIn(card, inoshikacho, 3)) v = AverageWeight(w, inoshikacho, 3);
+        if (InSet(InoshikachoSet, card)) v = AverageWeight(w, InoshikachoSet);
     } else {
         if (points == 10 && late) {
             v += OwnCardsOfPoints(position, 10);
             if (v < 5) v = 0;
         }
-        if (IsIn(card, rain, 4)) v = AverageWeight(w, rain, 4);
+        if (InSet(RainSet, card)) v = AverageWeight(w, RainSet);
     }
     return v < 0 ? 0 : v;
 }
@@ -93,13 +82,13 @@ PlayEvaluation EvaluatePlay(int position, int card)
     PlayEvaluation e{0, 0, {-1, -1, -1}};
     if (!IsCard(card)) return e;
     int m = CardMonth(card);
+    e.n = FieldCandidates(card, e.candidates);
     int a1 = 0, a2 = 0, s = 0, k = 0;
     for (int c = MonthCard(m, 0); c <= MonthCard(m, 3); c++) {
         switch (CardRecord[c].place) {
         case PlaceHand1: a1++; break;
         case PlaceHand2: a2++; break;
         case PlaceStock: s++; break;
-        case PlaceField: if (e.n < 3) e.candidates[e.n++] = c; break;
         case PlacePile0: case PlacePile1: case PlacePile2: k++; break;
         default: break;
         }

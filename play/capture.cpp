@@ -5,6 +5,7 @@
 #include "app/app_state.h"
 #include "cards/table_state.h"
 #include "cards/month_state.h"
+#include "rules/matching.h"
 #include "table/card_windows.h"
 #include "table/choose_field_card.h"
 #include "table/glide.h"
@@ -17,17 +18,6 @@ int TurnUpStockCard()
     if (empty) GameMode = ModeStockEmpty;
     ShowTurnedUpCard(card, empty);
     return card;
-}
-
-int FieldCandidates(int card, int candidates[3])
-{
-    int n = 0;
-    if (!IsCard(card)) return 0;
-    for (int k = 0; k < CardsPerMonth && n < 3; k++) {
-        int c = MonthCard(CardMonth(card), k);
-        if (c != card && CardRecord[c].place == PlaceField) candidates[n++] = c;
-    }
-    return n;
 }
 
 static void captureForHuman(int card)
@@ -43,11 +33,7 @@ static void captureForHuman(int card)
 static int chooseOfTwo(int first, int second)
 {
     if (CardPoints[first] == CardPoints[second]) return first;
-    int saved = ModalOpen;
-    ModalOpen = 1;
-    int chosen = ChooseFieldCard(first, second);
-    ModalOpen = saved;
-    return chosen == second ? second : first;
+    return ChooseFieldCard(first, second);
 }
 
 int TakeMatches(int card)
@@ -60,13 +46,10 @@ int TakeMatches(int card)
         return NoCard;
     }
     CardRecord[card].place = PlacePile0;
-    if (n == 2) {
-        int taken = chooseOfTwo(cand[0], cand[1]);
-        captureForHuman(taken);
-        return taken;
-    }
-    for (int i = 0; i < n; i++) captureForHuman(cand[i]);
-    return cand[0];
+    int taken[3];
+    int k = MatchesTaken(cand, n, n == 2 ? chooseOfTwo(cand[0], cand[1]) : NoCard, taken);
+    for (int i = 0; i < k; i++) captureForHuman(taken[i]);
+    return taken[0];
 }
 
 void PlayHumanCard(int entry)
@@ -82,12 +65,12 @@ void PlayHumanCard(int entry)
         e.state = EntryWaiting;
         CardRecord[played].x = CardRecord[taken].x + OverOffset;
         CardRecord[played].y = CardRecord[taken].y + OverOffset;
-        GlidePlayerCard(1, entry, played, PlayGlide);
+        GlidePlayerCard(GlideOntoTable, entry, played, PlayGlide);
         TurnGain += CardPoints[played];
     } else {
         TakeFieldSlot(played);
         e.state = EntryPlayed;
-        GlidePlayerCard(1, entry, played, PlayGlide);
+        GlidePlayerCard(GlideOntoTable, entry, played, PlayGlide);
         TurnGain -= CardPoints[played];
     }
 

@@ -12,8 +12,6 @@
 #include "table/glide.h"
 #include "table/table_view.h"
 
-enum : int { FieldToStockGlide = 12, HachiHachiHandGlide = 10, BakappanaHandGlide = 12 };
-
 const char* GameTitle() { return CurrentGame == GameBakappana ? "花札：馬鹿っ花" : "花札：八八"; }
 
 // The captions without the month: the game, the player's name, the two players' names.
@@ -41,7 +39,7 @@ void ClearTable()
         if (!IsCard(c)) continue;
         CardRecord[c].x = DeckPosition.x;
         CardRecord[c].y = DeckPosition.y;
-        GlidePlayerCard(1, e, c, hachi ? HachiHachiHandGlide : BakappanaHandGlide);
+        GlidePlayerCard(GlideOntoTable, e, c, hachi ? HachiHachiHandToStockGlide : BakappanaHandToStockGlide);
     }
     ShowPlainCaptions();
 }

@@ -7,6 +7,7 @@
 #include "opponents/card_choice.h"
 #include "opponents/panels.h"
 #include "cards/month_state.h"
+#include "rules/matching.h"
 #include "table/field_layout.h"
 #include "table/glide.h"
 
@@ -28,7 +29,8 @@ struct Captures {
 }  // namespace
 
 // Lays a card down: with no field card of its month it takes a slot; otherwise it lands on the
-// first candidate and takes it, or all three. Returns true when it captured.
+// first candidate and takes what the matching rule gives, the lower of two. Returns true when
+// it captured.
 static bool placeCard(int card, const PlayEvaluation& ev, Captures* got)
 {
     if (ev.n == 0) {
@@ -37,9 +39,10 @@ static bool placeCard(int card, const PlayEvaluation& ev, Captures* got)
     }
     CardRecord[card].x = CardRecord[ev.candidates[0]].x + OverOffset;
     CardRecord[card].y = CardRecord[ev.candidates[0]].y + OverOffset;
-    int taken = ev.n == 3 ? 3 : 1;
+    int taken[3];
+    int n = MatchesTaken(ev.candidates, ev.n, ev.candidates[0], taken);
     got->add(card, false);
-    for (int i = 0; i < taken; i++) got->add(ev.candidates[i], true);
+    for (int i = 0; i < n; i++) got->add(taken[i], true);
     return true;
 }
 
@@ -62,7 +65,7 @@ void ComputerTurn(int position)
     list.entry[entry].state = EntryPlayed;
     Captures got;
     bool took = placeCard(played, ev, &got);
-    GlideSeatCard(1, k, entry, played, PlayGlide);
+    GlideSeatCard(GlideOntoTable, k, entry, played, PlayGlide);
     if (took)
         setPlaces(got, 0, pile);
     else
@@ -86,7 +89,7 @@ void ComputerTurn(int position)
         int c = got.card[i];
         if (got.wasField[i]) FreeFieldSlot(c);
         int e = AppendCardEntry(list, EntryCaptured, c, x, y);
-        if (e >= 0) GlideSeatCard(0, k, e, c, PlayGlide);
+        if (e >= 0) GlideSeatCard(GlideOffTable, k, e, c, PlayGlide);
         x += CardWidth / 2;
     }
     LayOutPanelCards(position);

@@ -12,6 +12,7 @@
 #include "platform/window.h"
 #include "rules/dealer.h"
 #include "sound/sound_event.h"
+#include "table/game_dialog.h"
 #include "table/message_dialog.h"
 #include "table/timer_start.h"
 
@@ -121,7 +122,7 @@ static void RunDiceDialog()
     tpl.h = buttons + bh + lh / 2;
     tpl.controls = controls;
     tpl.controlCount = int(sizeof controls / sizeof controls[0]);
-    RunDialog(tpl, MainWindow(), DiceProc);
+    RunGameDialog(tpl, MainWindow(), DiceProc);
 }
 
 static void AnnounceRoll(int position)
@@ -139,9 +140,7 @@ void ChooseDealer()
     }
     AnnounceRoll(1);
     AnnounceRoll(2);
-    ModalOpen = 1;
     RunDiceDialog();
-    ModalOpen = 0;
     ShowBalloon(0, "", -1);
     ShowBalloon(1, "", -1);
     ChooseDealerByDice();

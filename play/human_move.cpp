@@ -126,10 +126,7 @@ bool PlayHumanTurn(int entry)
 // The score table settles the month; a double-click meanwhile plays nothing.
 void EndMonth()
 {
-    int saved = ModalOpen;
-    ModalOpen = 1;
     ShowScoreTable();
-    ModalOpen = saved;
     NextMonth();
 }
 

@@ -16,8 +16,6 @@
 #include "table/glide.h"
 #include "table/table_view.h"
 
-enum : int { ShowerGlide = 10 };
-
 int HumanWonMatch = 0;
 
 // The human wins only by leading every opponent; a tie for the lead is a loss.

@@ -12,6 +12,7 @@
 #include "platform/dialog.h"
 #include "platform/window.h"
 #include "rules/participation.h"
+#include "table/game_dialog.h"
 #include "table/message_dialog.h"
 
 enum : int { IdOk = 10, IdFold = 11, IdGoOn = 12, IdFee = 400, IdFeeLabel = 401, IdFeeUnit = 402 };
@@ -118,15 +119,13 @@ static void RunParticipationDialog()
     tpl.h = buttons + bh + lh;
     tpl.controls = controls;
     tpl.controlCount = int(sizeof controls / sizeof controls[0]);
-    RunDialog(tpl, MainWindow(), ParticipationProc);
+    RunGameDialog(tpl, MainWindow(), ParticipationProc);
 }
 
 void RunParticipation()
 {
     HumanPlays = 1;
     if (!ParticipationAsked()) return;
-    ModalOpen = 1;
     RunParticipationDialog();
-    ModalOpen = 0;
     for (int k = 0; k < ChosenCount && k < MaxChosen; k++) ShowBalloon(k, "", -1);
 }

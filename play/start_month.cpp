@@ -29,7 +29,7 @@
 #include "table/glide.h"
 #include "table/table_view.h"
 
-enum : int { HandGlide = 15, FieldGlide = 12, FieldCards = 6 };
+enum : int { FieldCards = 6 };
 
 // Every card to the stock, every window hidden, the lists empty; the month's counts cleared.
 static void resetTable()
@@ -81,12 +81,12 @@ static void dealHuman()
         PlayerCardList.entry[i].x = CardWidth / 8 + i * step;
         PlayerCardList.entry[i].y = (h - CardHeight) / 2;
     }
-    for (int i = 0; i < HandSize; i++) GlidePlayerCard(0, i, PlayerCardList.entry[i].card, HandGlide);
+    for (int i = 0; i < HandSize; i++) GlidePlayerCard(GlideOffTable, i, PlayerCardList.entry[i].card, PlayGlide);
 }
 
 static void glideToSlot(int card)
 {
-    GlideCard(card, TurnPosition.x, TurnPosition.y, CardRecord[card].x, CardRecord[card].y, FieldGlide);
+    GlideCard(card, TurnPosition.x, TurnPosition.y, CardRecord[card].x, CardRecord[card].y, FieldDealGlide);
 }
 
 // Six field cards; a field holding a whole month gives that month's first card back.

@@ -7,18 +7,9 @@
 
 const char* const FieldClassName[FieldClassCount] = {"小場", "大場", "絶場"};
 
-static int CountOnField(const int* cards, int n)
-{
-    int on = 0;
-    for (int i = 0; i < n; i++) on += CardRecord[cards[i]].place == PlaceField;
-    return on;
-}
-
 void ClassifyField()
 {
-    static const int large[] = {0, 8, 28};
-    static const int supreme[] = {40, 44};
-    int a = CountOnField(large, 3), b = CountOnField(supreme, 2);
+    int a = CountCardsAt(LargeFieldSet, PlaceField), b = CountCardsAt(SupremeFieldSet, PlaceField);
     FieldClass = 0;
     CarriedClass = 0;
     if (a >= 1) FieldClass = FieldLarge;

@@ -30,7 +30,7 @@ static void CountMonthPatterns(const int cards[7], const int month[MonthCount], 
     for (int m = 0; m < MonthCount; m++) {
         if (month[m] == 3) {
             triples++;
-            bool tate = m == 3 || m == 4 || m == 6 || (m == 11 && !Holds(cards, 44));
+            bool tate = m == 3 || m == 4 || m == 6 || (m == 11 && !Holds(cards, PhoenixCard));
             count[tate ? HandTateSanbon : HandSanbon]++;
         } else if (month[m] == 4) {
             fours++;
@@ -74,8 +74,8 @@ static void CountPointPatterns(const int cards[7], const int month[MonthCount], 
     if (r >= 2 && t == 0 && g == 0) count[HandAka] = 1;
     if (r == 1 && z == 6) count[HandTanIchi] = 1;
     if (t == 1 && z == 6) count[HandJuIchi] = 1;
-    if (g == 1 && z == 6 && !Holds(cards, 40)) count[HandHikariIchi] = 1;
-    int w = z + month[RainMonth] - (Holds(cards, 43) ? 1 : 0);
+    if (g == 1 && z == 6 && !Holds(cards, RainBrightCard)) count[HandHikariIchi] = 1;
+    int w = z + month[RainMonth] - (Holds(cards, RainChaffCard) ? 1 : 0);
     if (w == 7) {
         count[HandKarasu] = 1;
         count[HandJuIchi] = count[HandTanIchi] = 0;

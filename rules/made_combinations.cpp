@@ -22,19 +22,7 @@ static bool ValidPosition(int p) { return p >= 0 && p < 3; }
 
 static bool InPile(int card, int pile) { return CardRecord[card].place == pile; }
 
-static bool AllInPile(const int* cards, int n, int pile)
-{
-    for (int i = 0; i < n; i++)
-        if (!InPile(cards[i], pile)) return false;
-    return true;
-}
-
-static const int Akatan[] = {1, 5, 9};
-static const int Aotan[] = {21, 33, 37};
-static const int Inoshikacho[] = {20, 24, 36};
-static const int FourBright[] = {0, 8, 28, 44};  // the 20-point cards but the rain card 40
-static const int MatsuKiriSusuki[] = {0, 28, 44};
-static const int RainCards[] = {40, 41, 42, 43};
+static bool AllInPile(const CardSet& set, int pile) { return CountCardsAt(set, pile) == set.count; }
 
 int PilePoints(int position, int game)
 {
@@ -56,15 +44,15 @@ void EvaluateMadeCombinations(int position)
     if (!ValidPosition(position)) return;
     int pile = PilePlace(position);
     int* count = MadeComboCount[position];
-    if (AllInPile(Akatan, 3, pile)) count[MadeAkatan] = 1;
-    if (AllInPile(Aotan, 3, pile)) count[MadeAotan] = 1;
-    if (AllInPile(Inoshikacho, 3, pile)) count[MadeInoshikacho] = 1;
-    if (AllInPile(FourBright, 4, pile)) count[InPile(40, pile) ? MadeGoko : MadeShiko] = 1;
+    if (AllInPile(AkatanSet, pile)) count[MadeAkatan] = 1;
+    if (AllInPile(AotanSet, pile)) count[MadeAotan] = 1;
+    if (AllInPile(InoshikachoSet, pile)) count[MadeInoshikacho] = 1;
+    if (AllInPile(FourBrightSet, pile)) count[InPile(RainBrightCard, pile) ? MadeGoko : MadeShiko] = 1;
     int total = 0, ribbons = 0, chaff = 0;
     for (int c = 0; c < CardCount; c++) {
         if (!InPile(c, pile)) continue;
         total += CardPoints[c];
-        if (CardPoints[c] == 5 && c != 42) ribbons++;
+        if (CardPoints[c] == 5 && c != RainRibbonCard) ribbons++;
         if (CardPoints[c] == 0) {
             total++;
             chaff++;
@@ -95,11 +83,11 @@ void EvaluateBakappanaCombinations()
         int pile = PilePlace(p);
         int* count = MadeComboCount[p];
         for (int row = BakaGoko; row <= BakaJuniKasu; row++) count[row] = 0;
-        if (AllInPile(FourBright, 4, pile)) count[InPile(40, pile) ? BakaGoko : BakaShiko] = 1;
-        else if (AllInPile(MatsuKiriSusuki, 3, pile)) count[BakaMatsuKiriSusuki] = 1;
-        if (AllInPile(Akatan, 3, pile)) count[BakaAkatan] = 1;
-        if (AllInPile(Aotan, 3, pile)) count[BakaAotan] = 1;
-        if (AllInPile(RainCards, 4, pile)) count[BakaAmezoro] = 1;
+        if (AllInPile(FourBrightSet, pile)) count[InPile(RainBrightCard, pile) ? BakaGoko : BakaShiko] = 1;
+        else if (AllInPile(MatsuKiriSusukiSet, pile)) count[BakaMatsuKiriSusuki] = 1;
+        if (AllInPile(AkatanSet, pile)) count[BakaAkatan] = 1;
+        if (AllInPile(AotanSet, pile)) count[BakaAotan] = 1;
+        if (AllInPile(RainSet, pile)) count[BakaAmezoro] = 1;
         int t = 0, r = 0, z = 0;
         for (int c = 0; c < CardCount; c++) {
             if (!InPile(c, pile)) continue;
@@ -113,8 +101,4 @@ void EvaluateBakappanaCombinations()
     }
 }
 
-void CheckFukeYaku()
-{
-    for (int p = 0; p < 3; p++)
-        if (PilePoints(p, GameBakappana) - 80 < -59) MadeComboCount[p][BakaFuke] = 1;
-}
+bool PileHoldsFuke(int pilePoints) { return pilePoints - BakappanaAverage <= FukeLimit; }

@@ -48,5 +48,8 @@ void EvaluateMadeCombinations(int position);
 bool CheckSouhachi();
 // 馬鹿っ花: recounts rows 0 … 8 of all three piles; rows 9 and 10 are left as they are.
 void EvaluateBakappanaCombinations();
-// 馬鹿っ花, at the month's end: every pile of 20 points or less holds フケ役.
-void CheckFukeYaku();
+// The card points each pile is settled against: 88 in 八八, 80 in 馬鹿っ花.
+enum : int { HachiHachiAverage = 88, BakappanaAverage = 80, FukeLimit = -60 };
+// 馬鹿っ花, once the month is played out: a pile of 20 points or less (60 or more below the
+// average) holds フケ役.
+bool PileHoldsFuke(int pilePoints);

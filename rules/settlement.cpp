@@ -8,7 +8,7 @@
 #include "opponents/roster.h"
 #include "rules/participation.h"
 
-enum : int { HachiHachiAverage = 88, BakappanaAverage = 80, FukeLimit = -60, BakappanaRows = 11 };
+enum : int { BakappanaRows = 11 };
 
 static int seats() { return ChosenCount < 0 ? 1 : ChosenCount >= MatchSeatLimit ? MatchSeatLimit : ChosenCount + 1; }
 
@@ -76,10 +76,11 @@ static void settleBakappana()
 {
     EvaluateBakappanaCombinations();
     int points[TablePositions];
-    for (int p = 0; p < TablePositions; p++) points[p] = PilePoints(p, GameBakappana) - BakappanaAverage;
+    for (int p = 0; p < TablePositions; p++) points[p] = PilePoints(p, GameBakappana);
     if (HumanHandCount == 0 && GameMode >= ModeDealing)
         for (int p = 0; p < TablePositions; p++)
-            if (points[p] <= FukeLimit) MadeComboCount[p][BakaFuke] = 1;
+            if (PileHoldsFuke(points[p])) MadeComboCount[p][BakaFuke] = 1;
+    for (int p = 0; p < TablePositions; p++) points[p] -= BakappanaAverage;
     payCombinations(MadeComboTable(GameBakappana), MadeComboCount, BakappanaRows, 1);
     for (int p = 0; p < TablePositions; p++) MonthScore[seatOf(p)][MonthIndex] += points[p];
 }

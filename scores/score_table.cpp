@@ -16,6 +16,7 @@
 #include "rules/participation.h"
 #include "scores/score_rows.h"
 #include "table/card_picture.h"
+#include "table/game_dialog.h"
 #include "table/message_dialog.h"
 
 // The layout quantities, from the font and the card size.
@@ -192,8 +193,5 @@ void ShowScoreTable()
     tpl.h = height;
     tpl.controls = controls;
     tpl.controlCount = 1;
-    int was = ModalOpen;
-    ModalOpen = 1;
-    RunDialog(tpl, MainWindow(), ScoreTableProc);
-    ModalOpen = was;
+    RunGameDialog(tpl, MainWindow(), ScoreTableProc);
 }

@@ -8,6 +8,7 @@
 #include "platform/dialog.h"
 #include "platform/window.h"
 #include "table/card_picture.h"
+#include "table/game_dialog.h"
 #include "table/message_dialog.h"
 #include "table/window_set.h"
 
@@ -79,9 +80,6 @@ int ChooseFieldCard(int first, int second)
     tpl.controls = controls;
     tpl.controlCount = 2;
     // A second double-click on a hand card must not start another play meanwhile.
-    int was = ModalOpen;
-    ModalOpen = 1;
-    RunDialog(tpl, PlayerArea ? PlayerArea : MainWindow(), ChoiceProc);
-    ModalOpen = was;
+    RunGameDialog(tpl, PlayerArea ? PlayerArea : MainWindow(), ChoiceProc);
     return chosen;
 }

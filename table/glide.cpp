@@ -81,12 +81,12 @@ static void UpdateOther(const TwoWindowGlide& g)
     UpdateWin(g.other);
 }
 
-static void RunTwoWindowGlide(const TwoWindowGlide& g, int direction, int factor)
+static void RunTwoWindowGlide(const TwoWindowGlide& g, GlideDirection direction, int factor)
 {
     Window* main = MainWindow();
     Point tableEndMapped{g.tableEnd.x + g.offset.x, g.tableEnd.y + g.offset.y};
-    Point from = direction == 0 ? tableEndMapped : g.otherEnd;
-    Point to = direction == 0 ? g.otherEnd : tableEndMapped;
+    Point from = direction == GlideOffTable ? tableEndMapped : g.otherEnd;
+    Point to = direction == GlideOffTable ? g.otherEnd : tableEndMapped;
 
     Point at = from;
     if (g.otherCard) {
@@ -118,7 +118,7 @@ static void RunTwoWindowGlide(const TwoWindowGlide& g, int direction, int factor
         PauseUntilStep(start, i + 1);
     }
 
-    if (direction == 0) {
+    if (direction == GlideOffTable) {
         if (g.tableCard)
             ShowWin(g.tableCard, false);
         PutCard(g.otherCard, g.otherEnd);
@@ -134,7 +134,7 @@ static void RunTwoWindowGlide(const TwoWindowGlide& g, int direction, int factor
         UpdateWin(main);
 }
 
-void GlidePlayerCard(int direction, int entry, int card, int factor)
+void GlidePlayerCard(GlideDirection direction, int entry, int card, int factor)
 {
     Window* main = MainWindow();
     if (!IsCard(card) || entry < 0 || entry >= CardListLimit || !main || !PlayerArea)
@@ -146,7 +146,7 @@ void GlidePlayerCard(int direction, int entry, int card, int factor)
     RunTwoWindowGlide(g, direction, factor);
 }
 
-void GlideSeatCard(int direction, int panel, int entry, int card, int factor)
+void GlideSeatCard(GlideDirection direction, int panel, int entry, int card, int factor)
 {
     Window* main = MainWindow();
     if (!IsCard(card) || panel < 0 || panel >= ComputerCount || entry < 0 || entry >= CardListLimit ||

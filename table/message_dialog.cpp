@@ -1,6 +1,7 @@
 // The message dialog: a caption, a text of one or more lines and a 了解 button, sized to the text.
 #include "app/app_state.h"
 #include "platform/dialog.h"
+#include "table/game_dialog.h"
 #include "table/message_dialog.h"
 
 char MessageText[256];
@@ -71,9 +72,7 @@ static bool MessageProc(Window* dlg, unsigned msg, WParam wp, LParam) {
 int ShowMessage(Window* owner, bool restorePointer) {
     MessageText[sizeof MessageText - 1] = 0;
     MessageTitle[sizeof MessageTitle - 1] = 0;
-    ModalOpen = 1;
-    LResult result = RunDialog(MessageTemplate, owner, MessageProc);
-    ModalOpen = 0;
+    LResult result = RunGameDialog(MessageTemplate, owner, MessageProc);
     if (restorePointer) RestorePointer();
     return int(result);
 }

@@ -62,7 +62,7 @@ static void PlaceCaptured(int e, int x, int y)
     entry.x = x;
     entry.y = y;
     if (entry.state == EntryWaiting) {
-        GlidePlayerCard(0, e, entry.card, 15);
+        GlidePlayerCard(GlideOffTable, e, entry.card, PlayGlide);
         entry.state = EntryCaptured;
     } else {
         MoveEntryWindow(e);

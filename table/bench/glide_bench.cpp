@@ -87,7 +87,7 @@ void Glides(benchmark::State& state, bool headless, bool twoWindows)
         timespec t0, t1;
         clock_gettime(CLOCK_MONOTONIC, &t0);
         if (twoWindows) {
-            GlidePlayerCard(out ? 0 : 1, 0, card, 15);
+            GlidePlayerCard(out ? GlideOffTable : GlideOntoTable, 0, card, PlayGlide);
         } else if (out) {
             GlideCard(card, 20, 20, 220, 120, 15);
         } else {

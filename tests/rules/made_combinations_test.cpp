@@ -187,24 +187,14 @@ TEST_F(Piles, BakappanaCountsFollowThePilesAndKeepTheDealAndEndRows)
     EXPECT_EQ(MadeComboCount[0][BakaFuke], 1);
 }
 
-TEST_F(Piles, FukeYakuForAPileOfTwentyPointsOrLess)
+// The limit on both sides: 20 points or less holds it, anything above does not. Real piles
+// count in fives, so 21 is there only to pin the limit itself.
+TEST(FukeYaku, APileOfTwentyPointsOrLessHoldsIt)
 {
-    Pile(0, {0, 2, 3});  // 20
-    Pile(2, {13, 17});   // 10; every other card lies in pile 1
-    for (int c = 0; c < CardCount; c++)
-        if (CardRecord[c].place == PlaceStock) CardRecord[c].place = PilePlace(1);
-    EXPECT_EQ(PilePoints(0, GameBakappana), 20);
-    EXPECT_EQ(PilePoints(2, GameBakappana), 10);
-    CheckFukeYaku();
-    EXPECT_EQ(MadeComboCount[0][BakaFuke], 1);
-    EXPECT_EQ(MadeComboCount[1][BakaFuke], 0);
-    EXPECT_EQ(MadeComboCount[2][BakaFuke], 1);
-    SetUp();
-    Pile(0, {0, 1});  // 25
-    for (int c = 0; c < CardCount; c++)
-        if (CardRecord[c].place == PlaceStock) CardRecord[c].place = PilePlace(1);
-    CheckFukeYaku();
-    EXPECT_EQ(MadeComboCount[0][BakaFuke], 0);
+    const struct { int points; bool holds; } cases[] = {
+        {0, true}, {15, true}, {20, true}, {21, false}, {25, false}, {80, false}, {240, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PileHoldsFuke(c.points), c.holds) << c.points << " points";
 }
 
 }  // namespace

@@ -45,14 +45,14 @@ TEST_F(GlideOnScreen, TwoWindowGlidesEndWithOneCopyShown)
     PlayerCardList.entry[entry] = CardEntry{EntryInHand, card, 17, 1};
     CardRecord[card] = CardRecordEntry{PlaceField, 100, 60, 0};
 
-    GlidePlayerCard(1, entry, card, 15);  // from the hand to the table
+    GlidePlayerCard(GlideOntoTable, entry, card, 15);  // from the hand to the table
     EXPECT_FALSE(IsWinVisible(PlayerCardWindow[entry]));
     EXPECT_TRUE(IsWinVisible(TableCardWindow[card]));
     EXPECT_EQ(WinPlacement(TableCardWindow[card]).left, 100);
     EXPECT_EQ(WinPlacement(TableCardWindow[card]).top, 60);
 
     PlayerCardList.entry[entry].x = 60;
-    GlidePlayerCard(0, entry, card, 15);  // and back into the player area
+    GlidePlayerCard(GlideOffTable, entry, card, 15);  // and back into the player area
     EXPECT_FALSE(IsWinVisible(TableCardWindow[card]));
     EXPECT_TRUE(IsWinVisible(PlayerCardWindow[entry]));
     EXPECT_EQ(WinPlacement(PlayerCardWindow[entry]), MakeRect(60, 1, CardWidth, CardHeight));
@@ -71,7 +71,7 @@ TEST_F(GlideOnScreen, BothCopiesStartOnTheSameScreenPoint)
     PlayerCardList.entry[entry] = CardEntry{EntryInHand, card, mapped.x, mapped.y};
     CardRecord[card] = CardRecordEntry{PlaceField, table.x, table.y, 0};
     uint32_t start = TickCount();
-    GlidePlayerCard(0, entry, card, 15);
+    GlidePlayerCard(GlideOffTable, entry, card, 15);
     EXPECT_EQ(TickCount() - start, 5u);  // one step, at the same place
     EXPECT_EQ(WinPlacement(PlayerCardWindow[entry]).left, mapped.x);
 }
@@ -85,14 +85,14 @@ TEST_F(GlideOnScreen, TheBalloonStaysAboveACardLeavingThePanel)
     LayOutPanels();
     ShowBalloon(0, "いいわよ", 0);
     ASSERT_TRUE(IsWinVisible(SpeechBalloon[0]));
-    GlideSeatCard(1, 0, entry, card, 15);
+    GlideSeatCard(GlideOntoTable, 0, entry, card, 15);
     Window* top[1];
     ASSERT_GE(ListChildren(OpponentPanel[0], top, 1), 1);
     EXPECT_EQ(top[0], SpeechBalloon[0]);
     EXPECT_FALSE(IsWinVisible(SeatCardWindow[0][entry]));
 
     SeatCardList[0].entry[7] = CardEntry{EntryCaptured, card, 20, 16};
-    GlideSeatCard(0, 0, 7, card, 15);  // a capture into the panel, under the balloon
+    GlideSeatCard(GlideOffTable, 0, 7, card, 15);  // a capture into the panel, under the balloon
     ListChildren(OpponentPanel[0], top, 1);
     EXPECT_EQ(top[0], SpeechBalloon[0]);
     EXPECT_TRUE(IsWinVisible(SeatCardWindow[0][7]));

@@ -1,0 +1,23 @@
+// The one way the game opens its modal dialogs.
+#pragma once
+#include "cards/game_state.h"
+#include "platform/dialog.h"
+
+// Runs `open` with ModalOpen set, so that a double-click on a hand card meanwhile plays
+// nothing, and puts ModalOpen back as it was, for dialogs opened from inside another.
+template <class Open>
+auto WithModalOpen(Open&& open)
+{
+    struct Restore {
+        int was;
+        ~Restore() { ModalOpen = was; }
+    } restore{ModalOpen};
+    ModalOpen = 1;
+    return open();
+}
+
+// A dialog of the game, modal under ModalOpen.
+inline LResult RunGameDialog(const DialogTemplate& tpl, Window* owner, DialogProc proc)
+{
+    return WithModalOpen([&] { return RunDialog(tpl, owner, proc); });
+}

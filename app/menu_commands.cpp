@@ -32,8 +32,7 @@
 // What is repainted after a settings dialog: the table, the player area, the chosen panels.
 enum : unsigned { RepaintNone = 0, RepaintTable = 1, RepaintPlayerArea = 2, RepaintPanels = 4 };
 
-// A command that opens a modal dialog of the menu. `open` is null for the dialogs still to
-// come: the command then only marks the time it would be open.
+// A command that opens a modal dialog of the menu, and what it repaints when the dialog closes.
 struct DialogCommand {
     int id;
     void (*open)(Window* owner);
@@ -53,9 +52,9 @@ static const DialogCommand DialogCommands[] = {
     {CmdSpeed, SetSpeed, RepaintNone, -1},
     {CmdName, SetName, RepaintNone, -1},
     {CmdMelodies, SelectSound, RepaintNone, -1},
-    {CmdHachiHachiYaku, ShowHachiHachiCombinations, RepaintNone, -1},                // DISPYAKU
-    {CmdBakappanaYaku, ShowBakappanaCombinations, RepaintNone, -1},                  // DISPYAKU
-    {CmdCardList, ShowCardList, RepaintNone, -1},                                    // DISPFUDA
+    {CmdHachiHachiYaku, ShowHachiHachiCombinations, RepaintNone, -1},
+    {CmdBakappanaYaku, ShowBakappanaCombinations, RepaintNone, -1},
+    {CmdCardList, ShowCardList, RepaintNone, -1},
 };
 
 static void RunDialogCommand(Window* main, const DialogCommand& c) {

@@ -10,7 +10,7 @@ const char* const RoleText[3] = {"：親", "：胴ニ", "：びき"};
 
 int RoleOf(int position) { return ((Dealer - position) % 3 + 3) % 3; }
 
-static void throwDice(int position)
+static void ThrowDice(int position)
 {
     DiceRoll[position][0] = Random() % 6;
     DiceRoll[position][1] = Random() % 6;
@@ -33,8 +33,8 @@ void SeatPlayers()
         TableOpponent[p] = TableOpponent[p - 1] >= 0 ? TableOpponent[p - 1] : 0;
         TableSeat[p] = TableSeat[p - 1];
     }
-    throwDice(1);
-    throwDice(2);
+    ThrowDice(1);
+    ThrowDice(2);
 }
 
 int DealerByDice(int human, int first, int second)
@@ -79,7 +79,7 @@ void StartDiceRoll() { DiceRollCount = Random() % 10 + 20; }
 
 void PaintDiceRoll()
 {
-    if (DiceRollCount > 0) throwDice(0);
+    if (DiceRollCount > 0) ThrowDice(0);
 }
 
 bool DiceTick()

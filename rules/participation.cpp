@@ -4,16 +4,16 @@
 
 #include "cards/random.h"
 
-static int chosen() { return ChosenCount < 0 ? 0 : ChosenCount > MaxChosen ? MaxChosen : ChosenCount; }
+static int ChosenInMatch() { return ChosenCount < 0 ? 0 : ChosenCount > MaxChosen ? MaxChosen : ChosenCount; }
 
 void ResetParticipation()
 {
     for (int k = 0; k < MaxChosen; k++) TakesPart[k] = 1;
     for (int s = 0; s < MatchSeatLimit; s++) FoldFee[s] = 0;
-    OpponentsIn = chosen();
+    OpponentsIn = ChosenInMatch();
 }
 
-static void addRemark(FoldPassResult& result, int opponent, bool folds, int line)
+static void AddRemark(FoldPassResult& result, int opponent, bool folds, int line)
 {
     if (result.count < MaxChosen) result.remark[result.count++] = FoldPassRemark{opponent, folds, line};
 }
@@ -24,21 +24,21 @@ FoldPassResult FoldPass()
 {
     FoldPassResult result;
     int n = Random() % 2;
-    while (OpponentsIn > 2 && n >= 0 && chosen() > 0) {
-        int i = Random() % chosen();
+    while (OpponentsIn > 2 && n >= 0 && ChosenInMatch() > 0) {
+        int i = Random() % ChosenInMatch();
         if (TakesPart[i]) {
             TakesPart[i] = 0;
             int s = Random();
-            addRemark(result, i, true, s % 3);
+            AddRemark(result, i, true, s % 3);
             OpponentsIn--;
             FoldFee[i + 1] = -CurrentFoldFee;
         }
         n--;
     }
-    for (int k = 0; k < chosen(); k++) {
+    for (int k = 0; k < ChosenInMatch(); k++) {
         int s = Random();
         if (!TakesPart[k]) continue;
-        addRemark(result, k, false, s % 3);
+        AddRemark(result, k, false, s % 3);
         break;
     }
     if (OpponentsIn > 2) return result;
@@ -66,4 +66,4 @@ void ParticipationFold()
     FoldFee[0] = -CurrentFoldFee;
 }
 
-bool ParticipationAsked() { return chosen() > 2; }
+bool ParticipationAsked() { return ChosenInMatch() > 2; }

@@ -10,9 +10,9 @@
 
 enum : int { BakappanaRows = 11 };
 
-static int seats() { return ChosenCount < 0 ? 1 : ChosenCount >= MatchSeatLimit ? MatchSeatLimit : ChosenCount + 1; }
+static int Seats() { return ChosenCount < 0 ? 1 : ChosenCount >= MatchSeatLimit ? MatchSeatLimit : ChosenCount + 1; }
 
-static int seatOf(int position)
+static int SeatOf(int position)
 {
     int s = TableSeat[position];
     return s >= 0 && s < MatchSeatLimit ? s : 0;
@@ -20,24 +20,24 @@ static int seatOf(int position)
 
 // Table position p is paid v: its seat gains 2v and each of the other two pays v, so the
 // three at the table always sum to zero.
-static void pay(int position, int value)
+static void Pay(int position, int value)
 {
     for (int p = 0; p < TablePositions; p++)
-        MonthScore[seatOf(p)][MonthIndex] += p == position ? 2 * value : -value;
+        MonthScore[SeatOf(p)][MonthIndex] += p == position ? 2 * value : -value;
 }
 
-static void payCombinations(const ComboRow* table, int count[TablePositions][ComboRows], int rows, int multiplier)
+static void PayCombinations(const ComboRow* table, int count[TablePositions][ComboRows], int rows, int multiplier)
 {
     for (int p = 0; p < TablePositions; p++)
         for (int r = 0; r < rows; r++)
-            if (count[p][r] > 0) pay(p, table[r].value * count[p][r] * multiplier);
+            if (count[p][r] > 0) Pay(p, table[r].value * count[p][r] * multiplier);
 }
 
 // The fees of the seats that sat out form a pool for the month's top scorers among those who
 // played; a remainder of the division is dropped. A seat that sat out scores its fee.
-static void distributeFoldFees()
+static void DistributeFoldFees()
 {
-    int n = seats();
+    int n = Seats();
     int pool = 0;
     int best = MonthScore[0][MonthIndex];
     for (int s = 0; s < n; s++) {
@@ -58,21 +58,21 @@ static void distributeFoldFees()
 
 // 八八: hand combinations always; then card points against 88 each, or, when a made
 // combination ended the month, the made combinations instead. Everything × the field class.
-static void settleHachiHachi()
+static void SettleHachiHachi()
 {
     int m = FieldClassMultiplier();
-    payCombinations(HandComboTable, HandComboCount, ComboRows, m);
+    PayCombinations(HandComboTable, HandComboCount, ComboRows, m);
     if (!MonthEnded) {
         for (int p = 0; p < TablePositions; p++)
-            MonthScore[seatOf(p)][MonthIndex] += (PilePoints(p, GameHachiHachi) - HachiHachiAverage) * m;
+            MonthScore[SeatOf(p)][MonthIndex] += (PilePoints(p, GameHachiHachi) - HachiHachiAverage) * m;
     } else {
-        payCombinations(MadeComboTable(GameHachiHachi), MadeComboCount, ComboRows, m);
+        PayCombinations(MadeComboTable(GameHachiHachi), MadeComboCount, ComboRows, m);
     }
 }
 
 // 馬鹿っ花: the made combinations counted on the piles, フケ役 for a pile of 20 points or less
 // once the month is played out, and card points against 80 each.
-static void settleBakappana()
+static void SettleBakappana()
 {
     EvaluateBakappanaCombinations();
     int points[TablePositions];
@@ -81,19 +81,19 @@ static void settleBakappana()
         for (int p = 0; p < TablePositions; p++)
             if (PileHoldsFuke(points[p])) MadeComboCount[p][BakaFuke] = 1;
     for (int p = 0; p < TablePositions; p++) points[p] -= BakappanaAverage;
-    payCombinations(MadeComboTable(GameBakappana), MadeComboCount, BakappanaRows, 1);
-    for (int p = 0; p < TablePositions; p++) MonthScore[seatOf(p)][MonthIndex] += points[p];
+    PayCombinations(MadeComboTable(GameBakappana), MadeComboCount, BakappanaRows, 1);
+    for (int p = 0; p < TablePositions; p++) MonthScore[SeatOf(p)][MonthIndex] += points[p];
 }
 
 void SettleMonth()
 {
     if (MonthIndex < 0 || MonthIndex >= MatchMonths) return;
-    for (int s = 0; s < seats(); s++) MonthScore[s][MonthIndex] = 0;
+    for (int s = 0; s < Seats(); s++) MonthScore[s][MonthIndex] = 0;
     if (CurrentGame == GameBakappana)
-        settleBakappana();
+        SettleBakappana();
     else
-        settleHachiHachi();
-    distributeFoldFees();
+        SettleHachiHachi();
+    DistributeFoldFees();
 }
 
 void ComputeMatchTotals(int lastMonth)

@@ -17,6 +17,8 @@ char SettingsPath[PathSize];
 char HelpPath[PathSize];
 char ProgramDirectory[PathSize];
 char UserDataDirectory[PathSize];
+char RecordsPath[PathSize];
+char SavePath[PathSize];
 
 static Window* mainWindow = nullptr;
 Window* MainWindow() { return mainWindow; }

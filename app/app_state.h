@@ -29,6 +29,9 @@ extern char ProgramDirectory[PathSize];  // without a trailing '/'
 // The player's own pictures are also looked for here ($XDG_DATA_HOME/hanafuda); empty when the
 // user has no home.
 extern char UserDataDirectory[PathSize];
+// The player's records and the match left unfinished, beside the settings file; empty: none.
+extern char RecordsPath[PathSize];
+extern char SavePath[PathSize];
 
 // The main window (the table), or null before it exists.
 Window* MainWindow();

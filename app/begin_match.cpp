@@ -4,6 +4,7 @@
 #include "app/app_state.h"
 #include "app/hanamenu.h"
 #include "app/main_window.h"
+#include "app/match_save.h"
 #include "app/settings.h"
 #include "play/match.h"
 #include "table/window_set.h"
@@ -30,4 +31,5 @@ void BeginMatch() {
     EnableMenuItem(main, CmdSelectGame, false);
     EnableMenuItem(main, CmdScoreTable, true);
     ResetMatch();
+    KeepMonthStart();
 }

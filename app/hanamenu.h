@@ -7,6 +7,8 @@ enum : int {
     CmdSelectGame = 110,     // ゲーム選択
     CmdSelectOpponents = 120,  // the opponent choice, posted by 110; not in the menu
     CmdScoreTable = 125,     // 得点表
+    CmdRecords = 130,        // 成績
+    CmdResumeMatch = 131,    // the match left unfinished, offered at start-up; not in the menu
     CmdExit = 140,           // 終了
     CmdTableColour = 160,    // 場色
     CmdAreaColour = 161,     // 手札場色

@@ -16,5 +16,7 @@ void MainWindowSized(Window* w, unsigned sizeType);
 void MainWindowKey(Window* w, unsigned key);
 // A menu command; false for ids the window does not handle.
 bool MainWindowCommand(Window* w, int id);
+// The title screen goes before the first choice is shown.
+void LeaveTitleScreen(Window* main);
 // Repainting: invalidated with erase and updated at once.
 void RepaintWindow(Window* w);

@@ -6,12 +6,14 @@
 #include "app/hanamenu.h"
 #include "app/hint_menu.h"
 #include "app/main_window.h"
+#include "app/match_save.h"
 #include "app/settings.h"
 #include "app/sound_menu.h"
 #include "cards/random.h"
 #include "platform/canvas.h"
 #include "platform/clock.h"
 #include "sound/sound_event.h"
+#include "platform/system.h"
 
 // The font and frame metrics the layouts and dialogs compute from.
 static void ReadMetrics() {
@@ -33,11 +35,16 @@ void CreateMainWindowState(Window* w) {
     ReadSoundChoice();
     CheckSoundItem(w);
     CheckCaptureHintItem(w);
+    ForgetMonthStart();
+    RemoveLeftoverTemporaryFiles(RecordsPath);
+    RemoveLeftoverTemporaryFiles(SavePath);
+    if (SavedMatchWaiting()) PostMsg(w, MsgCommand, PackCommand(CmdResumeMatch, 0));
 }
 
 void DestroyMainWindowState(Window*) {
     EndSounds();
     ReleaseBitmapSets();
+    SaveMatchAtExit();
     WriteSettingsAtExit();
     SetMainWindow(nullptr);
     PostQuit(0);

@@ -7,6 +7,7 @@
 #include "app/hanamenu.h"
 #include "app/hint_menu.h"
 #include "app/main_window.h"
+#include "app/resume_match.h"
 #include "app/sound_menu.h"
 #include "dialogs/select_back.h"
 #include "dialogs/select_game.h"
@@ -23,6 +24,7 @@
 #include "play/start_month.h"
 #include "scores/card_list_dialog.h"
 #include "scores/combination_dialog.h"
+#include "scores/records_dialog.h"
 #include "scores/score_table.h"
 #include "table/capture_hint.h"
 #include "table/game_dialog.h"
@@ -45,6 +47,7 @@ static void OpenHelp(Window* owner) { ShowHelpContents(owner, HelpPath); }
 static const DialogCommand DialogCommands[] = {
     {CmdAbout, ShowAboutBox, RepaintNone, -1},
     {CmdScoreTable, OpenScoreTable, RepaintNone, -1},
+    {CmdRecords, ShowRecordsDialog, RepaintNone, -1},
     {CmdHelp, OpenHelp, RepaintNone, -1},
     {CmdTableColour, SelectTablePattern, RepaintTable, 0},
     {CmdAreaColour, SelectPattern, RepaintPlayerArea | RepaintPanels, 1},
@@ -67,8 +70,7 @@ static void RunDialogCommand(Window* main, const DialogCommand& c) {
     if (c.repaint & RepaintTable) RepaintWindow(main);
 }
 
-// The title screen goes before the first choice is shown.
-static void LeaveTitleScreen(Window* main) {
+void LeaveTitleScreen(Window* main) {
     if (GameMode != ModeTitle) return;
     GameMode = ModeIdle;
     RepaintWindow(main);
@@ -108,6 +110,7 @@ bool MainWindowCommand(Window* main, int id) {
     case CmdSelectOpponents: ChooseOpponents(main); return true;
     case CmdExit: ConfirmExit(main); return true;
     case CmdCaptureHints: ToggleCaptureHints(main); return true;
+    case CmdResumeMatch: OfferSavedMatch(main); return true;
     case CmdBeep:
     case CmdWaveMidi:
     case CmdNoSound: ChooseSound(main, id); return true;

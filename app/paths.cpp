@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 #include "app/app_state.h"
+#include "app/player_files.h"
 #include "app/settings_place.h"
 #include "platform/system.h"
 
@@ -49,6 +50,18 @@ void DerivePaths(const char* executablePath) {
 
 const char* ExecutableOverride = nullptr;
 const char* SettingsOverride = nullptr;
+const char* RecordsOverride = nullptr;
+const char* SaveOverride = nullptr;
+
+// The records and the save lie beside the settings file, wherever that is.
+static void DerivePlayerFiles() {
+    std::string records = RecordsOverride ? RecordsOverride : BesideSettings(SettingsPath, "rec");
+    std::string save = SaveOverride ? SaveOverride : BesideSettings(SettingsPath, "sav");
+    if (records.size() >= sizeof RecordsPath) records.clear();
+    if (save.size() >= sizeof SavePath) save.clear();
+    std::snprintf(RecordsPath, sizeof RecordsPath, "%s", records.c_str());
+    std::snprintf(SavePath, sizeof SavePath, "%s", save.c_str());
+}
 
 void DeriveProgramPaths() {
     if (ExecutableOverride) {
@@ -68,4 +81,5 @@ void DeriveProgramPaths() {
         std::snprintf(SettingsPath, sizeof SettingsPath, "%s", SettingsOverride);
         NewSettingsFolder.clear();
     }
+    DerivePlayerFiles();
 }

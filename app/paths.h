@@ -11,4 +11,7 @@ void DerivePaths(const char* executablePath);
 extern const char* ExecutableOverride;
 // A settings file to use instead of the one beside the executable (the script runner's).
 extern const char* SettingsOverride;
+// Records and save files to use instead of those beside the settings file (the script runner's).
+extern const char* RecordsOverride;
+extern const char* SaveOverride;
 void DeriveProgramPaths();

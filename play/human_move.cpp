@@ -5,6 +5,7 @@
 #include <cstdio>
 #include "app/app_state.h"
 #include "app/begin_match.h"
+#include "app/match_save.h"
 #include "cards/random.h"
 #include "cards/table_state.h"
 #include "opponents/chat_lines.h"
@@ -90,12 +91,16 @@ void NextMonth()
 {
     MonthIndex++;
     if (MonthIndex >= MatchMonths) {
+        // A finished match leaves nothing to play on.
+        ForgetMonthStart();
+        RemoveSavedMatch();
         if (EndMatch()) {
             BeginMatch();
             StartMonth();
         }
         return;
     }
+    KeepMonthStart();  // what the next month's set-up starts from
     ShowGameMessage("次の月へ行きます", "終了");
     ClearTable();
     StartMonth();

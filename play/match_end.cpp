@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include "app/app_state.h"
+#include "app/match_records.h"
 #include "cards/random.h"
 #include "cards/table_state.h"
 #include "opponents/balloon.h"
@@ -89,6 +90,7 @@ bool EndMatch()
     MoveMainWindow(kept);
     for (int k = 0; k < PanelCount; k++) ShowPanel(k, false);
 
+    RecordFinishedMatch();
     if (AskYesNo("ゲームを続けますか", "お知らせ")) return true;
     CurrentGame = GameNone;
     ChosenCount = 0;

@@ -90,7 +90,17 @@ static bool LetTimePass() {
     return true;
 }
 
+// `until M [DIALOG]`: the default user stops once month M has begun (at DIALOG, if named).
+static bool ReachedUntil() {
+    if (Auto.untilMonth <= 0 || MonthIndex + 1 < Auto.untilMonth || GameMode == ModeIdle) return false;
+    if (Auto.untilDialog.empty()) return true;
+    Window* dialog = ActiveDialog();
+    const char* name = dialog ? DialogTemplateName(dialog) : nullptr;
+    return name && Auto.untilDialog == name;
+}
+
 bool AutoStep() {
+    if (ReachedUntil()) return false;
     if (Window* dialog = ActiveDialog()) {
         const char* name = DialogTemplateName(dialog);
         std::string t = name ? name : "";

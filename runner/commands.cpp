@@ -1,5 +1,6 @@
 // The script's commands, each acting as a user would.
 #include <cctype>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <climits>
@@ -138,7 +139,12 @@ static void AutoCommand(const ScriptLine& line, const std::vector<std::string>& 
     for (size_t i = 2; i < words.size(); ++i) {
         if (words[i] == "dump") Auto.dump = true;
         else if (words[i] == "shots" && i + 1 < words.size()) Auto.shotsDirectory = words[++i];
-        else ScriptError(line, "unknown auto option " + words[i]);
+        else if (words[i] == "until" && i + 1 < words.size()) {
+            long month;
+            if (!ParseInt(words[++i], &month) || month < 1 || month > 12) ScriptError(line, "until a month 1 … 12");
+            Auto.untilMonth = int(month);
+            if (i + 1 < words.size() && words[i + 1] != "dump" && words[i + 1] != "shots") Auto.untilDialog = words[++i];
+        } else ScriptError(line, "unknown auto option " + words[i]);
     }
 }
 
@@ -164,6 +170,7 @@ void RunLine(const ScriptLine& line) {
         StartWait(uint32_t(n));
     }
     else if (command == "dump" && words.size() == 1) DumpState();
+    else if (command == "signal" && words.size() == 1) raise(SIGTERM);  // a logout ends the game
     else if (command == "screenshot" && words.size() == 2) {
         if (!SaveScreenshot(words[1].c_str())) ScriptError(line, "cannot write the screenshot");
     } else if (command == "auto") AutoCommand(line, words);

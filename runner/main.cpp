@@ -65,6 +65,16 @@ static bool Idle() {
     return true;
 }
 
+// The file named by the environment variable, else an empty file of the run's own.
+static std::string RunFile(const char* variable) {
+    if (const char* given = std::getenv(variable)) return given;
+    char name[] = "/tmp/hanafuda-script-XXXXXX";
+    int fd = mkstemp(name);
+    if (fd >= 0) close(fd);
+    RunFiles.push_back(name);
+    return name;
+}
+
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: hanafuda-script SCRIPT [GAME-ARGS...]\n");
@@ -106,19 +116,15 @@ int main(int argc, char** argv) {
     }
     // Script runs are programs of their own: they neither block the game nor one another.
     InstanceName = nullptr;
-    // Each run starts from the default settings, so that a script replays alike whatever earlier
-    // runs saved; HANAFUDA_SCRIPT_SETTINGS names a settings file to use instead.
-    static std::string settings;
-    if (const char* given = std::getenv("HANAFUDA_SCRIPT_SETTINGS")) {
-        settings = given;
-    } else {
-        char name[] = "/tmp/hanafuda-script-XXXXXX";
-        int fd = mkstemp(name);
-        if (fd >= 0) close(fd);
-        settings = name;
-        RunSettingsFile = settings;
-    }
+    // Each run starts from the default settings, without records and without a match left
+    // unfinished, so that a script replays alike whatever earlier runs saved;
+    // HANAFUDA_SCRIPT_SETTINGS, _RECORDS and _SAVE name files to use (and keep) instead.
+    static std::string settings = RunFile("HANAFUDA_SCRIPT_SETTINGS");
+    static std::string records = RunFile("HANAFUDA_SCRIPT_RECORDS");
+    static std::string save = RunFile("HANAFUDA_SCRIPT_SAVE");
     SettingsOverride = settings.c_str();
+    RecordsOverride = records.c_str();
+    SaveOverride = save.c_str();
     InstallTranscript();
     SetIdleHook(Idle);
 

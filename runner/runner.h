@@ -12,6 +12,8 @@ struct AutoUser {
     bool dump = false;        // a dump before each action
     std::string shotsDirectory;
     int shotNumber = 0;
+    int untilMonth = 0;         // `until M [DIALOG]`: stops in month M (1 … 12), at DIALOG if given
+    std::string untilDialog;
 };
 extern AutoUser Auto;
 

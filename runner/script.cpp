@@ -69,11 +69,11 @@ std::vector<std::string> SplitWords(const std::string& text, int keepRestAfter) 
     return words;
 }
 
-std::string RunSettingsFile;
+std::vector<std::string> RunFiles;
 
 void EndRun(int code) {
     std::fflush(stdout);
-    if (!RunSettingsFile.empty()) std::remove(RunSettingsFile.c_str());
+    for (const std::string& file : RunFiles) std::remove(file.c_str());
     std::_Exit(code);
 }
 

@@ -20,9 +20,9 @@ bool ParseNumber(const std::string& word, long long low, long long high, long lo
 // as one word (for `type TEXT`).
 std::vector<std::string> SplitWords(const std::string& text, int keepRestAfter = -1);
 
-// Ends the run at once with `code`, removing the run's own settings file.
+// Ends the run at once with `code`, removing the run's own settings, records and save files.
 [[noreturn]] void EndRun(int code);
-extern std::string RunSettingsFile;  // removed at the end of the run when not empty
+extern std::vector<std::string> RunFiles;  // removed at the end of the run
 
 // Reports a script error naming the line and ends the run with status 1.
 [[noreturn]] void ScriptError(const ScriptLine& line, const std::string& what);

@@ -35,7 +35,7 @@ void CreateMainWindowState(Window* w) {
     ReadSoundChoice();
     CheckSoundItem(w);
     CheckCaptureHintItem(w);
-    ForgetMonthStart();
+    ResetMatchSave();
     RemoveLeftoverTemporaryFiles(RecordsPath);
     RemoveLeftoverTemporaryFiles(SavePath);
     if (SavedMatchWaiting()) PostMsg(w, MsgCommand, PackCommand(CmdResumeMatch, 0));

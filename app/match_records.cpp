@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 #include "app/app_state.h"
+#include "app/match_save.h"
 #include "app/player_files.h"
 #include "platform/cp932.h"
 #include "platform/dialog.h"
@@ -105,6 +106,7 @@ void StoreRecords(const MatchRecords& records) {
 }
 
 void RecordFinishedMatch() {
+    if (MatchLeft()) return;
     MatchRecords records = LoadRecords();
     int opponents[MaxChosen], totals[MaxChosen];
     int count = ChosenCount < MaxChosen ? ChosenCount : MaxChosen;

@@ -18,6 +18,7 @@ static const long long ScoreLimit = 100000000;
 
 static MonthStart KeptStart;
 static bool Kept = false;
+static bool Left = false;
 
 MonthStart CaptureMonthStart() {
     MonthStart s;
@@ -156,16 +157,27 @@ bool ParseMonthStart(const std::string& text, MonthStart* out) {
     return true;
 }
 
+void ResetMatchSave() {
+    Kept = false;
+    Left = false;
+}
+
 void KeepMonthStart() {
     KeptStart = CaptureMonthStart();
     Kept = true;
 }
 
-void ForgetMonthStart() { Kept = false; }
+void ForgetMonthStart() {
+    if (!Left) Kept = false;
+}
 
 bool MonthStartKept() { return Kept; }
 
+bool MatchLeft() { return Left; }
+
 void SaveMatchAtExit() {
+    if (Left) return;
+    Left = true;
     if (!Kept || !*SavePath) return;
     WritePlayerFile(SavePath, FormatMonthStart(KeptStart));
 }
@@ -184,5 +196,5 @@ SavedMatch ReadSavedMatch(MonthStart* start) {
 }
 
 void RemoveSavedMatch() {
-    if (*SavePath) std::remove(SavePath);
+    if (*SavePath && !Left) std::remove(SavePath);
 }

@@ -40,12 +40,17 @@ bool ParseMonthStart(const std::string& text, MonthStart* start);
 // Kept at the start of every month of a match; forgotten when the match is over, so that a
 // finished match leaves no save.
 void KeepMonthStart();
+// A run starts with nothing kept.
+void ResetMatchSave();
 void ForgetMonthStart();
 bool MonthStartKept();
 
 // SavePath: beside the settings file, "sav" for "ini".
 // At exit: the kept month start is written to SavePath when a match is under way.
 void SaveMatchAtExit();
+// True once the exit has saved: the game's flow may still run on while its dialogs close (the
+// last month's score table ending the match), and then changes neither the save nor the records.
+bool MatchLeft();
 // True when SavePath holds something to offer (or to refuse as broken).
 bool SavedMatchWaiting();
 enum class SavedMatch { None, Broken, Found };

@@ -14,7 +14,7 @@ using Menu = HeadlessGame;
 TEST_F(Menu, StartStates) {
     Then([] {
         Window* main = MainWindow();
-        for (int id : {110, 140, 160, 161, 162, 170, 180, 181, 182, 183, 185, 190, 192, 193, 194, 100}) {
+        for (int id : {110, 130, 140, 160, 161, 162, 170, 180, 181, 182, 183, 185, 190, 192, 193, 194, 100}) {
             EXPECT_TRUE(HasMenuItem(main, id)) << id;
             EXPECT_TRUE(IsMenuItemEnabled(main, id)) << id;
         }

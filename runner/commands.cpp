@@ -140,7 +140,7 @@ static void AutoCommand(const ScriptLine& line, const std::vector<std::string>& 
         if (words[i] == "dump") Auto.dump = true;
         else if (words[i] == "shots" && i + 1 < words.size()) Auto.shotsDirectory = words[++i];
         else if (words[i] == "until" && i + 1 < words.size()) {
-            long month;
+            long long month;
             if (!ParseInt(words[++i], &month) || month < 1 || month > 12) ScriptError(line, "until a month 1 … 12");
             Auto.untilMonth = int(month);
             if (i + 1 < words.size() && words[i + 1] != "dump" && words[i + 1] != "shots") Auto.untilDialog = words[++i];

@@ -16,7 +16,7 @@ enum : int { GameColumns = 6, OpponentColumns = 2 };
 
 static const char* const GameNames[RecordedGames] = {"八八", "馬鹿っ花"};
 static const char* const GameHeadings[GameColumns] = {"試合", "勝ち", "負け", "最高", "最低", "合計"};
-static const char* const OpponentHeadings[OpponentColumns] = {"対戦", "上回り"};
+static const char* const OpponentHeadings[OpponentColumns] = {"対戦", "上回った"};
 
 static MatchRecords Shown;
 
@@ -26,7 +26,7 @@ static int OpponentCell(int k, int column) { return OpponentCellBase + k * 10 + 
 // The cells' sizes from the font: a name column of five double-byte characters and number
 // columns of nine digits, rows a line and a little.
 struct RecordsLayout {
-    int margin, nameW, numberW, rowH, buttonW, buttonH;
+    int margin, nameW, numberW, rowH, okW, clearW, buttonH;
 };
 static RecordsLayout Layout() {
     RecordsLayout l;
@@ -34,7 +34,8 @@ static RecordsLayout Layout() {
     l.nameW = 12 * CharWidth;
     l.numberW = 9 * CharWidth;
     l.rowH = LineHeight + LineHeight / 4;
-    l.buttonW = 10 * CharWidth + 2 * BorderWidth;
+    l.okW = 8 * CharWidth + 2 * BorderWidth;
+    l.clearW = 16 * CharWidth + 2 * BorderWidth;
     l.buttonH = LineHeight + 6 * BorderHeight;
     return l;
 }
@@ -120,10 +121,11 @@ void ShowRecordsDialog(Window* owner) {
 
     int width = 2 * l.margin + l.nameW + GameColumns * l.numberW;
     y += l.rowH / 2;
-    controls.push_back({ControlButton, IdClear, "記録を消す(&C)", StyleTabStop, width - l.margin - 2 * l.buttonW - CharWidth,
-                        y, l.buttonW, l.buttonH});
-    controls.push_back({ControlButton, IdOk, "了解", ButtonDefault | StyleTabStop, width - l.margin - l.buttonW, y,
-                        l.buttonW, l.buttonH});
+    // 了解 first: it has the focus when the dialog opens.
+    controls.push_back({ControlButton, IdOk, "了解", ButtonDefault | StyleTabStop, width - l.margin - l.okW, y, l.okW,
+                        l.buttonH});
+    controls.push_back({ControlButton, IdClear, "記録を消す(&C)", StyleTabStop, width - l.margin - l.okW - CharWidth - l.clearW,
+                        y, l.clearW, l.buttonH});
     DialogTemplate tpl;
     tpl.name = "SEISEKI";
     tpl.caption = "成績";

@@ -10,8 +10,8 @@
 #include "app/player_files.h"
 #include "opponents/panels.h"
 #include "platform/dialog.h"
+#include "play/start_month.h"
 #include "play/turns.h"
-#include "rules/start_month.h"
 #include "table/table_view.h"
 
 void OfferSavedMatch(Window* main) {

@@ -1,4 +1,4 @@
-// The mixer of the audio stream: a square-wave tone (with the one that follows it), the wave
+// The mixer of the audio stream: square-wave tones one after another, the wave
 // buffer and the MIDI synthesiser, added together into 16-bit stereo frames.
 #include <algorithm>
 #include "platform/audio.h"
@@ -6,13 +6,16 @@
 
 // A square wave at about a fifth of full scale: loud enough beside the wave and MIDI sounds.
 constexpr int ToneLevel = 6000;
+// Tones asked for while one still sounds wait their turn (the device may start late).
+constexpr int ToneQueueSize = 8;
 
 struct Tone {
     int hz = 0;
     uint32_t framesLeft = 0;
     uint64_t phase = 0;  // in units of 1 / (2 × AudioRate) of a period
 };
-static Tone Sounding, Following;
+static Tone Queue[ToneQueueSize];  // Queue[First] sounds; the others follow in turn
+static int First = 0, Queued = 0;
 static const int16_t* WaveFrames = nullptr;
 static uint32_t WaveCount = 0, WavePosition = 0;
 static bool WaveEnded = false;
@@ -23,15 +26,16 @@ static int16_t Clip(int v) { return int16_t(std::clamp(v, -32768, 32767)); }
 
 // Half periods are counted exactly, so the wave keeps its frequency over any length.
 static void MixTone(int16_t* out, int frames) {
-    for (int i = 0; i < frames && Sounding.framesLeft > 0; i++) {
-        bool high = (Sounding.phase / AudioRate) % 2 == 0;
-        Sounding.phase += uint64_t(2 * Sounding.hz);
+    for (int i = 0; i < frames && Queued > 0; i++) {
+        Tone& t = Queue[First];
+        bool high = (t.phase / AudioRate) % 2 == 0;
+        t.phase += uint64_t(2 * t.hz);
         int16_t v = high ? ToneLevel : -ToneLevel;
         out[2 * i] = Clip(out[2 * i] + v);
         out[2 * i + 1] = Clip(out[2 * i + 1] + v);
-        if (--Sounding.framesLeft == 0) {
-            Sounding = Following;
-            Following = Tone{};
+        if (--t.framesLeft == 0) {
+            First = (First + 1) % ToneQueueSize;
+            Queued--;
         }
     }
 }
@@ -54,17 +58,20 @@ bool MixFrames(int16_t* out, int frames) {
 }
 
 bool MixerBusy() {
-    return Sounding.framesLeft > 0 || (WaveFrames && WavePosition < WaveCount) || (Midi && MidiSounding);
+    return Queued > 0 || (WaveFrames && WavePosition < WaveCount) || (Midi && MidiSounding);
 }
 
 void MixerStartTone(int hz, uint32_t frames) {
-    Tone t;
+    if (frames == 0) return;
+    if (Queued == ToneQueueSize) {  // the oldest waiting tone gives way
+        First = (First + 1) % ToneQueueSize;
+        Queued--;
+    }
+    Tone& t = Queue[(First + Queued) % ToneQueueSize];
+    t = Tone{};
     t.hz = std::max(hz, 0);
     t.framesLeft = frames;
-    if (Sounding.framesLeft > 0)
-        Following = t;
-    else
-        Sounding = t;
+    Queued++;
 }
 
 void MixerStartWave(const int16_t* frames, uint32_t count) {
@@ -94,7 +101,7 @@ void MixerSetMidi(MidiRenderer render) {
 }
 
 void MixerReset() {
-    Sounding = Following = Tone{};
+    First = Queued = 0;
     MixerStopWave();
     Midi = nullptr;
     MidiSounding = false;

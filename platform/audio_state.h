@@ -11,7 +11,7 @@
 bool MixFrames(int16_t* out, int frames);
 // True while a tone, the wave or the MIDI piece still sounds.
 bool MixerBusy();
-// A tone starts at once; one asked for while another still sounds follows it.
+// A tone starts at once; those asked for while one still sounds follow it in turn.
 void MixerStartTone(int hz, uint32_t frames);
 // The wave: stereo frames at AudioRate, owned by the caller until MixerStopWave.
 void MixerStartWave(const int16_t* frames, uint32_t count);

@@ -31,7 +31,7 @@ void CreateMainWindowState(Window* w) {
     LoadBitmapSets();
     ReadMetrics();
     ReadSettings();
-    SeedRandom(SeedGiven ? SeedValue : TickCount());
+    SeedRandom(SeedGiven ? SeedValue : SystemTickCount());
     ReadSoundChoice();
     CheckSoundItem(w);
     CheckCaptureHintItem(w);

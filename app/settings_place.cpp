@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include "app/app_state.h"
+#include "platform/system.h"
 
 namespace {
 bool Absolute(const char* path) { return path && path[0] == '/'; }
@@ -71,9 +72,5 @@ std::string NewSettingsFolder;
 void MakeSettingsFolder() {
     const std::string& folder = NewSettingsFolder;
     if (folder.empty() || Exists(folder)) return;
-    for (size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
-        std::string part = folder.substr(0, slash);
-        if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return;
-        if (slash == std::string::npos) return;
-    }
+    MakeFolders(folder.c_str(), 0700);
 }

@@ -9,7 +9,7 @@ int Random();
 // A choice among n: the next number modulo n (0 when n is not positive; a number is drawn
 // either way, so the sequence of draws does not depend on n).
 int RandomBelow(int n);
-// Seeds the generator; the main window does it once with the millisecond tick count.
+// Seeds the generator; the main window does it once with the system's millisecond tick count.
 void SeedRandom(uint32_t seed);
 // The 32-bit state, for tests and for replaying a game.
 uint32_t RandomState();

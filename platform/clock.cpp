@@ -26,6 +26,8 @@ static uint32_t RealTicks() {
 
 uint32_t TickCount() { return VirtualClock ? VirtualNow : RealTicks(); }
 
+uint32_t SystemTickCount() { return VirtualClock ? VirtualNow : uint32_t(MonotonicMs()); }
+
 void SleepMs(uint32_t ms) {
     if (VirtualClock)
         VirtualNow += ms;

@@ -4,6 +4,9 @@
 
 // Milliseconds since some start; wraps like a 32-bit counter.
 uint32_t TickCount();
+// The system's own millisecond count (since the machine started), which differs from run to
+// run; on the virtual clock the same as TickCount.
+uint32_t SystemTickCount();
 // Real clock: sleeps. Virtual clock: advances the clock at once.
 void SleepMs(uint32_t ms);
 // Sleeps until TickCount() reaches `tick` (at once when it has passed): a series of deadlines

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <new>
@@ -114,4 +115,16 @@ std::vector<std::string> ListDirectory(const char* directory, const char* patter
     closedir(dir);
     std::sort(names.begin(), names.end(), FoldedLess);
     return names;
+}
+
+bool MakeFolders(const char* path, unsigned mode) {
+    std::string folder = path ? path : "";
+    if (folder.empty()) return false;
+    for (size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
+        std::string part = folder.substr(0, slash);
+        if (mkdir(part.c_str(), mode_t(mode)) != 0 && errno != EEXIST) return false;
+        if (slash == std::string::npos) break;
+    }
+    struct stat st;
+    return stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }

@@ -16,6 +16,10 @@ bool ReadFileStart(const char* path, size_t limit, std::vector<unsigned char>* o
 // sorted by name.
 std::vector<std::string> ListDirectory(const char* directory, const char* pattern);
 
+// Makes the folder `path` and each missing folder on the way to it (mode for the new ones);
+// true when the folder is there at the end.
+bool MakeFolders(const char* path, unsigned mode);
+
 // Replaces the file at `path` (or the file a symbolic link there names) with `size` bytes,
 // through a temporary file in the same folder and a rename, so that the file is either the old
 // one or the new one whatever happens meanwhile. False, with the old file untouched, when

@@ -56,7 +56,11 @@ static void BeforeAction() {
     if (!Auto.shotsDirectory.empty()) {
         char name[32];
         std::snprintf(name, sizeof name, "/%04d.png", ++Auto.shotNumber);
-        SaveScreenshot((Auto.shotsDirectory + name).c_str());
+        std::string path = Auto.shotsDirectory + name;
+        if (!SaveScreenshot(path.c_str())) {
+            PrintLine("error auto: cannot write the screenshot " + path);
+            EndRun(1);
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/dialog.h"
 #include "platform/menu.h"
 #include "platform/screen.h"
+#include "platform/system.h"
 #include "platform/window.h"
 #include "runner/runner.h"
 #include "runner/transcript.h"
@@ -146,6 +147,8 @@ static void AutoCommand(const ScriptLine& line, const std::vector<std::string>& 
             if (i + 1 < words.size() && words[i + 1] != "dump" && words[i + 1] != "shots") Auto.untilDialog = words[++i];
         } else ScriptError(line, "unknown auto option " + words[i]);
     }
+    if (!Auto.shotsDirectory.empty() && !MakeFolders(Auto.shotsDirectory.c_str(), 0777))
+        ScriptError(line, "cannot make the folder " + Auto.shotsDirectory);
 }
 
 extern void StartWait(uint32_t ms);
@@ -172,7 +175,7 @@ void RunLine(const ScriptLine& line) {
     else if (command == "dump" && words.size() == 1) DumpState();
     else if (command == "signal" && words.size() == 1) raise(SIGTERM);  // a logout ends the game
     else if (command == "screenshot" && words.size() == 2) {
-        if (!SaveScreenshot(words[1].c_str())) ScriptError(line, "cannot write the screenshot");
+        if (!SaveScreenshot(words[1].c_str())) ScriptError(line, "cannot write the screenshot " + words[1]);
     } else if (command == "auto") AutoCommand(line, words);
     else if (command == "seed" || command == "screen" || command == "record") ScriptError(line, "only allowed on the first lines");
     else ScriptError(line, "unknown command");

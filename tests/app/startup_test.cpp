@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <cstdlib>
+#include <time.h>
 #include "app/app_state.h"
 #include "app/settings.h"
+#include "cards/random.h"
+#include "platform/clock.h"
 #include "headless_game.h"
 #include "platform/canvas.h"
 #include "platform/system.h"
@@ -87,6 +90,25 @@ TEST_F(Startup, ClosingSavesTheSoundChoice) {
     EXPECT_NE(text.find("SOUND=0"), std::string::npos) << text;
     EXPECT_NE(text.find("WAV=1"), std::string::npos) << text;
     EXPECT_NE(text.find("BKWIN=1 2 3 4"), std::string::npos) << text;
+}
+
+static uint32_t SystemMs() {
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return uint32_t(uint64_t(t.tv_sec) * 1000 + uint64_t(t.tv_nsec) / 1000000);
+}
+
+// The real game is seeded with the system's millisecond count, not with the time since the
+// program started, which is nearly the same at every launch.
+TEST_F(Startup, SeedsFromTheSystemsClock) {
+    UseRealClock();
+    static uint32_t seed;
+    Then([] { seed = RandomState(); });
+    uint32_t before = SystemMs();
+    EXPECT_EQ(Run(), 0);
+    uint32_t after = SystemMs();
+    UseVirtualClock(0);
+    EXPECT_LE(seed - before, after - before) << "seed " << seed << ", system clock " << before << " … " << after;
 }
 
 // A copy already running (here another process holding the claim) is told, and the new copy

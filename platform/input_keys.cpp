@@ -23,9 +23,13 @@ static Window* KeyTarget() {
     return w && ClickAllowed(w) ? w : nullptr;
 }
 
+// A window without a menu bar (a pop-up kept beside the main window, its child windows) opens
+// the menu of the nearest owner that has one, while that owner takes input.
 static bool MenuKey(unsigned key, bool altHeld) {
     Window* a = ActiveWin();
-    return a && IsWinEnabled(a) && HasMenuBar(a) && MenuBarKey(a, key, altHeld);
+    if (!a || !IsWinEnabled(a)) return false;
+    while (a && !HasMenuBar(a)) a = a->owner;
+    return a && IsWinEnabled(a) && MenuBarKey(a, key, altHeld);
 }
 
 void ConvertKey(const InputEvent& e) {

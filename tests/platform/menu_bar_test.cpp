@@ -190,4 +190,42 @@ TEST_F(MenuBarTest, KeyboardChoosesItems) {
     }
 }
 
+// The menu keys work from a window beside the table that has no menu of its own (a panel, the
+// player area) and from its child windows: they open the table's menu.
+TEST_F(MenuBarTest, KeysBesideTheTableOpenItsMenu) {
+    static bool registered = false;
+    if (!registered) {
+        WindowClass wc;
+        wc.name = "BesideTestWin";
+        wc.proc = DefaultWindowProc;
+        RegisterWindowClass(wc);
+        registered = true;
+    }
+    Window* beside = CreateWin("BesideTestWin", "", StylePopup | StyleCaption | StyleVisible, 600, 50, 200, 150, table, 0);
+    ASSERT_NE(beside, nullptr);
+    Window* card = CreateWin("BesideTestWin", "", StyleChild | StyleVisible, 10, 10, 40, 62, beside, 1);
+    ASSERT_NE(card, nullptr);
+    const KeyboardCase cases[] = {
+        {"Alt+G then X", {{KeyAlt, 'G'}, {'X'}}, {140}},
+        {"F10, Right, Enter opens, Enter chooses", {{KeyF10}, {KeyRight}, {KeyEnter}, {KeyEnter}}, {160}},
+        {"Alt alone, then the letter of a title and an item", {{KeyAlt}, {'S'}, {'D'}}, {183}},
+    };
+    for (Window* focus : {beside, card})
+        for (const KeyboardCase& c : cases) {
+            chosen.clear();
+            SetFocusWin(focus);
+            ASSERT_EQ(ActiveWin(), beside);
+            Script({});
+            for (const auto& p : c.presses)
+                AddSteps({[p] {
+                    if (p.size() == 2) PressWith(p[0], p[1]);
+                    else PressKey(p[0]);
+                }});
+            RunScript();
+            EXPECT_EQ(chosen, c.commands) << c.name << (focus == card ? " in the child" : "");
+            EXPECT_EQ(FocusWin(), focus) << c.name << ": the focus goes back";
+        }
+    DestroyWin(beside);
+}
+
 }  // namespace

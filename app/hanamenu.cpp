@@ -17,6 +17,7 @@ static const MenuItem SettingsMenu[] = {
     {"札柄(&G)...", CmdCardBack},
     {"移動速度(&M)...", CmdSpeed},
     {"名前登録(&N)...", CmdName},
+    {"札の大きさ(&F)...", CmdCardSize},
     {"取れる札を示す(&H)", CmdCaptureHints, MenuItemChecked},
     {nullptr, 0, MenuItemSeparator},
     {"WAV,MIDI(&W)", CmdWaveMidi},

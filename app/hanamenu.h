@@ -15,6 +15,7 @@ enum : int {
     CmdCardBack = 162,       // 札柄
     CmdSpeed = 170,          // 移動速度
     CmdName = 180,           // 名前登録
+    CmdCardSize = 187,       // 札の大きさ
     CmdBeep = 181,           // BEEP音
     CmdWaveMidi = 182,       // WAV,MIDI
     CmdNoSound = 183,        // 音なし

@@ -1,6 +1,8 @@
 // The game's executable: opens the screen and runs the game on it.
 #include <cstdio>
 #include <string>
+#include "app/card_size.h"
+#include "app/command_line.h"
 #include "app/startup.h"
 #include "app/screen_setting.h"
 #include "platform/canvas.h"
@@ -13,15 +15,16 @@ int main(int argc, char** argv) {
         if (i > 1) commandLine += ' ';
         commandLine += argv[i];
     }
+    // The font comes first: the screen's size is worked out from the table laid out with it.
+    if (!LoadFont()) return 1;  // it says what is missing
     ScreenOptions options;
     ReadScreenSetting(&options);
+    ReadCommandLine(commandLine.c_str());
+    SettleCardScale();
+    options.fitToDisplay = FitScreenToDisplay;
     if (!OpenScreen(options)) {
         std::fprintf(stderr, "hanafuda: no display can be opened, so the game cannot start.\n"
                              "Run it on a graphical desktop.\n");
-        return 1;
-    }
-    if (!LoadFont()) {  // it says what is missing
-        CloseScreen();
         return 1;
     }
     int code = HanafudaMain(commandLine.c_str(), ShowNormal);

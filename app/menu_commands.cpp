@@ -10,6 +10,7 @@
 #include "app/resume_match.h"
 #include "app/sound_menu.h"
 #include "dialogs/select_back.h"
+#include "dialogs/card_size.h"
 #include "dialogs/select_game.h"
 #include "dialogs/select_sound.h"
 #include "dialogs/select_pattern.h"
@@ -54,6 +55,7 @@ static const DialogCommand DialogCommands[] = {
     {CmdCardBack, SelectBack, RepaintPanels | RepaintPlayerArea | RepaintTable, -1},
     {CmdSpeed, SetSpeed, RepaintNone, -1},
     {CmdName, SetName, RepaintNone, -1},
+    {CmdCardSize, ChooseCardSize, RepaintNone, -1},
     {CmdMelodies, SelectSound, RepaintNone, -1},
     {CmdHachiHachiYaku, ShowHachiHachiCombinations, RepaintNone, -1},
     {CmdBakappanaYaku, ShowBakappanaCombinations, RepaintNone, -1},

@@ -37,6 +37,14 @@ static const char* const DefaultMelodies[MelodyCount] = {
 };
 static const char* const MemoryKeys[MemoryCount] = {"BKWIN", "MYWIN", "AWIN0", "AWIN1"};
 
+// Window places are kept for each card size: those left beside other cards would not fit these.
+// The standard cards keep the plain keys (BKWIN), larger ones add their scale (BKWIN15).
+static const char* MemoryKey(int memory, char* key, int size) {
+    if (!ScaledCards) return MemoryKeys[memory];
+    std::snprintf(key, size_t(size), "%s%02d", MemoryKeys[memory], CardScale);
+    return key;
+}
+
 Rgb TableColour() { return MakeRgb(AreaColours[0], AreaColours[1], AreaColours[2]); }
 Rgb PlayerAreaColour() { return MakeRgb(AreaColours[3], AreaColours[4], AreaColours[5]); }
 
@@ -100,7 +108,8 @@ void ReadSettings() {
     }
     for (int i = 0; i < MemoryCount; i++) {
         char text[24];
-        ReadKey(MemoryKeys[i], "0 0 0 0", text, sizeof text);
+        char key[16];
+        ReadKey(MemoryKey(i, key, sizeof key), "0 0 0 0", text, sizeof text);
         WindowMemory[i] = ReadWindowRect(text);
     }
     CaptureHintsOn = ReadNumberKey("HINT", "1") != 0;
@@ -137,7 +146,8 @@ void WriteSettingsAtExit() {
         Rect r = RememberedRect(WindowMemory[i]);
         char text[64];
         std::snprintf(text, sizeof text, "%d %d %d %d", r.left, r.top, r.Width(), r.Height());
-        WriteSettingsKey(MemoryKeys[i], text);
+        char key[16];
+        WriteSettingsKey(MemoryKey(i, key, sizeof key), text);
     }
 }
 

@@ -14,6 +14,9 @@ struct ScreenOptions {
     bool headless = false;
     bool fullScreen = false;
     Rgb desktop{0, 128, 128};
+    // The OS screen calls it before its window opens, with the display's usable size less the
+    // OS title bar; it may change the width and height asked for.
+    void (*fitToDisplay)(int displayWidth, int displayHeight, int* width, int* height) = nullptr;
 };
 // Opens the screen; false with a message on standard error when no display can be opened.
 bool OpenScreen(const ScreenOptions& options);

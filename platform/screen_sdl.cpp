@@ -36,11 +36,13 @@ static bool ParseSize(const char* s, int* w, int* h) {
     return true;
 }
 
+static constexpr int TitleBarRoom = 40;  // for the OS's own title bar
+
 static int DisplayZoom(int w, int h) {
     SDL_Rect r;
     int display = OsWindow ? std::max(0, SDL_GetWindowDisplayIndex(OsWindow)) : 0;
     if (SDL_GetDisplayUsableBounds(display, &r) != 0) return 1;
-    const int decoration = FullScreen ? 0 : 40;  // room for the OS's own title bar
+    const int decoration = FullScreen ? 0 : TitleBarRoom;
     return std::max(1, std::min(r.w / w, (r.h - decoration) / h));
 }
 
@@ -97,6 +99,9 @@ bool SdlOpenScreen(const ScreenOptions& options, int* width, int* height) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
+    SDL_Rect usable;
+    if (options.fitToDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0)
+        options.fitToDisplay(usable.w, usable.h - TitleBarRoom, width, height);
     ScreenPixelsWide = *width;
     ScreenPixelsHigh = *height;
     FullScreen = options.fullScreen;

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "app/app_state.h"
+#include "app/card_size.h"
+#include "app/command_line.h"
 #include "app/game_watch.h"
 #include "app/paths.h"
 #include "app/startup.h"
@@ -107,13 +109,6 @@ int main(int argc, char** argv) {
         }
         ++nextLine;
     }
-    if (!OpenScreen(options)) return 2;
-    // Everything the program plays is mixed into the file on the virtual clock; closing the
-    // screen completes it.
-    if (!recording.empty() && !StartAudioRecording(recording.c_str())) {
-        std::fprintf(stderr, "hanafuda-script: %s cannot be written\n", recording.c_str());
-        return 2;
-    }
     // Script runs are programs of their own: they neither block the game nor one another.
     InstanceName = nullptr;
     // Each run starts from the default settings, without records and without a match left
@@ -125,14 +120,26 @@ int main(int argc, char** argv) {
     SettingsOverride = settings.c_str();
     RecordsOverride = records.c_str();
     SaveOverride = save.c_str();
-    InstallTranscript();
-    SetIdleHook(Idle);
 
     std::string commandLine;
     for (int i = 2; i < argc; ++i) {
         if (i > 2) commandLine += ' ';
         commandLine += argv[i];
     }
+    // The screen grows as the game's cards need, as on a display.
+    DeriveProgramPaths();
+    ReadCommandLine(commandLine.c_str());
+    SettleCardScale();
+    GrowScreenForCards(CardScale, &options.width, &options.height);
+    if (!OpenScreen(options)) return 2;
+    // Everything the program plays is mixed into the file on the virtual clock; closing the
+    // screen completes it.
+    if (!recording.empty() && !StartAudioRecording(recording.c_str())) {
+        std::fprintf(stderr, "hanafuda-script: %s cannot be written\n", recording.c_str());
+        return 2;
+    }
+    InstallTranscript();
+    SetIdleHook(Idle);
     int code = HanafudaMain(commandLine.c_str(), 1);
     CloseScreen();
     EndRun(code);

@@ -1,6 +1,7 @@
 // Creating the window set of the table.
 #include "table/window_set.h"
 #include "app/app_state.h"
+#include "app/card_size.h"
 #include "app/command_line.h"
 #include "app/paths.h"
 #include "platform/window.h"
@@ -87,6 +88,7 @@ static void ForgetWindows() {
 bool CreateWindowSet(int show) {
     DeriveProgramPaths();
     ReadScreenMetrics();
+    SettleCardScale();
     FixCardSize();
     int mainBottom = 0;
     Window* main = CreateMainWindow(show, &mainBottom);

@@ -70,8 +70,16 @@ static bool Idle() {
 // The file named by the environment variable, else an empty file of the run's own.
 static std::string RunFile(const char* variable) {
     if (const char* given = std::getenv(variable)) return given;
-    char name[] = "/tmp/hanafuda-script-XXXXXX";
-    int fd = mkstemp(name);
+    // The file is thrown away at the end, so it goes to memory (/dev/shm) where there is such
+    // a folder: writing it safely then costs no waits for the disk.
+    char inMemory[] = "/dev/shm/hanafuda-script-XXXXXX";
+    char onDisk[] = "/tmp/hanafuda-script-XXXXXX";
+    char* name = inMemory;
+    int fd = mkstemp(inMemory);
+    if (fd < 0) {
+        name = onDisk;
+        fd = mkstemp(onDisk);
+    }
     if (fd >= 0) close(fd);
     RunFiles.push_back(name);
     return name;

@@ -117,18 +117,44 @@ static bool TreeNeedsPaint(const Window* w) {
     return false;
 }
 
-void PaintTreeNow(Window* w) {
-    if (!IsWinShown(w) || !TreeNeedsPaint(w)) return;
-    if (w->frameDirty) PaintFrame(w);
+// Painting a frame or sending a paint message runs code that may show, hide, minimise or
+// destroy windows; this counts them, so that a walk knows whether what it saw still holds.
+static unsigned PaintsRun = 0;
+
+// Whether child c of w is shown and has something to paint. w was found shown when PaintsRun
+// was shownAt: while nothing has run since, c is shown when it is visible and not minimised.
+static bool ChildNeedsPaint(Window* c, Window* w, unsigned shownAt) {
+    if (!IsWin(c) || c->parent != w || !(c->style & StyleVisible) || c->minimised) return false;
+    return (PaintsRun == shownAt || IsWinShown(c)) && TreeNeedsPaint(c);
+}
+
+// Paints w, shown and with something to paint in its tree, then its children in order.
+static void PaintShownTree(Window* w, unsigned shownAt) {
+    if (w->frameDirty) {
+        PaintsRun++;
+        PaintFrame(w);
+    }
     if (!w->invalid.Empty()) {
         int paints = w->paints;
+        PaintsRun++;
         SendMsg(w, MsgPaint);
         if (!IsWin(w)) return;
         if (w->paints == paints) ValidateWin(w);
     }
-    std::vector<Window*> children = w->children;
-    for (Window* c : children)
-        if (IsWin(c) && c->parent == w) PaintTreeNow(c);
+    // Nothing changes the list of children until one of them is painted, so the copy that
+    // keeps the walk safe from such changes is made then, of the children still to come.
+    for (size_t i = 0; i < w->children.size(); i++) {
+        if (!ChildNeedsPaint(w->children[i], w, shownAt)) continue;
+        std::vector<Window*> rest(w->children.begin() + long(i), w->children.end());
+        for (Window* c : rest)
+            if (ChildNeedsPaint(c, w, shownAt)) PaintShownTree(c, PaintsRun);
+        return;
+    }
+}
+
+void PaintTreeNow(Window* w) {
+    if (!IsWinShown(w) || !TreeNeedsPaint(w)) return;
+    PaintShownTree(w, PaintsRun);
 }
 
 void UpdateWin(Window* w) {

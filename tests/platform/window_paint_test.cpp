@@ -1,5 +1,6 @@
 // Invalid areas are painted at the next MsgPaint, erased first when asked; UpdateWin paints at
 // once and puts the result on the screen.
+#include <functional>
 #include "window_fixture.h"
 
 namespace {
@@ -101,5 +102,66 @@ TEST_F(WindowPaintTest, SizingKeepsOldContentUnlessTheClassRedrawsOnSize) {
     EXPECT_EQ(ScreenPixel(10, 10), Pixel(Rgb{1, 2, 3}));    // kept
     EXPECT_EQ(ScreenPixel(70, 10), Pixel(Rgb{200, 0, 0}));  // the new strip was painted
 }
+
+
+// What a paint handler does to the windows painted after it at the same update is seen by the
+// rest of that update: a window hidden, minimised or destroyed meanwhile is not painted.
+enum class PaintAction { HideLaterSibling, DestroyLaterSibling, HideParent, HideOwnChildFromParent };
+std::function<void()> OnPaint;
+
+LResult HookProc(Window* w, unsigned msg, WParam wp, LParam lp) {
+    if (msg == MsgPaint && OnPaint) {
+        std::function<void()> once = std::move(OnPaint);
+        OnPaint = nullptr;
+        once();
+    }
+    SeenLog.push_back(Seen{w, msg, wp, lp});
+    return DefaultWindowProc(w, msg, wp, lp);
+}
+
+class PaintHandlerChanges : public WindowTest, public testing::WithParamInterface<PaintAction> {};
+
+TEST_P(PaintHandlerChanges, TheRestOfTheUpdateSeesTheChange) {
+    WindowClass wc;
+    wc.name = "TestHook";
+    wc.proc = HookProc;
+    RegisterWindowClass(wc);
+    PaintAction action = GetParam();
+    Window* top = Plain(0, 0, 200, 200, nullptr, action == PaintAction::HideOwnChildFromParent ? "TestHook" : "TestWin");
+    Window* first = Plain(10, 10, 50, 50, top, "TestHook");
+    Window* later = Plain(100, 10, 50, 50, top);
+    Window* grandchild = Plain(5, 5, 20, 20, later);
+    DrainMessages();
+    for (Window* w : {top, first, later, grandchild}) InvalidateWin(w, nullptr, true);
+    SeenLog.clear();
+    Window* firstPainted = action == PaintAction::HideOwnChildFromParent ? top : first;
+    OnPaint = [&] {
+        switch (action) {
+        case PaintAction::HideLaterSibling: ShowWin(later, false); break;
+        case PaintAction::DestroyLaterSibling: DestroyWin(later); break;
+        case PaintAction::HideParent: ShowWin(top, false); break;
+        case PaintAction::HideOwnChildFromParent: ShowWin(later, false); break;
+        }
+    };
+    UpdateWin(top);
+    EXPECT_EQ(CountSeen(top, MsgPaint), 1);
+    EXPECT_EQ(CountSeen(firstPainted, MsgPaint), 1);
+    if (action == PaintAction::DestroyLaterSibling) {
+        EXPECT_FALSE(IsWin(later));
+    } else {
+        EXPECT_EQ(CountSeen(later, MsgPaint), 0);
+        EXPECT_EQ(CountSeen(grandchild, MsgPaint), 0);
+        // Shown again, it is painted at the next update.
+        ShowWin(top, true);
+        ShowWin(later, true);
+        SeenLog.clear();
+        UpdateWin(top);
+        EXPECT_EQ(CountSeen(later, MsgPaint), 1);
+        EXPECT_EQ(CountSeen(grandchild, MsgPaint), 1);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Actions, PaintHandlerChanges,
+                         testing::Values(PaintAction::HideLaterSibling, PaintAction::DestroyLaterSibling,
+                                         PaintAction::HideParent, PaintAction::HideOwnChildFromParent));
 
 }  // namespace

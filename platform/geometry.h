@@ -23,9 +23,17 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
-Rect IntersectRects(const Rect& a, const Rect& b);
+// Inline, as every blit and every walk over the windows asks for these.
+inline Rect IntersectRects(const Rect& a, const Rect& b) {
+    Rect r{a.left > b.left ? a.left : b.left, a.top > b.top ? a.top : b.top,
+           a.right < b.right ? a.right : b.right, a.bottom < b.bottom ? a.bottom : b.bottom};
+    return r.Empty() ? Rect{} : r;
+}
 Rect UnionRects(const Rect& a, const Rect& b);  // an empty rectangle counts as nothing
-Rect OffsetRect(const Rect& r, int dx, int dy);
+inline Rect OffsetRect(const Rect& r, int dx, int dy) {
+    return Rect{SaturatedInt((long long)r.left + dx), SaturatedInt((long long)r.top + dy),
+                SaturatedInt((long long)r.right + dx), SaturatedInt((long long)r.bottom + dy)};
+}
 inline Rect MakeRect(int x, int y, int w, int h) {
     return Rect{x, y, SaturatedInt((long long)x + w), SaturatedInt((long long)y + h)};
 }

@@ -18,6 +18,8 @@ struct Bytes {
     uint8_t At(uint64_t i) const { return i < size ? data[i] : 0; }
     uint32_t U16(uint64_t i) const { return uint32_t(At(i)) | uint32_t(At(i + 1)) << 8; }
     uint32_t U32(uint64_t i) const { return U16(i) | U16(i + 2) << 16; }
+    // How many bytes there are from `at` to the end.
+    uint64_t From(uint64_t at) const { return at < size ? size - at : 0; }
     // `count` bytes from `from`, zero-padded to `length`.
     std::vector<uint8_t> Copy(uint64_t from, uint64_t count, size_t length) const {
         std::vector<uint8_t> out(length, 0);
@@ -58,12 +60,12 @@ InfoHeader ReadCoreHeader(const Bytes& b, uint64_t at) {
 
 bool IsRunLength(const InfoHeader& h) { return h.compression == 1 || h.compression == 2; }
 
+// A top-down picture's negative height counts as rows; a negative width as none.
+uint64_t Rows(const InfoHeader& h) { return h.height < 0 ? uint64_t(-int64_t(h.height)) : uint64_t(h.height); }
+uint64_t Columns(const InfoHeader& h) { return h.width < 0 ? 0 : uint64_t(h.width); }
+
 // Bytes of uncompressed pixel data: rows padded to four bytes.
-uint64_t PlainImageBytes(const InfoHeader& h) {
-    uint64_t rows = h.height < 0 ? uint64_t(-int64_t(h.height)) : uint64_t(h.height);
-    uint64_t width = h.width < 0 ? 0 : uint64_t(h.width);
-    return (uint64_t(h.bitsPerPixel) * width + 31) / 32 * 4 * rows;
-}
+uint64_t PlainImageBytes(const InfoHeader& h) { return (uint64_t(h.bitsPerPixel) * Columns(h) + 31) / 32 * 4 * Rows(h); }
 
 bool FitsTheReader(const InfoHeader& h) {
     return h.width <= BmpMaxSide && h.height <= BmpMaxSide && h.height >= -BmpMaxSide;
@@ -101,10 +103,19 @@ Bitmap* MakeBitmap(const Bytes& b, const InfoHeader& h, const std::vector<uint8_
     return BitmapFromDib(info, bits.data(), bits.size());
 }
 
+// Pixel data short of the picture are read as zeros, but a picture may have at most 255
+// pixels for each byte of pixel data in the file (the most a run of run-length data gives),
+// so that a small file cannot claim a picture of 16384 rows and have it made.
+bool FileCanFill(const Bytes& b, const InfoHeader& h, uint64_t at) { return Columns(h) * Rows(h) <= 255 * b.From(at); }
+
 // `length` bytes of pixel data from `at`, zeros past the end of the file (the callers have
-// checked the length against what the reader holds).
-std::vector<uint8_t> ReadPixels(const Bytes& b, uint64_t at, uint64_t length) {
-    return b.Copy(at, length, size_t(std::min<uint64_t>(length, BmpMaxBytes)));
+// checked the length against what the reader holds). The zeros are made only as far as the
+// conversion can use them: the rows of a plain picture; for run-length data, the rest of an
+// instruction cut short and one end of line (two zeros) for each row.
+std::vector<uint8_t> ReadPixels(const Bytes& b, const InfoHeader& h, uint64_t at, uint64_t length) {
+    uint64_t usable = IsRunLength(h) ? b.From(at) + 512 + 2 * Rows(h) : PlainImageBytes(h);
+    length = std::min({length, usable, uint64_t(BmpMaxBytes)});
+    return b.Copy(at, length, size_t(length));
 }
 
 }  // namespace
@@ -151,8 +162,8 @@ BackgroundStep ReadBackgroundBmp(const uint8_t* data, size_t size, BmpPicture* o
     uint64_t wanted = IsRunLength(h) ? h.imageSize : PlainImageBytes(h);
     if (fileSize > offset) wanted = std::max<uint64_t>(wanted, fileSize - offset);
     if (offset < b.size) wanted = std::max<uint64_t>(wanted, b.size - offset);
-    if (!FitsTheReader(h) || wanted > BmpMaxBytes) return BackgroundNoBitmap;
-    Bitmap* bitmap = MakeBitmap(b, h, table, FileHeaderSize + InfoHeaderSize, ReadPixels(b, offset, wanted));
+    if (!FitsTheReader(h) || wanted > BmpMaxBytes || !FileCanFill(b, h, offset)) return BackgroundNoBitmap;
+    Bitmap* bitmap = MakeBitmap(b, h, table, FileHeaderSize + InfoHeaderSize, ReadPixels(b, h, offset, wanted));
     if (!bitmap) return BackgroundNoBitmap;
     out->bitmap = bitmap;
     out->palette = std::move(palette);
@@ -189,8 +200,9 @@ bool ReadFaceBmp(const uint8_t* data, size_t size, BmpPicture* out) {
     std::vector<uint8_t> table = ReadColourTable(b, tableAt, h.coloursUsed, entryBytes);
 
     uint64_t pixelsAt = offset ? offset : tableAt + tableBytes;
-    std::vector<uint8_t> bits = ReadPixels(b, pixelsAt, h.imageSize);
-    out->bitmap = MakeBitmap(b, h, table, headerAt + InfoHeaderSize, bits);
+    out->bitmap = nullptr;
+    if (FileCanFill(b, h, pixelsAt))
+        out->bitmap = MakeBitmap(b, h, table, headerAt + InfoHeaderSize, ReadPixels(b, h, pixelsAt, h.imageSize));
     out->palette.colours.clear();
     out->width = h.width;
     out->height = h.height;

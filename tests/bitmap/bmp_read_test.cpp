@@ -70,6 +70,13 @@ std::vector<ReaderCase> Cases() {
          BackgroundRead, 2, true, {R, R, R, G}},
         {"RLE8 cut after the first row", With(Rle8(), [](BmpFile& f) { f.cutAt = 14 + 40 + 8 + 4; }), BackgroundRead, 2, true,
          {R, R, R, R, G, G, G, G}},
+        // ... but a picture has at most 255 pixels for each byte of pixel data in the file.
+        {"RLE8 of one end, 510 pixels", With(Rle8(), [](BmpFile& f) { f.pixels = {0, 1}; f.width = 510; f.height = 1; }),
+         BackgroundRead, 2, true, std::vector<uint32_t>(510, R)},
+        {"RLE8 of one end, 511 pixels", With(Rle8(), [](BmpFile& f) { f.pixels = {0, 1}; f.width = 511; f.height = 1; }),
+         BackgroundNoBitmap, 0, true, {}},
+        {"16384 x 4096 from 8 bytes", With(EightBits(), [](BmpFile& f) { f.width = 16384; f.height = 4096; }),
+         BackgroundNoBitmap, 0, true, {}},
         {"core header", With(OneBit(), [](BmpFile& f) { f.core = true; }), BackgroundCore, 0, true, {W, K, K, W}},
         {"24 bits", With(Two(24, {}, {0, 0, 255, 0, 255, 0, 0, 0}), [](BmpFile& f) { f.width = 1; }), BackgroundTrueColour, 0, true, {B, R}},
         {"no file header", With(EightBits(), [](BmpFile& f) { f.fileHeader = false; f.coloursUsed = 2; }), BackgroundNotBmp, 0, true,

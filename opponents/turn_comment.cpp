@@ -11,7 +11,7 @@
 enum : int { PraiseGain = 15, SilentBelow = 66 };
 
 // Equal totals count as the human being ahead.
-static bool humanAhead()
+static bool HumanAhead()
 {
     for (int k = 0; k < ChosenCount && k < MaxChosen; k++)
         if (MatchTotal[k + 1] > MatchTotal[0]) return false;
@@ -20,7 +20,7 @@ static bool humanAhead()
 
 const LineTable& TurnCommentTable()
 {
-    if (humanAhead()) return TurnGain > PraiseGain ? PraiseLines : SmallTalkLines;
+    if (HumanAhead()) return TurnGain > PraiseGain ? PraiseLines : SmallTalkLines;
     bool firstAhead = MatchTotal[1] > MatchTotal[0];
     return !firstAhead && TurnGain > 0 ? SmallTalkLines : TauntLines;
 }

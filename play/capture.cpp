@@ -20,7 +20,7 @@ int TurnUpStockCard()
     return card;
 }
 
-static void captureForHuman(int card)
+static void CaptureForHuman(int card)
 {
     CardRecord[card].place = PlacePile0;
     AppendCardEntry(PlayerCardList, EntryWaiting, card);
@@ -30,7 +30,7 @@ static void captureForHuman(int card)
 
 // Two field cards of equal points are alike to the human, so the lower one is taken without
 // asking.
-static int chooseOfTwo(int first, int second)
+static int ChooseOfTwo(int first, int second)
 {
     if (CardPoints[first] == CardPoints[second]) return first;
     return ChooseFieldCard(first, second);
@@ -47,8 +47,8 @@ int TakeMatches(int card)
     }
     CardRecord[card].place = PlacePile0;
     int taken[3];
-    int k = MatchesTaken(cand, n, n == 2 ? chooseOfTwo(cand[0], cand[1]) : NoCard, taken);
-    for (int i = 0; i < k; i++) captureForHuman(taken[i]);
+    int k = MatchesTaken(cand, n, n == 2 ? ChooseOfTwo(cand[0], cand[1]) : NoCard, taken);
+    for (int i = 0; i < k; i++) CaptureForHuman(taken[i]);
     return taken[0];
 }
 

@@ -18,7 +18,7 @@ struct Captures {
     int card[8];
     bool wasField[8];
     int n = 0;
-    void add(int c, bool field)
+    void Add(int c, bool field)
     {
         if (n >= 8) return;
         card[n] = c;
@@ -31,7 +31,7 @@ struct Captures {
 // Lays a card down: with no field card of its month it takes a slot; otherwise it lands on the
 // first candidate and takes what the matching rule gives, the lower of two. Returns true when
 // it captured.
-static bool placeCard(int card, const PlayEvaluation& ev, Captures* got)
+static bool PlaceCard(int card, const PlayEvaluation& ev, Captures* got)
 {
     if (ev.n == 0) {
         TakeFieldSlot(card);
@@ -41,12 +41,12 @@ static bool placeCard(int card, const PlayEvaluation& ev, Captures* got)
     CardRecord[card].y = CardRecord[ev.candidates[0]].y + OverOffset;
     int taken[3];
     int n = MatchesTaken(ev.candidates, ev.n, ev.candidates[0], taken);
-    got->add(card, false);
-    for (int i = 0; i < n; i++) got->add(taken[i], true);
+    got->Add(card, false);
+    for (int i = 0; i < n; i++) got->Add(taken[i], true);
     return true;
 }
 
-static void setPlaces(const Captures& got, int from, int pile)
+static void SetPlaces(const Captures& got, int from, int pile)
 {
     for (int i = from; i < got.n; i++) CardRecord[got.card[i]].place = pile;
 }
@@ -64,10 +64,10 @@ void ComputerTurn(int position)
     int played = list.entry[entry].card;
     list.entry[entry].state = EntryPlayed;
     Captures got;
-    bool took = placeCard(played, ev, &got);
+    bool took = PlaceCard(played, ev, &got);
     GlideSeatCard(GlideOntoTable, k, entry, played, PlayGlide);
     if (took)
-        setPlaces(got, 0, pile);
+        SetPlaces(got, 0, pile);
     else
         CardRecord[played].place = PlaceField;
 
@@ -75,10 +75,10 @@ void ComputerTurn(int position)
     if (IsCard(turned)) {
         PlayEvaluation tev = EvaluatePlay(position, turned);
         int before = got.n;
-        took = placeCard(turned, tev, &got);
+        took = PlaceCard(turned, tev, &got);
         GlideCard(turned, TurnPosition.x, TurnPosition.y, CardRecord[turned].x, CardRecord[turned].y, PlayGlide);
         if (took)
-            setPlaces(got, before, pile);
+            SetPlaces(got, before, pile);
         else
             CardRecord[turned].place = PlaceField;
     }

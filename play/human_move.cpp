@@ -23,13 +23,13 @@
 #include "table/message_dialog.h"
 #include "table/player_area_layout.h"
 
-static bool hachiHachi() { return CurrentGame != GameBakappana; }
+static bool HachiHachi() { return CurrentGame != GameBakappana; }
 
 // A computer player's play; in 八八 its pile is looked at for made combinations right after.
-static void computerPlays(int position)
+static void ComputerPlays(int position)
 {
     ComputerTurn(position);
-    if (hachiHachi()) EvaluateMadeCombinations(position);
+    if (HachiHachi()) EvaluateMadeCombinations(position);
 }
 
 // The rotation runs from the dealer through positions 2, 1, 0: a dealer at 2 has both computer
@@ -37,22 +37,22 @@ static void computerPlays(int position)
 void OpeningPlays()
 {
     if (Dealer == 2) {
-        computerPlays(2);
-        computerPlays(1);
+        ComputerPlays(2);
+        ComputerPlays(1);
     } else if (Dealer == 1) {
-        computerPlays(1);
+        ComputerPlays(1);
     }
 }
 
 // After the human's play positions 2 and 1 follow, except after the human's last card: then
 // only those who have a card left play, as the dealer decides.
-static void computerPlaysAfterHuman()
+static void ComputerPlaysAfterHuman()
 {
     if (HumanHandCount >= 1 || Dealer == 0) {
-        computerPlays(2);
-        computerPlays(1);
+        ComputerPlays(2);
+        ComputerPlays(1);
     } else if (Dealer == 1) {
-        computerPlays(2);
+        ComputerPlays(2);
     }
 }
 
@@ -65,7 +65,7 @@ void ShowGameMessage(const char* text, const char* caption)
 
 // The made combinations that ended a 八八 month: the human's first, then each computer
 // player's with its boast.
-static void announceMadeCombinations()
+static void AnnounceMadeCombinations()
 {
     const ComboRow* table = MadeComboTable(GameHachiHachi);
     char text[sizeof MessageText];
@@ -108,7 +108,7 @@ void NextMonth()
 
 bool PlayHumanTurn(int entry)
 {
-    bool hachi = hachiHachi();
+    bool hachi = HachiHachi();
     if (!MonthEnded) {
         bool inHand = entry >= 0 && entry < HandSize && PlayerCardList.entry[entry].state == EntryInHand;
         if (!inHand) return false;
@@ -120,10 +120,10 @@ bool PlayHumanTurn(int entry)
         if (hachi) EvaluateMadeCombinations(0);
     }
     TurnComment();
-    computerPlaysAfterHuman();
+    ComputerPlaysAfterHuman();
     if (hachi) {
         if (HumanHandCount == 0) CheckSouhachi();
-        if (MonthEnded) announceMadeCombinations();
+        if (MonthEnded) AnnounceMadeCombinations();
     }
     return MonthEnded || HumanHandCount == 0;
 }

@@ -27,7 +27,7 @@ bool HumanWonTheMatch()
     return true;
 }
 
-static void emptyTable(Point centre)
+static void EmptyTable(Point centre)
 {
     for (int k = 0; k < ComputerCount; k++) {
         for (CardEntry& e : SeatCardList[k].entry) e.state = EntryInHand;
@@ -47,7 +47,7 @@ static void emptyTable(Point centre)
 }
 
 // The first card of every month flies from the centre to a random place of the table.
-static void cardShower(Point centre, int w, int h)
+static void CardShower(Point centre, int w, int h)
 {
     for (int m = 0; m < MonthCount; m++) {
         int c = MonthCard(m, 0);
@@ -65,7 +65,7 @@ bool EndMatch()
     ShowPlainCaptions();
     int w = ScreenWidth * 3 / 4, h = ScreenHeight * 3 / 4;
     Point centre{(w - CardWidth) / 2, (h - CardHeight) / 2};
-    emptyTable(centre);
+    EmptyTable(centre);
 
     HumanWonMatch = HumanWonTheMatch();
     PlaySoundEvent(HumanWonMatch ? SoundMatchWon : SoundMatchLost);
@@ -80,7 +80,7 @@ bool EndMatch()
     int speaker = TableOpponent[1];
     ShowBalloon(0, PickChatLine(HumanWonMatch ? MatchWonLines : MatchLostLines, speaker), BalloonTalkMatch);
     if (speaker >= 0) SetPanelFace(0, NormalFace(speaker));
-    cardShower(centre, w, h);
+    CardShower(centre, w, h);
 
     ResetCardModel();
     ParkTableCards();

@@ -18,25 +18,25 @@
 #include "table/table_view.h"
 
 // 馬鹿っ花: a multiple of 5 from −80 to 75; 八八: −88 to 77.
-static int randomResult()
+static int RandomResult()
 {
     if (CurrentGame == GameBakappana) return ((Random() % 160) / 5) * 5 - 80;
     return Random() % 166 - 88;
 }
 
-static void appendLine(char* text, size_t size, const char* name, int score)
+static void AppendLine(char* text, size_t size, const char* name, int score)
 {
     size_t used = std::strlen(text);
     if (used < size) std::snprintf(text + used, size - used, "%sが %d点\n", name, score);
 }
 
 // The match's final standing, shown when the last month is sat out.
-static void showMatchResult()
+static void ShowMatchResult()
 {
     ComputeMatchTotals(MatchMonths - 1);
     char text[256] = "今回の試合は\n";
     for (int s = 0; s <= ChosenCount && s < MatchSeatLimit; s++)
-        appendLine(text, sizeof text, s == 0 ? PlayerName : OpponentName(ChosenOpponent[s - 1]), MatchTotal[s]);
+        AppendLine(text, sizeof text, s == 0 ? PlayerName : OpponentName(ChosenOpponent[s - 1]), MatchTotal[s]);
     AppendText(text, sizeof text, "でした");
     ShowGameMessage(text, "試合結果");
 }
@@ -64,7 +64,7 @@ void SettleSatOutMonth(int first, int second)
     for (int k = 0, j = 0; k < ChosenCount && k < MaxChosen && j < 3; k++) {
         if (!TakesPart[k]) continue;
         MonthScore[k + 1][month] = r[j] + (j == winner ? pool : 0);
-        appendLine(text, sizeof text, OpponentName(ChosenOpponent[k]), MonthScore[k + 1][month]);
+        AppendLine(text, sizeof text, OpponentName(ChosenOpponent[k]), MonthScore[k + 1][month]);
         RepaintPanel(k);
         j++;
     }
@@ -79,10 +79,10 @@ void SitOutMonth()
 {
     GameMode = ModeStockEmpty;
     if (MonthIndex < 0 || MonthIndex >= MatchMonths) return;
-    int first = randomResult();
-    int second = randomResult();
+    int first = RandomResult();
+    int second = RandomResult();
     SettleSatOutMonth(first, second);
-    if (MonthIndex == MatchMonths - 1) showMatchResult();
+    if (MonthIndex == MatchMonths - 1) ShowMatchResult();
     ShowPlayerArea(true);
     PlayerCardList.count = 0;
     HumanHandCount = 0;

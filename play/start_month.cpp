@@ -32,7 +32,7 @@
 enum : int { FieldCards = 6 };
 
 // Every card to the stock, every window hidden, the lists empty; the month's counts cleared.
-static void resetTable()
+static void ResetTable()
 {
     ResetCardModel();
     ParkTableCards();
@@ -57,13 +57,13 @@ static void resetTable()
 }
 
 // The human's hand is sorted by points, higher first, and by card number among equal points.
-static bool handOrder(const CardEntry& a, const CardEntry& b)
+static bool HandOrder(const CardEntry& a, const CardEntry& b)
 {
     if (CardPoints[a.card] != CardPoints[b.card]) return CardPoints[a.card] > CardPoints[b.card];
     return a.card < b.card;
 }
 
-static void dealHuman()
+static void DealHuman()
 {
     for (int i = 0; i < HandSize; i++) {
         int c = DrawFromStock(DrawRandom);
@@ -71,7 +71,7 @@ static void dealHuman()
         if (IsCard(c)) CardRecord[c].place = PlaceHand0;
     }
     PlayerCardList.count = HandSize;
-    std::sort(PlayerCardList.entry, PlayerCardList.entry + HandSize, handOrder);
+    std::sort(PlayerCardList.entry, PlayerCardList.entry + HandSize, HandOrder);
     HumanHandCount = HandSize;
     ClearHandSelection();
     int w = 0, h = 0;
@@ -84,30 +84,30 @@ static void dealHuman()
     for (int i = 0; i < HandSize; i++) GlidePlayerCard(GlideOffTable, i, PlayerCardList.entry[i].card, PlayGlide);
 }
 
-static void glideToSlot(int card)
+static void GlideToSlot(int card)
 {
     GlideCard(card, TurnPosition.x, TurnPosition.y, CardRecord[card].x, CardRecord[card].y, FieldDealGlide);
 }
 
 // Six field cards; a field holding a whole month gives that month's first card back.
-static void dealField()
+static void DealField()
 {
     for (int i = 0; i < FieldCards; i++) {
         int c = TurnUpStockCard();
         if (!IsCard(c)) continue;
         CardRecord[c].place = PlaceField;
         TakeFieldSlot(c);
-        glideToSlot(c);
+        GlideToSlot(c);
     }
     int returned = -1, replacement = -1;
     if (CorrectFourOfAMonth(&returned, &replacement)) {
         HideTableCard(returned);
         ShowTurnedUpCard(replacement, false);
-        glideToSlot(replacement);
+        GlideToSlot(replacement);
     }
 }
 
-static void decideClassAndTitle()
+static void DecideClassAndTitle()
 {
     if (CurrentGame == GameBakappana) {
         FormatMonthTitle(CurrentGame, MonthIndex, WindowTitle, sizeof WindowTitle);
@@ -122,7 +122,7 @@ static void decideClassAndTitle()
 }
 
 // Panels 0 and 1 now belong to positions 1 and 2; the panels of the others are hidden.
-static void showSeating()
+static void ShowSeating()
 {
     for (int p = 1; p < TablePositions; p++) {
         SetPanelFace(p - 1, NormalFace(TableOpponent[p]));
@@ -132,7 +132,7 @@ static void showSeating()
 }
 
 // The player area and the two panels show their player's name with its role.
-static void showRoles()
+static void ShowRoles()
 {
     char title[64];
     std::snprintf(title, sizeof title, "%s%s", PlayerName, RoleText[RoleOf(0)]);
@@ -145,7 +145,7 @@ static void showRoles()
 
 // 八八: the hand combinations of the three players; the computer players turn the cards that
 // make theirs face up.
-static void announceHandCombinations()
+static void AnnounceHandCombinations()
 {
     EvaluateHandCombinations();
     char text[256];
@@ -163,7 +163,7 @@ static void announceHandCombinations()
 }
 
 // 馬鹿っ花: seven chaff cards dealt score 総カス.
-static void announceAllChaff()
+static void AnnounceAllChaff()
 {
     if (HandIsAllChaff(0)) {
         MadeComboCount[0][BakaSoukasu] = 1;
@@ -183,10 +183,10 @@ void StartMonth()
 {
     GameMode = ModeDealing;
     HumanPlays = 0;
-    resetTable();
-    dealHuman();
-    dealField();
-    decideClassAndTitle();
+    ResetTable();
+    DealHuman();
+    DealField();
+    DecideClassAndTitle();
 
     RunParticipation();
     GameMode = ModeSeated;
@@ -195,7 +195,7 @@ void StartMonth()
         return;
     }
     SeatPlayers();
-    showSeating();
+    ShowSeating();
     DealComputerHand(0);
     DealComputerHand(1);
     LayOutPanels();
@@ -204,7 +204,7 @@ void StartMonth()
     RestoreWindowPositions();
     GameMode = ModePlaying;
     LayOutPanels();
-    showRoles();
+    ShowRoles();
     for (int k = 0; k < ComputerCount; k++) {
         ShowBalloon(k, "", -1);
         RepaintPanel(k);
@@ -212,9 +212,9 @@ void StartMonth()
     ShowPanelHand(1);
     ShowPanelHand(2);
     if (CurrentGame == GameBakappana)
-        announceAllChaff();
+        AnnounceAllChaff();
     else
-        announceHandCombinations();
+        AnnounceHandCombinations();
     if (OpenHands) {
         for (int k = 0; k < ComputerCount; k++)
             for (int i = 0; i < HandSize; i++) SeatCardList[k].entry[i].state = EntryFaceUp;

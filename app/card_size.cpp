@@ -1,7 +1,6 @@
 // The size of the cards for a run and the screen they need.
 #include "app/card_size.h"
 #include <algorithm>
-#include <cstdio>
 #include "app/app_state.h"
 #include "app/begin_match.h"
 #include "app/command_line.h"
@@ -24,11 +23,7 @@ int CardScaleSetting() {
     return scale > StandardCardScale && scale <= LargestCardScale ? scale : StandardCardScale;
 }
 
-void WriteCardScaleSetting(int scale) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%d", scale);
-    WriteSettingsKey(CardScaleKey, text);
-}
+void WriteCardScaleSetting(int scale) { WriteSettingsNumber(CardScaleKey, scale); }
 
 int CardSizeChoiceOf(int scale) {
     int choice = 0;

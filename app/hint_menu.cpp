@@ -12,5 +12,5 @@ void ToggleCaptureHints(Window* main)
     ClearCaptureHint();
     CaptureHintsOn = CaptureHintsOn ? 0 : 1;
     CheckCaptureHintItem(main);
-    WriteSettingsKey("HINT", CaptureHintsOn ? "1" : "0");
+    WriteSettingsNumber("HINT", CaptureHintsOn);
 }

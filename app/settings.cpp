@@ -132,15 +132,15 @@ void WriteSettingsKey(const char* key, const char* text) {
     ShowMessageBox(nullptr, message.c_str(), "花札：警告", BoxOk | BoxIconExclamation | BoxTaskModal);
 }
 
-static void WriteNumberKey(const char* key, int value) {
+void WriteSettingsNumber(const char* key, int value) {
     char text[16];
     std::snprintf(text, sizeof text, "%d", value);
     WriteSettingsKey(key, text);
 }
 
 void WriteSettingsAtExit() {
-    WriteNumberKey("SOUND", SoundOn);
-    WriteNumberKey("WAV", WaveMidiMode);
+    WriteSettingsNumber("SOUND", SoundOn);
+    WriteSettingsNumber("WAV", WaveMidiMode);
     for (int i = 0; i < MemoryCount; i++) {
         if (!WindowMemory[i].moved) continue;
         Rect r = RememberedRect(WindowMemory[i]);

@@ -54,6 +54,8 @@ void ReadSoundChoice();
 // of the settings file, and the first write of a run that cannot be saved tells the user so
 // in a message box. The dialogs write their keys with it.
 void WriteSettingsKey(const char* key, const char* text);
+// Writes a number as its decimal digits.
+void WriteSettingsNumber(const char* key, int value);
 // At exit: SOUND and WAV, and the rectangles of the windows moved in this run.
 void WriteSettingsAtExit();
 // Stores the window's screen rectangle in its memory and marks it moved.

@@ -4,7 +4,6 @@
 // screen's centre position.
 #include "dialogs/select_back.h"
 #include <algorithm>
-#include <cstdio>
 #include "app/app_state.h"
 #include "app/bitmaps.h"
 #include "app/settings.h"
@@ -82,12 +81,6 @@ static void PaintBacks(Window* dlg) {
     EndPaint(dlg, &info);
 }
 
-static void KeepBack() {
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", CardBack);
-    WriteSettingsKey("GARA", text);
-}
-
 static bool SelectBackProc(Window* dlg, unsigned msg, WParam wp, LParam) {
     switch (msg) {
     case MsgInitDialog: {
@@ -106,7 +99,7 @@ static bool SelectBackProc(Window* dlg, unsigned msg, WParam wp, LParam) {
             CardBack = id - IdFirstPattern;
         } else if (id == IdOk || id == IdCancel) {
             if (id == IdCancel) CardBack = SavedBack;
-            KeepBack();
+            WriteSettingsNumber("GARA", CardBack);
             EndDialog(dlg, 1);
         }
         return true;  // every other command, Esc too, is ignored

@@ -55,14 +55,13 @@ static void PickPicture(Window* dlg) {
 // The mode is kept, with the picture's name or with the colour: TAKUIRO with all six values
 // carries the table colour to the next run; BAIRO holds the table colour alone.
 static void KeepBackground() {
-    char text[48];
-    std::snprintf(text, sizeof text, "%d", PlainBackground);
-    WriteSettingsKey("BARGB", text);
+    WriteSettingsNumber("BARGB", PlainBackground);
     if (PlainBackground == 0) {
         WriteSettingsKey("BANAME", BackgroundFile);
         return;
     }
     WriteAreaColours();
+    char text[48];
     std::snprintf(text, sizeof text, "%d,%d,%d", AreaColours[0], AreaColours[1], AreaColours[2]);
     WriteSettingsKey("BAIRO", text);
 }

@@ -2,7 +2,6 @@
 // no cancel: what the bar was moved to stays.
 #include "dialogs/set_speed.h"
 #include <algorithm>
-#include <cstdio>
 #include "app/settings.h"
 #include "platform/dialog.h"
 #include "table/glide.h"
@@ -42,9 +41,7 @@ static void ShowSpeed(Window* dlg) {
 }
 
 static void KeepSpeed() {
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", Speed);
-    WriteSettingsKey("SPEED", text);
+    WriteSettingsNumber("SPEED", Speed);
     DeriveSpeed(Speed);
 }
 

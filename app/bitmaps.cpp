@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include "app/app_state.h"
+#include "app/settings.h"
 #include "bitmap/background.h"
 #include "bitmap/picture_folders.h"
 #include "platform/canvas.h"
@@ -13,6 +14,8 @@ Bitmap* Faces[FaceCount];
 Bitmap* CardBacks[CardBackCount];
 Bitmap* DiceIcons[7];
 Bitmap* TitleBitmap;
+
+const Bitmap* CurrentCardBack() { return CardBacks[CardBack >= 0 && CardBack < CardBackCount ? CardBack : 0]; }
 
 // The size and colour of the stand-in for a picture missing from the resources: card-sized
 // by default, the title's and the icons' own sizes otherwise.

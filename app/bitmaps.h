@@ -13,6 +13,9 @@ extern Bitmap* CardBacks[CardBackCount];  // by CardBack
 extern Bitmap* DiceIcons[7];              // by face value 1 … 6
 extern Bitmap* TitleBitmap;               // two colours, 256 × 150
 
+// The card back of the pattern in use (CardBack), the first pattern for a value out of range.
+const Bitmap* CurrentCardBack();
+
 // The built-in picture of that name; a plain stand-in picture when there is none, so the
 // program always has something to draw.
 Bitmap* LoadResourceBitmap(const char* name);

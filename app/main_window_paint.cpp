@@ -8,6 +8,7 @@
 #include "cards/table_state.h"
 #include "platform/canvas.h"
 #include "play/match.h"
+#include "table/card_picture.h"
 #include "table/field_layout.h"
 
 static constexpr Rgb Red{255, 0, 0}, Yellow{255, 255, 0}, Navy{0, 0, 128};
@@ -32,14 +33,7 @@ static void PaintBackgroundTiles(Canvas* c, const Rect& client) {
         for (int x = x0; x < W; x += tw) DrawBitmap(c, BackgroundBitmap, x, y);
 }
 
-static void PaintStockPile(Canvas* c) {
-    Bitmap* back = CardBacks[CardBack];
-    if (!back) return;
-    if (ScaledCards)
-        StretchBitmap(c, back, MakeRect(DeckPosition.x, DeckPosition.y, CardWidth, CardHeight));
-    else
-        DrawBitmap(c, back, DeckPosition.x, DeckPosition.y);
-}
+static void PaintStockPile(Canvas* c) { DrawCardPicture(c, CurrentCardBack(), DeckPosition.x, DeckPosition.y); }
 
 void PaintMainWindow(Window* w) {
     PaintInfo info;

@@ -22,8 +22,6 @@ static bool PanelPaints(int k)
     return k < 2;
 }
 
-static const Bitmap* CurrentCardBack() { return CardBacks[CardBack >= 0 && CardBack < CardBackCount ? CardBack : 0]; }
-
 // While the month is dealt the panel shows a row of seven card backs; once the players are
 // seated, also the two dice its character threw for the dealer when dice decided it.
 static void PaintPanel(Window* w, int k)

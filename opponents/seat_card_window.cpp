@@ -1,7 +1,6 @@
 // The seat card window (AiteCardWClass): one card of a computer player's list in its panel.
 #include "app/app_state.h"
 #include "app/bitmaps.h"
-#include "app/settings.h"
 #include "cards/table_state.h"
 #include "platform/window.h"
 #include "table/card_drag.h"
@@ -27,7 +26,7 @@ static void PaintSeatCard(Window* w, const CardEntry* e)
     PaintInfo pi;
     Canvas* c = BeginPaint(w, &pi);
     if (e && e->state == EntryInHand)
-        DrawCardPicture(c, CardBacks[CardBack >= 0 && CardBack < CardBackCount ? CardBack : 0], 0, 0);
+        DrawCardPicture(c, CurrentCardBack(), 0, 0);
     else if (e && IsCard(e->card))
         DrawCardPicture(c, CardFaces[e->card], 0, 0);
     EndPaint(w, &pi);

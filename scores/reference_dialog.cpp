@@ -4,7 +4,6 @@
 
 #include "app/app_state.h"
 #include "app/bitmaps.h"
-#include "app/settings.h"
 #include "cards/cards.h"
 #include "platform/dialog.h"
 #include "table/card_picture.h"
@@ -53,9 +52,8 @@ void LayOutReference(Window* dlg, int cardsWidth) {
 void PaintReferenceCards(Window* dlg, const int* cards, int count) {
     PaintInfo pi;
     Canvas* c = BeginPaint(dlg, &pi);
-    const Bitmap* back = CardBack >= 0 && CardBack < CardBackCount ? CardBacks[CardBack] : nullptr;
     for (int i = 0; i < count; ++i) {
-        const Bitmap* picture = IsCard(cards[i]) ? CardFaces[cards[i]] : back;
+        const Bitmap* picture = IsCard(cards[i]) ? CardFaces[cards[i]] : CurrentCardBack();
         DrawCardPicture(c, picture, CardWidth / 2 + i * (3 * CardWidth / 2), 2 * LineHeight);
     }
     EndPaint(dlg, &pi);

@@ -111,6 +111,11 @@ def main():
     for path in sorted(glob.glob(os.path.join(ROOT, "resources", "generated", "HANA*.WAV"))):
         data = open(path, "rb").read()
         write(os.path.join(out, "wave"), os.path.basename(path), data[:8192])
+    for path in sorted(glob.glob(os.path.join(ROOT, "resources", "generated", "HANA*.MID"))):
+        write(os.path.join(out, "midi"), os.path.basename(path), open(path, "rb").read())
+    track = b"\0\x90\x3c\x64\x60\x80\x3c\0\0\xff\x2f\0"
+    write(os.path.join(out, "midi"), "one-note.mid",
+          b"MThd" + struct.pack(">IHHH", 6, 0, 1, 96) + b"MTrk" + struct.pack(">I", len(track)) + track)
     fmt = struct.pack("<HHIIHH", 1, 1, 11025, 11025, 1, 8)
     tiny = b"WAVE" + b"fmt " + struct.pack("<I", len(fmt)) + fmt + b"data" + struct.pack("<I", 4) + b"\x80\x81\x7f\x80"
     write(os.path.join(out, "wave"), "tiny.wav", b"RIFF" + struct.pack("<I", len(tiny)) + tiny)

@@ -59,8 +59,8 @@ enum MidiError : int {
     MidiCannotPlay = 5,    // the synthesiser refused the piece
     MidiNotOpen = 6,       // no such sequence is open
 };
-// Opens the sequence of a file; *id identifies it for playing and closing.
-int OpenMidiSequence(const char* path, int* id);
+// Opens the sequence of a MIDI file's bytes (copied); *id identifies it for playing and closing.
+int OpenMidiSequence(const unsigned char* data, size_t size, int* id);
 // Plays the open sequence from its start.
 int PlayMidiSequence(int id);
 // Stops the sequence and releases it.

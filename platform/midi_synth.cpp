@@ -94,22 +94,15 @@ static int LoadSynth() {
     return MidiOk;
 }
 
-static bool Readable(const char* path) {
-    FILE* f = path ? std::fopen(path, "rb") : nullptr;
-    if (f) std::fclose(f);
-    return f != nullptr;
-}
-
-int OpenMidiSequence(const char* path, int* id) {
-    if (!Readable(path)) return MidiNoFile;
-    if (!fluid_is_midifile(path)) return MidiNotMidiFile;
+int OpenMidiSequence(const unsigned char* data, size_t size, int* id) {
+    if (!data || size == 0) return MidiNotMidiFile;
     if (!OpenAudioStream()) return MidiNoDevice;
     if (int error = LoadSynth()) return error;
     if (Player) CloseMidiSequence(PlayerId);
     fluid_player_t* player = new_fluid_player(Synth);
     if (!player) return MidiCannotPlay;
     fluid_player_set_playback_callback(player, PlayEvent, Synth);
-    if (fluid_player_add(player, path) != FLUID_OK) {
+    if (fluid_player_add_mem(player, data, size) != FLUID_OK) {
         delete_fluid_player(player);
         return MidiNotMidiFile;
     }

@@ -1,7 +1,10 @@
 // MIDI playback through the sequencer: a new piece closes the one before, which stops it.
 #include "sound/midi_output.h"
 #include <cstdio>
+#include <vector>
 #include "app/app_state.h"
+#include "platform/system.h"
+#include "sound/midi_file.h"
 
 static const char* const MidiNames[6] = {"HANA0.MID", "HANA1.MID", "HANA2.MID", "HANA3.MID", "HANA4.MID", "HANA5.MID"};
 static bool MidiOpen = false;
@@ -15,8 +18,13 @@ int PlayMidiFile(int number) {
         if (int error = CloseMidiSequence(MidiId)) return error;
         MidiOpen = false;
     }
+    // The synthesiser gets only a file whose chunks lie within it; one byte more than a piece
+    // may hold is read, so that a larger file is known as such.
+    std::vector<unsigned char> bytes;
+    if (!ReadFileStart(path, MidiMaxBytes + 1, &bytes)) return MidiNoFile;
+    if (!IsStandardMidiFile(bytes.data(), bytes.size())) return MidiNotMidiFile;
     int id = 0;
-    if (int error = OpenMidiSequence(path, &id)) return error;
+    if (int error = OpenMidiSequence(bytes.data(), bytes.size(), &id)) return error;
     MidiId = id;
     if (int error = PlayMidiSequence(id)) {
         CloseMidiSequence(id);

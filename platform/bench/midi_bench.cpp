@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <string>
+#include <vector>
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/screen.h"
@@ -13,9 +14,17 @@
 
 namespace {
 
-std::string Piece(int n) {
+// The bytes of piece n (none when it cannot be read).
+std::vector<unsigned char> Piece(int n) {
     std::string exe = ExecutablePath();
-    return exe.substr(0, exe.rfind('/') + 1) + "HANA" + std::to_string(n) + ".MID";
+    std::vector<unsigned char> bytes;
+    ReadWholeFile((exe.substr(0, exe.rfind('/') + 1) + "HANA" + std::to_string(n) + ".MID").c_str(), &bytes);
+    return bytes;
+}
+
+int OpenPiece(int n, int* id) {
+    std::vector<unsigned char> bytes = Piece(n);
+    return OpenMidiSequence(bytes.data(), bytes.size(), id);
 }
 
 double PeakMiB() {
@@ -31,7 +40,7 @@ void BM_PieceSecond(benchmark::State& state) {
     o.headless = true;
     OpenScreen(o);
     int id = 0;
-    if (OpenMidiSequence(Piece(int(state.range(0))).c_str(), &id) != MidiOk) {
+    if (OpenPiece(int(state.range(0)), &id) != MidiOk) {
         state.SkipWithError("the piece or the soundfont cannot be opened");
         CloseScreen();
         return;
@@ -55,7 +64,7 @@ void BM_FourPiecesPeakMemory(benchmark::State& state) {
         OpenScreen(o);
         for (int n = 1; n <= 4; n++) {
             int id = 0;
-            if (OpenMidiSequence(Piece(n).c_str(), &id) != MidiOk || PlayMidiSequence(id) != MidiOk) {
+            if (OpenPiece(n, &id) != MidiOk || PlayMidiSequence(id) != MidiOk) {
                 state.SkipWithError("the piece or the soundfont cannot be opened");
                 break;
             }

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <vector>
+#include "sound/midi_file.h"
 
 namespace {
 
@@ -175,6 +176,7 @@ TEST(ProgramFiles, MidiPiecesParseAndLastAFewSeconds)
         ASSERT_FALSE(d.empty());
         Piece piece;
         ASSERT_TRUE(ParseMidi(d, &piece));
+        EXPECT_TRUE(IsStandardMidiFile(d.data(), d.size())) << "the game hands it to the synthesiser";
         EXPECT_GT(piece.notesOn, 3);
         EXPECT_EQ(piece.notesOn, piece.notesOff) << "every note is released";
         EXPECT_FALSE(piece.programs.empty()) << "each voice chooses its instrument";

@@ -21,6 +21,29 @@ protected:
         HeadlessGame::SetUp();
         WriteSettings("SOUND=1\nWAV=1\n");
     }
+    // A piece that is missing, or whose chunks do not lie within the file, is not played: its
+    // warning comes first, then the event's beep melody.
+    void WarnsThenPlaysTheBeepMelody(const char* warning) {
+        static uint32_t start;
+        Then([] {
+            start = TickCount();
+            PlaySoundEvent(SoundHumanCombination);
+        });
+        Then([warning] {
+            Window* box = ActiveDialog();
+            ASSERT_TRUE(box);
+            EXPECT_STREQ(WinText(box), "ＭＩＤＩ音警告");
+            EXPECT_TRUE(DialogButton(warning));
+            EXPECT_EQ(TickCount(), start);  // the warning comes first
+            start = TickCount();
+            PressKey(KeyEnter);
+        });
+        Then([] {
+            EXPECT_EQ(TickCount() - start, 4 * 136u + 181 + 272);  // melody 1, "T110L16GAGEG12>C8"
+            EXPECT_TRUE(WaveEnabled);  // MIDI warnings leave waves alone
+        });
+        Run("/T");
+    }
 };
 
 // A one-track MIDI file at 96 ticks a quarter (120 a minute): the events after the header.
@@ -44,25 +67,12 @@ static double Loudness(const std::vector<int16_t>& left, int fromMs, int toMs) {
 }
 
 TEST_F(MidiPlayback, AMissingPieceWarnsAndPlaysTheBeepMelody) {
-    static uint32_t start;
-    Then([] {
-        start = TickCount();
-        PlaySoundEvent(SoundHumanCombination);  // HANA1.MID is missing
-    });
-    Then([] {
-        Window* box = ActiveDialog();
-        ASSERT_TRUE(box);
-        EXPECT_STREQ(WinText(box), "ＭＩＤＩ音警告");
-        EXPECT_TRUE(DialogButton("ＭＩＤＩファイルをオープン出来ません"));
-        EXPECT_EQ(TickCount(), start);  // the warning comes first
-        start = TickCount();
-        PressKey(KeyEnter);
-    });
-    Then([] {
-        EXPECT_EQ(TickCount() - start, 4 * 136u + 181 + 272);  // melody 1, "T110L16GAGEG12>C8"
-        EXPECT_TRUE(WaveEnabled);  // MIDI warnings leave waves alone
-    });
-    Run("/T");
+    WarnsThenPlaysTheBeepMelody("ＭＩＤＩファイルをオープン出来ません");
+}
+
+TEST_F(MidiPlayback, APieceWithItsTrackCutWarnsAndPlaysTheBeepMelody) {
+    WriteBytes(dir + "/HANA1.MID", Bytes(HeldNote.begin(), HeldNote.end() - 1));
+    WarnsThenPlaysTheBeepMelody("ＭＩＤＩファイルではありません");
 }
 
 TEST_F(MidiPlayback, ANewPieceStopsTheOneStillPlaying) {

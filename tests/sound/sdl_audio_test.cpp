@@ -102,10 +102,8 @@ TEST_F(SdlAudio, WithoutASoundCardTonesKeepTheirTimeAndNothingElsePlays) {
     EXPECT_GE(TickCount() - start, 60u);
     EXPECT_FALSE(WaveFormatPlayable(Pcm16Mono()));
     int id = 0;
-    std::string mid = "/tmp/hanafuda-no-card-" + std::to_string(getpid()) + ".mid";
-    WriteBytes(mid, {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96, 'M', 'T', 'r', 'k', 0, 0, 0, 4, 0, 0xFF, 0x2F, 0});
-    EXPECT_EQ(OpenMidiSequence(mid.c_str(), &id), MidiNoDevice);
-    std::remove(mid.c_str());
+    const unsigned char mid[] = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96, 'M', 'T', 'r', 'k', 0, 0, 0, 4, 0, 0xFF, 0x2F, 0};
+    EXPECT_EQ(OpenMidiSequence(mid, sizeof mid, &id), MidiNoDevice);
 }
 
 }  // namespace

@@ -2,13 +2,13 @@
 #include "app/card_size.h"
 #include <algorithm>
 #include "app/app_state.h"
-#include "app/begin_match.h"
 #include "app/command_line.h"
 #include "app/settings.h"
 #include "opponents/panel_geometry.h"
 #include "platform/canvas.h"
 #include "platform/system.h"
 #include "platform/window.h"
+#include "table/match_places.h"
 
 int CardScaleLimit = LargestCardScale;
 

@@ -10,7 +10,6 @@
 #include "platform/cp932.h"
 #include "platform/dialog.h"
 #include "platform/system.h"
-#include "play/match.h"
 
 static const char RecordsHeader[] = "HANAFUDA RECORDS 1";
 static const long long CountLimit = 1000000000000ll;

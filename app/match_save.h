@@ -4,8 +4,8 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include "cards/game_state.h"
 #include "opponents/roster.h"
-#include "play/match.h"
 
 // Everything the set-up of a month reads from the months before it.
 struct MonthStart {

@@ -3,7 +3,6 @@
 #include <cstring>
 #include "app/about_box.h"
 #include "app/app_state.h"
-#include "app/begin_match.h"
 #include "app/hanamenu.h"
 #include "app/hint_menu.h"
 #include "app/main_window.h"
@@ -22,6 +21,7 @@
 #include "opponents/select_opponents.h"
 #include "platform/dialog.h"
 #include "platform/help.h"
+#include "play/begin_match.h"
 #include "play/start_month.h"
 #include "scores/card_list_dialog.h"
 #include "scores/combination_dialog.h"

@@ -4,12 +4,12 @@
 
 #include <cstdio>
 #include "app/app_state.h"
-#include "app/begin_match.h"
 #include "app/main_window.h"
 #include "app/match_save.h"
 #include "app/player_files.h"
 #include "opponents/panels.h"
 #include "platform/dialog.h"
+#include "play/begin_match.h"
 #include "play/start_month.h"
 #include "play/turns.h"
 #include "table/table_view.h"

@@ -4,13 +4,13 @@
 
 #include <cstdio>
 #include "app/app_state.h"
-#include "app/begin_match.h"
 #include "app/match_save.h"
 #include "cards/random.h"
 #include "cards/table_state.h"
 #include "opponents/chat_lines.h"
 #include "opponents/panels.h"
 #include "opponents/roster.h"
+#include "play/begin_match.h"
 #include "play/capture.h"
 #include "play/match.h"
 #include "cards/month_state.h"

@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include "app/app_state.h"
-#include "app/begin_match.h"
 #include "app/paths.h"
 #include "app/window_classes.h"
 #include "cards/table_state.h"
@@ -19,6 +18,7 @@
 #include "platform/screen.h"
 #include "platform/system.h"
 #include "platform/window.h"
+#include "play/begin_match.h"
 #include "table/glide.h"
 #include "table/window_set.h"
 

@@ -2,13 +2,13 @@
 // and the panels apart; the size kept in the settings, /F over it; window places kept per size.
 #include <gtest/gtest.h>
 #include "app/app_state.h"
-#include "app/begin_match.h"
 #include "app/card_size.h"
 #include "app/command_line.h"
 #include "app/screen_setting.h"
 #include "app/settings.h"
 #include "headless_game.h"
 #include "opponents/panel_geometry.h"
+#include "table/match_places.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // windows in their match places.
 #include <gtest/gtest.h>
 #include "app/app_state.h"
-#include "app/begin_match.h"
 #include "app/hanamenu.h"
 #include "headless_game.h"
 #include "opponents/roster.h"
 #include "platform/menu.h"
+#include "table/match_places.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "app/app_state.h"
-#include "app/begin_match.h"
 #include "app/paths.h"
 #include "app/settings.h"
 #include "app/window_classes.h"
@@ -16,6 +15,7 @@
 #include "platform/screen.h"
 #include "platform/window.h"
 #include "cards/month_state.h"
+#include "play/begin_match.h"
 #include "rules/participation.h"
 #include "table/glide.h"
 #include "table/window_set.h"

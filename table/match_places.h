@@ -1,5 +1,5 @@
-// The start of a match: the table and the player area in their play places, the game menu set
-// for play, and the match's scores cleared.
+// The places of the windows during a match: the table and the player area under it, and the
+// game menu as it stands while a match is played.
 #pragma once
 #include "platform/geometry.h"
 
@@ -12,5 +12,5 @@ struct MatchGeometry {
 MatchGeometry ComputeMatchGeometry();
 
 // Moves the windows to their match places, shows the player area with the player's name,
-// greys ゲーム選択 and enables 得点表, and clears the match state.
-void BeginMatch();
+// greys ゲーム選択 and enables 得点表.
+void PlaceMatchWindows();

@@ -1,12 +1,10 @@
-// The start of a match.
-#include "app/begin_match.h"
+// The places of the windows during a match.
+#include "table/match_places.h"
 #include <algorithm>
 #include "app/app_state.h"
 #include "app/hanamenu.h"
-#include "app/main_window.h"
-#include "app/match_save.h"
 #include "app/settings.h"
-#include "play/match.h"
+#include "table/table_view.h"
 #include "table/window_set.h"
 
 // The table is three rows of cards high; the player area one card and two captions.
@@ -20,16 +18,14 @@ MatchGeometry ComputeMatchGeometry() {
     return MatchGeometry{MakeRect(x, mainY, width, mainHeight), MakeRect(x, areaY, width, areaHeight)};
 }
 
-void BeginMatch() {
+void PlaceMatchWindows() {
     Window* main = MainWindow();
     MatchGeometry g = ComputeMatchGeometry();
     MoveWin(main, g.main.left, g.main.top, g.main.Width(), g.main.Height());
-    RepaintWindow(main);
+    RepaintMainWindow();
     MoveWin(PlayerArea, g.playerArea.left, g.playerArea.top, g.playerArea.Width(), g.playerArea.Height());
     SetWinText(PlayerArea, PlayerName);
     ShowWin(PlayerArea, true);
     EnableMenuItem(main, CmdSelectGame, false);
     EnableMenuItem(main, CmdScoreTable, true);
-    ResetMatch();
-    KeepMonthStart();
 }

@@ -2,7 +2,7 @@
 // with nothing to take stays on the field, and the turned stock card does the same.
 #include "play/capture.h"
 
-#include "app/app_state.h"
+#include "cards/game_state.h"
 #include "cards/table_state.h"
 #include "cards/month_state.h"
 #include "rules/matching.h"

@@ -4,8 +4,8 @@
 
 #include <cstdio>
 #include <cstring>
-#include "app/app_state.h"
 #include "app/settings.h"
+#include "cards/game_state.h"
 #include "cards/random.h"
 #include "cards/table_state.h"
 #include "opponents/panels.h"

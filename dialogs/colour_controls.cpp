@@ -75,14 +75,12 @@ void ColourFieldLeft(Window* dlg, int id) {
     ColourChanged(dlg, i);
 }
 
-void TakeFocusedField(Window* dlg) {
+void EndColourControls(Window* dlg, bool cancelled) {
     for (int i = 0; i < 3; i++)
         if (FocusWin() == DialogItem(dlg, IdFieldRed + i)) ColourFieldLeft(dlg, IdFieldRed + i);
+    Closing = true;
+    if (cancelled) std::copy(SavedColour, SavedColour + 3, EditedColour());
 }
-
-void RestoreColour() { std::copy(SavedColour, SavedColour + 3, EditedColour()); }
-
-void CloseColourControls() { Closing = true; }
 
 // The picture from its point (1, 1) over the white box, whose frame it covers at the top left.
 static void DrawPicturePreview(Canvas* c, const Rect& r) {

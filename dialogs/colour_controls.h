@@ -38,12 +38,10 @@ void OpenColourControls(Window* dlg, bool pictureDialog);
 void ColourScrolled(Window* dlg, WParam wp, LParam lp);
 // A field lost the focus: its number (at most three digits, 0 … 255) becomes the colour.
 void ColourFieldLeft(Window* dlg, int id);
-// The field that has the focus is taken as if it lost it (before the dialog ends on Enter).
-void TakeFocusedField(Window* dlg);
-// 取消: the edited triple as it was on opening.
-void RestoreColour();
-// The dialog is ending: a field that loses the focus as it goes changes nothing any more.
-void CloseColourControls();
+// 了解 or 取消 ends the dialog: the field that has the focus is taken as if it lost it (Enter
+// may end the dialog from a field), a field that loses the focus as the dialog goes changes
+// nothing any more, and 取消 gives back the edited triple as it was on opening.
+void EndColourControls(Window* dlg, bool cancelled);
 // Paints the swatches and the preview; false for another control.
 bool DrawColourItem(const DrawItem* item);
 void RepaintPreview(Window* dlg);

@@ -30,9 +30,7 @@ static bool SelectPatternProc(Window* dlg, unsigned msg, WParam wp, LParam lp) {
         if (CommandNotification(wp) == NotifyEditKillFocus) {
             ColourFieldLeft(dlg, CommandId(wp));
         } else if (CommandId(wp) == IdOk || CommandId(wp) == IdCancel) {
-            TakeFocusedField(dlg);
-            CloseColourControls();
-            if (CommandId(wp) == IdCancel) RestoreColour();
+            EndColourControls(dlg, CommandId(wp) == IdCancel);
             WriteAreaColours();
             EndDialog(dlg, 1);
         }

@@ -90,9 +90,7 @@ static bool SelectTablePatternProc(Window* dlg, unsigned msg, WParam wp, LParam 
         } else if (id == IdPictures && notification == NotifyListSelChange) {
             PickPicture(dlg);
         } else if (id == IdOk || id == IdCancel) {
-            TakeFocusedField(dlg);
-            CloseColourControls();
-            if (id == IdCancel) RestoreColour();
+            EndColourControls(dlg, id == IdCancel);
             KeepBackground();
             EndDialog(dlg, 1);
         }

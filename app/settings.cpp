@@ -21,7 +21,7 @@ int CardBack = 3;
 int PlainBackground = 1;
 char BackgroundFile[BackgroundFileSize] = "DE_BACK.BMP";
 int AreaColours[6] = {128, 128, 0, 128, 128, 255};
-char Melodies[MelodyCount + 1][MelodySize];
+char Melodies[MelodySlotCount][MelodySize];
 int SoundOn = 0;
 int WaveMidiMode = 0;
 WindowMemoryRecord WindowMemory[MemoryCount];

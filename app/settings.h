@@ -17,9 +17,10 @@ inline constexpr int BackgroundFileSize = 256;
 extern char BackgroundFile[BackgroundFileSize];  // a file name in ProgramDirectory
 extern int AreaColours[6];                       // table red, green, blue; player area red, green, blue
 inline constexpr int MelodyCount = 7;
-inline constexpr int MelodySize = 64;
+inline constexpr int MelodySize = 64;                 // up to 63 characters
+inline constexpr int MelodySlotCount = MelodyCount + 1;
 // Beep melodies of the sound events 0 … 6, and in the last slot the melody under test.
-extern char Melodies[MelodyCount + 1][MelodySize];
+extern char Melodies[MelodySlotCount][MelodySize];
 extern int SoundOn;                              // 1: sound on
 extern int WaveMidiMode;                         // 1: wave and MIDI files, else beep melodies
 

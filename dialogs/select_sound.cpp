@@ -53,8 +53,10 @@ static void StoreMelody(Window* dlg) {
     WriteSettingsKey(key, Melodies[SelectedEvent]);
 }
 
+static_assert(SoundMelodyTest == MelodySlotCount - 1, "the melody under test has the last slot");
+
 static void TryMelody(Window* dlg) {
-    ReadNotes(dlg, Melodies[MelodySlotCount - 1]);
+    ReadNotes(dlg, Melodies[SoundMelodyTest]);
     PlaySoundEvent(SoundMelodyTest);
 }
 

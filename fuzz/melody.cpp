@@ -6,7 +6,7 @@
 #include "sound/beep_melody.h"
 
 // The parser's neighbours in the game, which the parser itself never calls.
-char Melodies[MelodyCount + 1][MelodySize];
+char Melodies[MelodySlotCount][MelodySize];
 void PlayTone(int, uint32_t) {}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -1,5 +1,6 @@
 // The beep melody player: its note language and the tones that sound it.
 #include "sound/beep_melody.h"
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include "platform/audio.h"
@@ -31,14 +32,12 @@ static int ReadDigitRun(const char*& p) {
     return value > INT32_MAX ? INT32_MAX : int(value);
 }
 
-static int Clamp(int v, int low, int high) { return v < low ? low : v > high ? high : v; }
-
 int ParseMelody(const char* text, MelodyNote* notes, int capacity) {
     int tempo = StartTempo, length = StartLength, shift = 0, count = 0;
     for (const char* p = text ? text : ""; *p;) {
         char c = Upper(*p);
         if (c == '<' || c == '>') {
-            shift = Clamp(shift + (c == '<' ? -12 : 12), -12, 12);
+            shift = std::clamp(shift + (c == '<' ? -12 : 12), -12, 12);
             p++;
         } else if (c == 'T') {
             int n = ReadDigitRun(++p);
@@ -56,7 +55,7 @@ int ParseMelody(const char* text, MelodyNote* notes, int capacity) {
             if (dotted) p++;
             int ms = 4 * tempo / (n >= 1 ? n : length);
             if (dotted) ms = ms * 3 / 2;
-            int index = Clamp(LetterIndex[c - 'A'] + shift + accidental, 0, 35);
+            int index = std::clamp(LetterIndex[c - 'A'] + shift + accidental, 0, 35);
             if (count < capacity) notes[count++] = MelodyNote{NoteHz[index], ms};
         } else {
             p++;  // O, R, digits, spaces, double-byte characters: no effect

@@ -1,9 +1,6 @@
 // The beep melodies: a small note language read left to right, each note sounded as a tone.
 #pragma once
 
-// A melody slot holds up to 63 characters; slot 7 is the melody under test.
-inline constexpr int MelodySlotCount = 8;
-
 struct MelodyNote {
     int hz = 0;
     int ms = 0;  // 0: the note makes no sound
@@ -14,5 +11,5 @@ struct MelodyNote {
 // optional length, accidental and dot; every other byte is skipped.
 int ParseMelody(const char* text, MelodyNote* notes, int capacity);
 
-// Plays melody slot 0 … 7 and returns when its last note has ended.
+// Plays melody slot 0 … 7 (Melodies in the settings; 7 is the melody under test) and returns when its last note has ended.
 void PlayBeepMelody(int slot);

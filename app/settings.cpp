@@ -60,10 +60,9 @@ static uint32_t ReadNumberKey(const char* key, const char* defaultValue) {
 
 // A hand-edited name cut at 10 bytes may end in the first half of a double-byte character:
 // that half is dropped.
-static bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 static void DropHalfCharacter(char* text) {
     for (int i = 0; text[i]; i++) {
-        if (!IsLeadByte((unsigned char)text[i])) continue;
+        if (!Cp932IsLeadByte((unsigned char)text[i])) continue;
         if (!text[i + 1]) {
             text[i] = 0;
             return;

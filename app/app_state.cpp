@@ -20,6 +20,8 @@ char UserDataDirectory[PathSize];
 char RecordsPath[PathSize];
 char SavePath[PathSize];
 
+bool TableClosed = false;
+
 static Window* mainWindow = nullptr;
 Window* MainWindow() { return mainWindow; }
 void SetMainWindow(Window* w) { mainWindow = w; }

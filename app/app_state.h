@@ -36,3 +36,8 @@ extern char SavePath[PathSize];
 // The main window (the table), or null before it exists.
 Window* MainWindow();
 void SetMainWindow(Window* w);
+
+// From the main window's destruction (ゲーム終了, the close box, a logout) until the next main
+// window: a flow of the game that was waiting in a dialog or a sound when the table went
+// stops there instead of playing on without it.
+extern bool TableClosed;

@@ -27,6 +27,7 @@ static void ReadMetrics() {
 }
 
 void CreateMainWindowState(Window* w) {
+    TableClosed = false;
     SetMainWindow(w);
     LoadBitmapSets();
     ReadMetrics();
@@ -42,6 +43,7 @@ void CreateMainWindowState(Window* w) {
 }
 
 void DestroyMainWindowState(Window*) {
+    TableClosed = true;
     EndSounds();
     ReleaseBitmapSets();
     SaveMatchAtExit();

@@ -20,6 +20,7 @@ const char* InstanceFolder = "/tmp";
 static void ResetStartupState() {
     GameMode = ModeTitle;
     ModalOpen = 0;
+    TableClosed = false;
     std::strcpy(WindowTitle, "花札");
     CurrentGame = 0;
     CardScale = 0;

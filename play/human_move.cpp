@@ -28,6 +28,7 @@ static bool HachiHachi() { return CurrentGame != GameBakappana; }
 // A computer player's play; in 八八 its pile is looked at for made combinations right after.
 static void ComputerPlays(int position)
 {
+    if (TableClosed) return;
     ComputerTurn(position);
     if (HachiHachi()) EvaluateMadeCombinations(position);
 }
@@ -56,8 +57,10 @@ static void ComputerPlaysAfterHuman()
     }
 }
 
+// Once the table is gone there is nobody to tell.
 void ShowGameMessage(const char* text, const char* caption)
 {
+    if (TableClosed) return;
     std::snprintf(MessageText, sizeof MessageText, "%s", text);
     std::snprintf(MessageTitle, sizeof MessageTitle, "%s", caption);
     ShowMessage(MainWindow(), true);
@@ -87,8 +90,10 @@ static void AnnounceMadeCombinations()
     }
 }
 
+// Nothing follows a month whose score table or message was open when the program ended.
 void NextMonth()
 {
+    if (TableClosed) return;
     MonthIndex++;
     if (MonthIndex >= MatchMonths) {
         // A finished match leaves nothing to play on.
@@ -102,6 +107,7 @@ void NextMonth()
     }
     KeepMonthStart();  // what the next month's set-up starts from
     ShowGameMessage("次の月へ行きます", "終了");
+    if (TableClosed) return;
     ClearTable();
     StartMonth();
 }
@@ -112,7 +118,8 @@ bool PlayHumanTurn(int entry)
     if (!MonthEnded) {
         bool inHand = entry >= 0 && entry < HandSize && PlayerCardList.entry[entry].state == EntryInHand;
         if (!inHand) return false;
-        PlayHumanCard(entry);
+        PlayHumanCard(entry);  // may ask which field card to take
+        if (TableClosed) return false;
         HumanHandCount--;
         MeasurePlayerArea();
         LayoutPlayerArea();
@@ -121,6 +128,7 @@ bool PlayHumanTurn(int entry)
     }
     TurnComment();
     ComputerPlaysAfterHuman();
+    if (TableClosed) return false;
     if (hachi) {
         if (HumanHandCount == 0) CheckSouhachi();
         if (MonthEnded) AnnounceMadeCombinations();

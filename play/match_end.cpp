@@ -91,6 +91,7 @@ bool EndMatch()
     for (int k = 0; k < PanelCount; k++) ShowPanel(k, false);
 
     RecordFinishedMatch();
+    if (TableClosed) return false;  // the program ended during the ceremony
     if (AskYesNo("ゲームを続けますか", "お知らせ")) return true;
     CurrentGame = GameNone;
     ChosenCount = 0;

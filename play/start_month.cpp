@@ -179,16 +179,21 @@ static void AnnounceAllChaff()
     }
 }
 
+// Each step that waits for the player (a message, a dialog, a sound) may be where the program
+// ends; the set-up goes no further then.
 void StartMonth()
 {
+    if (TableClosed) return;
     GameMode = ModeDealing;
     HumanPlays = 0;
     ResetTable();
     DealHuman();
     DealField();
     DecideClassAndTitle();
+    if (TableClosed) return;
 
     RunParticipation();
+    if (TableClosed) return;
     GameMode = ModeSeated;
     if (!HumanPlays) {
         PostSitOutClick();
@@ -200,6 +205,7 @@ void StartMonth()
     DealComputerHand(1);
     LayOutPanels();
     ChooseDealer();
+    if (TableClosed) return;
 
     RestoreWindowPositions();
     GameMode = ModePlaying;
@@ -215,6 +221,7 @@ void StartMonth()
         AnnounceAllChaff();
     else
         AnnounceHandCombinations();
+    if (TableClosed) return;
     if (OpenHands) {
         for (int k = 0; k < ComputerCount; k++)
             for (int i = 0; i < HandSize; i++) SeatCardList[k].entry[i].state = EntryFaceUp;

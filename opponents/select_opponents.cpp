@@ -12,6 +12,7 @@
 #include "platform/canvas.h"
 #include "platform/dialog.h"
 #include "sound/sound_event.h"
+#include "table/card_picture.h"
 #include "table/message_dialog.h"
 
 enum : int {
@@ -121,11 +122,7 @@ static void PaintFaces(Window* dlg) {
     PaintInfo info;
     Canvas* c = BeginPaint(dlg, &info);
     ChoiceLayout l = MeasureChoice(dlg);
-    for (int i = 0; i < RosterSize; i++) {
-        const Bitmap* face = Faces[NormalFace(i)];
-        if (!face) continue;
-        StretchBitmap(c, face, MakeRect(CellX(l, i) + 10, FaceY(l, i), CardWidth, CardHeight));
-    }
+    for (int i = 0; i < RosterSize; i++) DrawCardPicture(c, Faces[NormalFace(i)], CellX(l, i) + 10, FaceY(l, i));
     EndPaint(dlg, &info);
 }
 

@@ -18,6 +18,10 @@ extern bool ShowSoundWarnings;
 extern int ScreenWidth, ScreenHeight, BorderWidth, BorderHeight, CaptionHeight;
 extern int CharWidth, LineHeight, DialogFrameWidth, DialogFrameHeight;
 extern int DoubleCharWidth, IconWidth, IconHeight;
+// BorderWidth, BorderHeight and CaptionHeight as the screen gives them.
+void ReadFrameMetrics();
+// CharWidth, DoubleCharWidth and LineHeight of the program's font.
+void ReadFontMetrics();
 
 // Where the program's files are: the settings file and the help file are named after the
 // executable (the settings move to the user's config folder when the program's folder cannot

@@ -5,9 +5,7 @@
 #include "app/command_line.h"
 #include "app/settings.h"
 #include "opponents/panel_geometry.h"
-#include "platform/canvas.h"
 #include "platform/system.h"
-#include "platform/window.h"
 #include "table/match_places.h"
 
 int CardScaleLimit = LargestCardScale;
@@ -70,14 +68,8 @@ void GrowScreenForCards(int scale, int* width, int* height) {
     CardScale = scale;
     ScaledCards = scale > StandardCardScale;
     FixCardSize();
-    BorderWidth = GetMetric(MetricBorderWidth);
-    BorderHeight = GetMetric(MetricBorderHeight);
-    CaptionHeight = GetMetric(MetricCaptionHeight);
-    if (FontCharWidth() > 0) {
-        CharWidth = FontCharWidth();
-        DoubleCharWidth = 2 * CharWidth;
-        LineHeight = FontLineHeight();
-    }
+    ReadFrameMetrics();
+    ReadFontMetrics();
     int w = std::min(*width, LargestScreenSide), h = std::min(*height, LargestScreenSide);
     while (w < LargestScreenSide && !MatchLayoutApart(w, LargestScreenSide)) w++;
     while (h < LargestScreenSide && !MatchLayoutApart(w, h)) h++;

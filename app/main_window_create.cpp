@@ -17,9 +17,7 @@
 
 // The font and frame metrics the layouts and dialogs compute from.
 static void ReadMetrics() {
-    CharWidth = FontCharWidth();
-    LineHeight = FontLineHeight();
-    DoubleCharWidth = 2 * CharWidth;
+    ReadFontMetrics();
     DialogFrameWidth = GetMetric(MetricDialogFrameWidth);
     DialogFrameHeight = GetMetric(MetricDialogFrameHeight);
     IconWidth = GetMetric(MetricIconWidth);

@@ -20,9 +20,7 @@ static constexpr unsigned OwnedStyle = StylePopup | StyleCaption | StyleSizingBo
 static void ReadScreenMetrics() {
     ScreenWidth = GetMetric(MetricScreenWidth);
     ScreenHeight = GetMetric(MetricScreenHeight);
-    BorderWidth = GetMetric(MetricBorderWidth);
-    BorderHeight = GetMetric(MetricBorderHeight);
-    CaptionHeight = GetMetric(MetricCaptionHeight);
+    ReadFrameMetrics();
 }
 
 // The main window, centred on the screen at a quarter of its area; its creation loads the

@@ -66,11 +66,8 @@ static void LayOutBacks(Window* dlg) {
         Point p = l.Radio(k);
         MoveWin(DialogItem(dlg, IdFirstPattern + k), p.x, p.y, l.radioWidth, l.radioHeight);
     }
-    Rect ok = WinPlacement(DialogItem(dlg, IdOk)), cancel = WinPlacement(DialogItem(dlg, IdCancel));
-    int buttonsY = l.clientHeight - l.gap - ok.Height();
-    int cancelX = l.clientWidth - cancel.Width() - CharWidth;
-    MoveWin(DialogItem(dlg, IdCancel), cancelX, buttonsY, cancel.Width(), cancel.Height());
-    MoveWin(DialogItem(dlg, IdOk), cancelX - CharWidth - ok.Width(), buttonsY, ok.Width(), ok.Height());
+    int buttonsY = l.clientHeight - l.gap - WinPlacement(DialogItem(dlg, IdOk)).Height();
+    PlaceButtonsAtRight(dlg, IdOk, IdCancel, l.clientWidth, buttonsY);
 }
 
 static void PaintBacks(Window* dlg) {

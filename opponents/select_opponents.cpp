@@ -106,9 +106,7 @@ static void LayOutChoice(Window* dlg) {
 
     Rect client = ClientRect(dlg);
     int y = client.Height() - DialogFrameHeight - l.rowHeight;
-    int cancelX = client.Width() - cancel.Width() - CharWidth;
-    MoveWin(DialogItem(dlg, IdCancel), cancelX, y, cancel.Width(), cancel.Height());
-    MoveWin(DialogItem(dlg, IdOk), cancelX - CharWidth - ok.Width(), y, ok.Width(), ok.Height());
+    PlaceButtonsAtRight(dlg, IdOk, IdCancel, client.Width(), y);
     MoveWin(DialogItem(dlg, IdPrompt), CharWidth, y, 48 * CharWidth, LineHeight + 2 * BorderHeight);
     for (int i = 0; i < RosterSize; i++) {
         int x = CellX(l, i);

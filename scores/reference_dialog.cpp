@@ -34,16 +34,11 @@ DialogTemplate ReferenceTemplate(const char* name, const char* caption) {
 // the cards.
 void LayOutReference(Window* dlg, int cardsWidth) {
     Window* next = DialogItem(dlg, ReferenceNext);
-    Window* ok = DialogItem(dlg, ReferenceOk);
-    Rect n = next ? WinPlacement(next) : Rect{};
-    Rect o = ok ? WinPlacement(ok) : Rect{};
+    int buttonHeight = next ? WinPlacement(next).Height() : 0;
     MoveWin(dlg, 0, 0, cardsWidth + 2 * DialogFrameWidth,
-            CardHeight + 2 * (DialogFrameHeight + 2 * LineHeight) + n.Height());
+            CardHeight + 2 * (DialogFrameHeight + 2 * LineHeight) + buttonHeight);
     Rect client = ClientRect(dlg);
-    int nextX = client.Width() - CharWidth - n.Width();
-    int y = client.Height() - n.Height() - 2;
-    if (next) MoveWin(next, nextX, y, n.Width(), n.Height());
-    if (ok) MoveWin(ok, nextX - CharWidth - o.Width(), y, o.Width(), o.Height());
+    PlaceButtonsAtRight(dlg, ReferenceOk, ReferenceNext, client.Width(), client.Height() - buttonHeight - 2);
     if (Window* text = DialogItem(dlg, ReferenceText))
         MoveWin(text, CharWidth, LineHeight / 2, client.Width() - 2 * CharWidth, LineHeight);
     PlaceDialog(dlg);

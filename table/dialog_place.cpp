@@ -23,6 +23,15 @@ void PlaceDialog(Window* dialog) {
     MoveWin(dialog, x, y, w, h, true);
 }
 
+void PlaceButtonsAtRight(Window* dialog, int leftId, int rightId, int clientWidth, int y) {
+    Window* left = DialogItem(dialog, leftId);
+    Window* right = DialogItem(dialog, rightId);
+    Rect l = left ? WinPlacement(left) : Rect{}, r = right ? WinPlacement(right) : Rect{};
+    int rightX = clientWidth - CharWidth - r.Width();
+    if (right) MoveWin(right, rightX, y, r.Width(), r.Height());
+    if (left) MoveWin(left, rightX - CharWidth - l.Width(), y, l.Width(), l.Height());
+}
+
 void PointAtOk(Window* dialog) {
     savedPointer = PointerPos();
     pointerSaved = true;

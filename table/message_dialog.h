@@ -14,6 +14,10 @@ int ShowMessage(Window* owner, bool restorePointer);
 void MeasureMessageText(const char* text, int* cells, int* lines);
 // Centres the dialog on the main window, kept on the screen.
 void PlaceDialog(Window* dialog);
+// Puts two buttons side by side at the right of a dialog `clientWidth` wide, at `y`: the right
+// one a character's width from the edge, the left one a character's width before it. Each
+// keeps its size.
+void PlaceButtonsAtRight(Window* dialog, int leftId, int rightId, int clientWidth, int y);
 // Remembers where the pointer is and moves it onto the centre of the dialog's control 10.
 void PointAtOk(Window* dialog);
 // Puts the pointer back where the last PointAtOk found it.

@@ -55,9 +55,23 @@ static bool RenderMidi(int16_t* out, int frames) {
 
 static void Quiet(int, const char*, void*) {}
 
+// The synthesiser takes a channel message's values as they come; a key of 255 in a note-off
+// crashes it. Values beyond MIDI's seven bits (fourteen for a pitch bend) are never sent.
+static bool ValuesInRange(fluid_midi_event_t* event) {
+    switch (fluid_midi_event_get_type(event)) {
+    case 0x80: case 0x90: case 0xA0:
+        return fluid_midi_event_get_key(event) <= 127 && fluid_midi_event_get_velocity(event) <= 127;
+    case 0xB0: return fluid_midi_event_get_control(event) <= 127 && fluid_midi_event_get_value(event) <= 127;
+    case 0xC0: case 0xD0: return fluid_midi_event_get_program(event) <= 127;
+    case 0xE0: return fluid_midi_event_get_pitch(event) <= 16383;
+    default: return true;
+    }
+}
+
 // A note on a channel that the piece has given no instrument gets the General MIDI default,
 // the piano (the drum kit on channel 10), loaded only then.
 static int PlayEvent(void* synth, fluid_midi_event_t* event) {
+    if (!ValuesInRange(event)) return FLUID_OK;
     fluid_synth_t* s = static_cast<fluid_synth_t*>(synth);
     int channel = fluid_midi_event_get_channel(event);
     if (fluid_midi_event_get_type(event) == 0x90 && !fluid_synth_get_channel_preset(s, channel))

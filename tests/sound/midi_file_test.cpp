@@ -2,7 +2,11 @@
 // game's own pieces are checked with the program's files); a file whose header or chunks are
 // broken or cut does not.
 #include <gtest/gtest.h>
+#include <cstdlib>
 #include <vector>
+#include "platform/audio.h"
+#include "platform/screen.h"
+#include "platform/system.h"
 #include "sound/midi_file.h"
 
 namespace {
@@ -38,35 +42,73 @@ struct MidiCase {
     bool standard;
 };
 
+// A track of the given events, closed by its end of track.
+Bytes TrackOf(const Bytes& events) { return Chunk("MTrk", Join({events, EndOfTrack})); }
+Bytes OneTrack(const Bytes& events) { return Join({Header(0, 1, 96), TrackOf(events)}); }
+
 TEST(MidiFile, TakesWellMadeFilesOnly) {
     const Bytes one = Join({Header(0, 1, 96), Track()});
     const MidiCase cases[] = {
         {"one track", one, true},
         {"two tracks of format 1", Join({Header(1, 2, 480), Track(), Track()}), true},
         {"format 2", Join({Header(2, 1, 96), Track()}), true},
-        {"a longer header", Join({Chunk("MThd", {0, 0, 0, 1, 0, 96, 7, 7}), Track()}), true},
         {"another chunk between the tracks", Join({Header(1, 2, 96), Track(), Chunk("XFIH", {1, 2, 3}), Track()}), true},
         {"bytes after the last track", Join({one, {1, 2, 3}}), true},
-        {"a division in frames", Join({Header(0, 1, 0xE728), Track()}), true},
+        {"a note, then running status", OneTrack({0, 0x90, 60, 100, 0x60, 60, 0}), true},
+        {"program, tempo, a system-exclusive message", OneTrack({0, 0xC0, 5, 0, 0xFF, 0x51, 3, 7, 0xA1, 0x20, 0, 0xF0, 2, 0x7E, 0xF7}), true},
+        {"a delta time of four bytes", OneTrack({0xFF, 0xFF, 0xFF, 0x7F, 0x80, 60, 0}), true},
         {"nothing", {}, false},
         {"a RIFF file", Join({Chunk("RIFF", {'R', 'M', 'I', 'D'})}), false},
         {"the header cut", Cut(one, 12), false},
         {"a header of 5 bytes", Join({Chunk("MThd", {0, 0, 0, 1, 0}), Track()}), false},
+        {"a header of 8 bytes", Join({Chunk("MThd", {0, 0, 0, 1, 0, 96, 7, 7}), Track()}), false},
         {"a header longer than the file", Join({Chunk("MThd", {0, 0, 0, 1, 0, 96}, 0xFFFFFFF0), Track()}), false},
         {"format 3", Join({Header(3, 1, 96), Track()}), false},
         {"no tracks", Header(1, 0, 96), false},
         {"format 0 with two tracks", Join({Header(0, 2, 96), Track(), Track()}), false},
         {"division 0", Join({Header(0, 1, 0), Track()}), false},
+        {"a division in frames", Join({Header(0, 1, 0xE728), Track()}), false},
         {"no track chunk", Header(0, 1, 96), false},
         {"a track short of the header's count", Join({Header(1, 3, 96), Track(), Track()}), false},
         {"a track cut", Cut(one, one.size() - 1), false},
         {"a track longer than the file", Join({Header(0, 1, 96), Chunk("MTrk", EndOfTrack, 0xFFFFFFFF)}), false},
         {"a chunk header cut", Join({Header(1, 2, 96), Track(), {'M', 'T', 'r', 'k', 0, 0}}), false},
         {"only another chunk", Join({Header(0, 1, 96), Chunk("MTrX", EndOfTrack)}), false},
+        {"another chunk with an 8-bit name", Join({Header(0, 1, 96), Chunk("MT\xF2k", {}), Track()}), false},
         {"larger than a piece may be", Join({Header(0, 1, 96), Chunk("MTrk", Bytes(MidiMaxBytes))}), false},
+        {"no end of track", Join({Header(0, 1, 96), Chunk("MTrk", {0, 0x90, 60, 100})}), false},
+        {"bytes after the end of track", Join({Header(0, 1, 96), Chunk("MTrk", Join({EndOfTrack, {0}}))}), false},
+        {"a key of 255 in a note-off", OneTrack({1, 0x80, 0xFF, 0xFF}), false},
+        {"a velocity of 128", OneTrack({0, 0x90, 60, 0x80}), false},
+        {"running status at the start", OneTrack({0, 60, 100}), false},
+        {"running status after a meta event", OneTrack({0, 0x90, 60, 100, 0, 0xFF, 0x01, 0, 0, 60, 0}), false},
+        {"a system real-time byte", OneTrack({0, 0xF8}), false},
+        {"a delta time of five bytes", OneTrack({0x81, 0x81, 0x81, 0x81, 0x01, 0x80, 60, 0}), false},
+        {"a tempo of two bytes", OneTrack({0, 0xFF, 0x51, 2, 7, 0xA1}), false},
+        {"a meta event longer than its track", OneTrack({0, 0xFF, 0x01, 0x7F}), false},
+        {"a system-exclusive message longer than its track", OneTrack({0, 0xF0, 0x7F, 1}), false},
     };
     for (const MidiCase& c : cases) EXPECT_EQ(IsStandardMidiFile(c.file.data(), c.file.size()), c.standard) << c.name;
     EXPECT_FALSE(IsStandardMidiFile(nullptr, 0));
+}
+
+// The sequencer plays what it is given, but sends the synthesiser no value beyond MIDI's
+// range: a note-off of key 255 (which the check above refuses) once crashed it.
+TEST(MidiSequencer, SendsNoValueBeyondMidisRange) {
+    std::vector<unsigned char> probe;
+    if (!std::getenv("HANAFUDA_SOUNDFONT") && !ReadFileStart("/usr/share/sounds/sf2/default-GM.sf2", 1, &probe))
+        GTEST_SKIP() << "no soundfont";
+    ScreenOptions o;
+    o.headless = true;
+    ASSERT_TRUE(OpenScreen(o));
+    const Bytes file = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 5, 0x60, 'M', 'T', 'r', 'k', 0, 0, 0, 12,
+                        1, 0x80, 0xFF, 0xFF, 0, 0, 0, 0x31, 0, 1, 0, 0x90, 0x3C, 0x64};
+    int id = 0;
+    ASSERT_EQ(OpenMidiSequence(file.data(), file.size(), &id), MidiOk);
+    ASSERT_EQ(PlayMidiSequence(id), MidiOk);
+    RunFor(200);
+    EXPECT_EQ(CloseMidiSequence(id), MidiOk);
+    CloseScreen();
 }
 
 }  // namespace

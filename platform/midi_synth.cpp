@@ -7,9 +7,58 @@
 #include <cstring>
 #include "platform/audio.h"
 #include "platform/audio_state.h"
+#include "platform/shared_library.h"
 
 constexpr const char* DefaultSoundfont = "/usr/share/sounds/sf2/default-GM.sf2";
 constexpr int RenderChunk = 1024;
+
+// FluidSynth is opened with the first piece, so that a program that plays none never loads it.
+constexpr const char* FluidSynthLibrary = "libfluidsynth.so.3";
+#define FLUID_FUNCTIONS(F) \
+    F(delete_fluid_player) \
+    F(delete_fluid_settings) \
+    F(delete_fluid_synth) \
+    F(fluid_midi_event_get_channel) \
+    F(fluid_midi_event_get_type) \
+    F(fluid_player_add_mem) \
+    F(fluid_player_get_status) \
+    F(fluid_player_play) \
+    F(fluid_player_set_playback_callback) \
+    F(fluid_player_stop) \
+    F(fluid_set_log_function) \
+    F(fluid_settings_setint) \
+    F(fluid_settings_setnum) \
+    F(fluid_settings_setstr) \
+    F(fluid_synth_all_sounds_off) \
+    F(fluid_synth_cc) \
+    F(fluid_synth_get_active_voice_count) \
+    F(fluid_synth_get_channel_preset) \
+    F(fluid_synth_handle_midi_event) \
+    F(fluid_synth_program_change) \
+    F(fluid_synth_sfload) \
+    F(fluid_synth_unset_program) \
+    F(fluid_synth_write_s16) \
+    F(new_fluid_player) \
+    F(new_fluid_settings) \
+    F(new_fluid_synth)
+static struct {
+#define FLUID_SLOT(name) decltype(&::name) name;
+    FLUID_FUNCTIONS(FLUID_SLOT)
+#undef FLUID_SLOT
+} Fluid;
+
+static bool FluidSynthLoaded() {
+    static int state = 0;  // 1 loaded, -1 missing
+    if (state == 0) {
+        void* library = OpenSharedLibrary(FluidSynthLibrary);
+        bool found = library != nullptr;
+#define FLUID_FIND(name) found = found && FindFunction(library, FluidSynthLibrary, #name, Fluid.name);
+        FLUID_FUNCTIONS(FLUID_FIND)
+#undef FLUID_FIND
+        state = found ? 1 : -1;
+    }
+    return state == 1;
+}
 
 static fluid_settings_t* Settings = nullptr;
 static fluid_synth_t* Synth = nullptr;
@@ -38,12 +87,12 @@ void MidiErrorText(int code, char* buffer, int size) {
 // Runs on the audio thread (headless: as the clock moves), under the stream lock.
 static bool RenderMidi(int16_t* out, int frames) {
     if (!Synth) return false;
-    bool playing = Player && fluid_player_get_status(Player) == FLUID_PLAYER_PLAYING;
-    if (!playing && fluid_synth_get_active_voice_count(Synth) == 0) return false;
+    bool playing = Player && Fluid.fluid_player_get_status(Player) == FLUID_PLAYER_PLAYING;
+    if (!playing && Fluid.fluid_synth_get_active_voice_count(Synth) == 0) return false;
     int16_t chunk[RenderChunk * 2];
     for (int done = 0; done < frames;) {
         int n = frames - done < RenderChunk ? frames - done : RenderChunk;
-        fluid_synth_write_s16(Synth, n, chunk, 0, 2, chunk, 1, 2);
+        Fluid.fluid_synth_write_s16(Synth, n, chunk, 0, 2, chunk, 1, 2);
         for (int i = 0; i < 2 * n; i++) {
             int v = out[2 * done + i] + chunk[i];
             out[2 * done + i] = int16_t(v > 32767 ? 32767 : v < -32768 ? -32768 : v);
@@ -73,33 +122,34 @@ static bool ValuesInRange(fluid_midi_event_t* event) {
 static int PlayEvent(void* synth, fluid_midi_event_t* event) {
     if (!ValuesInRange(event)) return FLUID_OK;
     fluid_synth_t* s = static_cast<fluid_synth_t*>(synth);
-    int channel = fluid_midi_event_get_channel(event);
-    if (fluid_midi_event_get_type(event) == 0x90 && !fluid_synth_get_channel_preset(s, channel))
-        fluid_synth_program_change(s, channel, 0);
-    return fluid_synth_handle_midi_event(s, event);
+    int channel = Fluid.fluid_midi_event_get_channel(event);
+    if (Fluid.fluid_midi_event_get_type(event) == 0x90 && !Fluid.fluid_synth_get_channel_preset(s, channel))
+        Fluid.fluid_synth_program_change(s, channel, 0);
+    return Fluid.fluid_synth_handle_midi_event(s, event);
 }
 
 static int LoadSynth() {
     if (Synth) return MidiOk;
     if (SoundfontFailed) return MidiNoSoundfont;
-    fluid_set_log_function(FLUID_WARN, Quiet, nullptr);
-    fluid_set_log_function(FLUID_INFO, Quiet, nullptr);
-    fluid_set_log_function(FLUID_DBG, Quiet, nullptr);
-    Settings = new_fluid_settings();
+    if (!FluidSynthLoaded()) return MidiCannotPlay;
+    Fluid.fluid_set_log_function(FLUID_WARN, Quiet, nullptr);
+    Fluid.fluid_set_log_function(FLUID_INFO, Quiet, nullptr);
+    Fluid.fluid_set_log_function(FLUID_DBG, Quiet, nullptr);
+    Settings = Fluid.new_fluid_settings();
     if (!Settings) return MidiCannotPlay;
-    fluid_settings_setnum(Settings, "synth.sample-rate", AudioRate);
-    fluid_settings_setint(Settings, "synth.dynamic-sample-loading", 1);
-    fluid_settings_setstr(Settings, "player.timing-source", "sample");
+    Fluid.fluid_settings_setnum(Settings, "synth.sample-rate", AudioRate);
+    Fluid.fluid_settings_setint(Settings, "synth.dynamic-sample-loading", 1);
+    Fluid.fluid_settings_setstr(Settings, "player.timing-source", "sample");
     // A reset would give every channel its default instrument and load its samples; each piece
     // chooses the instruments it plays, and only those are loaded.
-    fluid_settings_setint(Settings, "player.reset-synth", 0);
-    fluid_settings_setnum(Settings, "synth.gain", 0.8);  // beside the waves and the beeps
-    Synth = new_fluid_synth(Settings);
+    Fluid.fluid_settings_setint(Settings, "player.reset-synth", 0);
+    Fluid.fluid_settings_setnum(Settings, "synth.gain", 0.8);  // beside the waves and the beeps
+    Synth = Fluid.new_fluid_synth(Settings);
     const char* path = std::getenv("HANAFUDA_SOUNDFONT");
     if (!path || !*path) path = DefaultSoundfont;
-    if (!Synth || fluid_synth_sfload(Synth, path, 0) == FLUID_FAILED) {
-        if (Synth) delete_fluid_synth(Synth);
-        delete_fluid_settings(Settings);
+    if (!Synth || Fluid.fluid_synth_sfload(Synth, path, 0) == FLUID_FAILED) {
+        if (Synth) Fluid.delete_fluid_synth(Synth);
+        Fluid.delete_fluid_settings(Settings);
         Synth = nullptr;
         Settings = nullptr;
         SoundfontFailed = true;
@@ -113,11 +163,11 @@ int OpenMidiSequence(const unsigned char* data, size_t size, int* id) {
     if (!OpenAudioStream()) return MidiNoDevice;
     if (int error = LoadSynth()) return error;
     if (Player) CloseMidiSequence(PlayerId);
-    fluid_player_t* player = new_fluid_player(Synth);
+    fluid_player_t* player = Fluid.new_fluid_player(Synth);
     if (!player) return MidiCannotPlay;
-    fluid_player_set_playback_callback(player, PlayEvent, Synth);
-    if (fluid_player_add_mem(player, data, size) != FLUID_OK) {
-        delete_fluid_player(player);
+    Fluid.fluid_player_set_playback_callback(player, PlayEvent, Synth);
+    if (Fluid.fluid_player_add_mem(player, data, size) != FLUID_OK) {
+        Fluid.delete_fluid_player(player);
         return MidiNotMidiFile;
     }
     Player = player;
@@ -130,12 +180,12 @@ int PlayMidiSequence(int id) {
     if (!Player || id != PlayerId) return MidiNotOpen;
     if (!OpenAudioStream()) return MidiNoDevice;
     LockAudioStream();
-    fluid_synth_all_sounds_off(Synth, -1);
+    Fluid.fluid_synth_all_sounds_off(Synth, -1);
     for (int channel = 0; channel < 16; channel++) {
-        fluid_synth_cc(Synth, channel, 121, 0);  // controllers reset
-        fluid_synth_unset_program(Synth, channel);
+        Fluid.fluid_synth_cc(Synth, channel, 121, 0);  // controllers reset
+        Fluid.fluid_synth_unset_program(Synth, channel);
     }
-    int result = fluid_player_play(Player) == FLUID_OK ? MidiOk : MidiCannotPlay;
+    int result = Fluid.fluid_player_play(Player) == FLUID_OK ? MidiOk : MidiCannotPlay;
     if (result == MidiOk) MixerSetMidi(RenderMidi);
     UnlockAudioStream();
     return result;
@@ -145,10 +195,10 @@ int PlayMidiSequence(int id) {
 int CloseMidiSequence(int id) {
     if (!Player || id != PlayerId) return MidiNotOpen;
     LockAudioStream();
-    fluid_player_stop(Player);
-    delete_fluid_player(Player);
+    Fluid.fluid_player_stop(Player);
+    Fluid.delete_fluid_player(Player);
     Player = nullptr;
-    fluid_synth_all_sounds_off(Synth, -1);
+    Fluid.fluid_synth_all_sounds_off(Synth, -1);
     UnlockAudioStream();
     PlayerId = 0;
     return MidiOk;
@@ -157,12 +207,12 @@ int CloseMidiSequence(int id) {
 void CloseMidiSynth() {
     LockAudioStream();
     MixerSetMidi(nullptr);
-    if (Player) delete_fluid_player(Player);
+    if (Player) Fluid.delete_fluid_player(Player);
     Player = nullptr;
     PlayerId = 0;
     UnlockAudioStream();
-    if (Synth) delete_fluid_synth(Synth);
-    if (Settings) delete_fluid_settings(Settings);
+    if (Synth) Fluid.delete_fluid_synth(Synth);
+    if (Settings) Fluid.delete_fluid_settings(Settings);
     Synth = nullptr;
     Settings = nullptr;
     SoundfontFailed = false;

@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <cmath>
 #include <vector>
+#include "platform/os_screen.h"
 #include "platform/window_state.h"
 
 constexpr int BeepRate = 22050;

@@ -5,25 +5,10 @@
 #include <cstdlib>
 #include "platform/canvas.h"
 #include "platform/clock.h"
+#include "platform/os_screen.h"
 #include "platform/screen.h"
 #include "platform/window_state.h"
 
-// OS side (screen_sdl.cpp).
-bool SdlOpenScreen(const ScreenOptions& options, int* width, int* height);
-void SdlCloseScreen();
-void SdlPresent(const Rect* rects, int count);
-bool SdlScreenShown();
-void SdlShowScreen();
-void SdlWait(int timeoutMs);
-void SdlPump();
-void SdlWarpPointer(Point p);
-void SdlSetCursor(Cursor* c);
-void SdlSetSystemCursor(HitPart part);
-void SdlToggleFullScreen();
-
-void PlayRefusalBeep();
-void FinishRefusalBeep();
-void CloseRefusalBeep();
 void ForgetDirtyAreas();
 void ForgetTaskBar();
 void ForgetQueues();

@@ -9,6 +9,7 @@
 #include <vector>
 #include "platform/clock.h"
 #include "platform/cursor_state.h"
+#include "platform/os_screen.h"
 #include "platform/screen.h"
 #include "platform/window_state.h"
 

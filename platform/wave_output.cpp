@@ -6,6 +6,7 @@
 #include <new>
 #include "platform/audio.h"
 #include "platform/audio_state.h"
+#include "platform/shared_library.h"
 
 // A buffer whose samples would take more than this in the stream's format is refused.
 constexpr uint64_t MaxPreparedBytes = uint64_t(1) << 30;
@@ -24,10 +25,38 @@ struct PreparedSamples {
 static WaveOutput* PlayingOutput = nullptr;
 static WaveBuffer* PlayingBuffer = nullptr;
 
+// SDL's sample converter, opened with the first wave: the headless screen's programs start
+// without SDL.
+constexpr const char* SdlLibrary = "libSDL2-2.0.so.0";
+static struct {
+    decltype(&SDL_NewAudioStream) NewAudioStream;
+    decltype(&SDL_AudioStreamPut) AudioStreamPut;
+    decltype(&SDL_AudioStreamFlush) AudioStreamFlush;
+    decltype(&SDL_AudioStreamAvailable) AudioStreamAvailable;
+    decltype(&SDL_AudioStreamGet) AudioStreamGet;
+    decltype(&SDL_FreeAudioStream) FreeAudioStream;
+} Sdl;
+
+static bool ConverterLoaded() {
+    static int state = 0;  // 1 loaded, -1 missing
+    if (state == 0) {
+        void* library = OpenSharedLibrary(SdlLibrary);
+        bool found = FindFunction(library, SdlLibrary, "SDL_NewAudioStream", Sdl.NewAudioStream) &&
+                     FindFunction(library, SdlLibrary, "SDL_AudioStreamPut", Sdl.AudioStreamPut) &&
+                     FindFunction(library, SdlLibrary, "SDL_AudioStreamFlush", Sdl.AudioStreamFlush) &&
+                     FindFunction(library, SdlLibrary, "SDL_AudioStreamAvailable", Sdl.AudioStreamAvailable) &&
+                     FindFunction(library, SdlLibrary, "SDL_AudioStreamGet", Sdl.AudioStreamGet) &&
+                     FindFunction(library, SdlLibrary, "SDL_FreeAudioStream", Sdl.FreeAudioStream);
+        state = found ? 1 : -1;
+    }
+    return state == 1;
+}
+
 static SDL_AudioFormat SampleFormat(const WaveFormat& f) { return f.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB; }
 
 static SDL_AudioStream* NewConverter(const WaveFormat& f) {
-    return SDL_NewAudioStream(SampleFormat(f), Uint8(f.channels), int(f.rate), AUDIO_S16SYS, 2, AudioRate);
+    if (!ConverterLoaded()) return nullptr;
+    return Sdl.NewAudioStream(SampleFormat(f), Uint8(f.channels), int(f.rate), AUDIO_S16SYS, 2, AudioRate);
 }
 
 bool WaveFormatPlayable(const WaveFormat& f) {
@@ -37,7 +66,7 @@ bool WaveFormatPlayable(const WaveFormat& f) {
     if (f.rate < 1000 || f.rate > 384000) return false;
     SDL_AudioStream* converter = NewConverter(f);
     if (!converter) return false;
-    SDL_FreeAudioStream(converter);
+    Sdl.FreeAudioStream(converter);
     return OpenAudioStream();
 }
 
@@ -66,17 +95,17 @@ bool PrepareWaveBuffer(WaveOutput* out, WaveBuffer* buffer) {
     std::memset(silence, f.bitsPerSample == 8 ? 0x80 : 0, sizeof silence);
     uint32_t wanted = uint32_t(uint64_t(bytes / f.blockAlign) * AudioRate / f.rate);
     SDL_AudioStream* converter = NewConverter(f);
-    bool ok = converter && SDL_AudioStreamPut(converter, buffer->data, int(bytes)) == 0 &&
-              SDL_AudioStreamPut(converter, silence, PaddingFrames * f.blockAlign) == 0 &&
-              SDL_AudioStreamFlush(converter) == 0;
-    int available = ok ? SDL_AudioStreamAvailable(converter) : 0;
+    bool ok = converter && Sdl.AudioStreamPut(converter, buffer->data, int(bytes)) == 0 &&
+              Sdl.AudioStreamPut(converter, silence, PaddingFrames * f.blockAlign) == 0 &&
+              Sdl.AudioStreamFlush(converter) == 0;
+    int available = ok ? Sdl.AudioStreamAvailable(converter) : 0;
     if (ok && available > 0) {
         p->frames = new (std::nothrow) int16_t[size_t(available) / 2];
-        int got = p->frames ? SDL_AudioStreamGet(converter, p->frames, available) : -1;
+        int got = p->frames ? Sdl.AudioStreamGet(converter, p->frames, available) : -1;
         ok = got >= 0;
         p->count = ok ? std::min(uint32_t(got) / 4, wanted) : 0;
     }
-    if (converter) SDL_FreeAudioStream(converter);
+    if (converter) Sdl.FreeAudioStream(converter);
     if (!ok) {
         delete[] p->frames;
         delete p;

@@ -20,6 +20,12 @@ constexpr const char* FluidSynthLibrary = "libfluidsynth.so.3";
     F(delete_fluid_synth) \
     F(fluid_midi_event_get_channel) \
     F(fluid_midi_event_get_type) \
+    F(fluid_midi_event_get_key) \
+    F(fluid_midi_event_get_velocity) \
+    F(fluid_midi_event_get_control) \
+    F(fluid_midi_event_get_value) \
+    F(fluid_midi_event_get_program) \
+    F(fluid_midi_event_get_pitch) \
     F(fluid_player_add_mem) \
     F(fluid_player_get_status) \
     F(fluid_player_play) \
@@ -107,12 +113,12 @@ static void Quiet(int, const char*, void*) {}
 // The synthesiser takes a channel message's values as they come; a key of 255 in a note-off
 // crashes it. Values beyond MIDI's seven bits (fourteen for a pitch bend) are never sent.
 static bool ValuesInRange(fluid_midi_event_t* event) {
-    switch (fluid_midi_event_get_type(event)) {
+    switch (Fluid.fluid_midi_event_get_type(event)) {
     case 0x80: case 0x90: case 0xA0:
-        return fluid_midi_event_get_key(event) <= 127 && fluid_midi_event_get_velocity(event) <= 127;
-    case 0xB0: return fluid_midi_event_get_control(event) <= 127 && fluid_midi_event_get_value(event) <= 127;
-    case 0xC0: case 0xD0: return fluid_midi_event_get_program(event) <= 127;
-    case 0xE0: return fluid_midi_event_get_pitch(event) <= 16383;
+        return Fluid.fluid_midi_event_get_key(event) <= 127 && Fluid.fluid_midi_event_get_velocity(event) <= 127;
+    case 0xB0: return Fluid.fluid_midi_event_get_control(event) <= 127 && Fluid.fluid_midi_event_get_value(event) <= 127;
+    case 0xC0: case 0xD0: return Fluid.fluid_midi_event_get_program(event) <= 127;
+    case 0xE0: return Fluid.fluid_midi_event_get_pitch(event) <= 16383;
     default: return true;
     }
 }

@@ -122,13 +122,18 @@ void ReadSoundChoice() {
 static bool WriteWarned = false;
 
 // The first write of a run that fails says so once; the file stays as it was.
-void WriteSettingsKey(const char* key, const char* text) {
+static void WriteSettingsKeys(const ProfileKey* keys, int count) {
     MakeSettingsFolder();
-    if (WriteProfileString(SettingsSection, key, text, SettingsPath) || WriteWarned || !*SettingsPath)
+    if (WriteProfileStrings(SettingsSection, keys, count, SettingsPath) || WriteWarned || !*SettingsPath)
         return;
     WriteWarned = true;
     std::string message = "設定を保存できません\n" + Utf8ToCp932(SettingsPath);
     ShowMessageBox(nullptr, message.c_str(), "花札：警告", BoxOk | BoxIconExclamation | BoxTaskModal);
+}
+
+void WriteSettingsKey(const char* key, const char* text) {
+    ProfileKey one{key, text};
+    WriteSettingsKeys(&one, 1);
 }
 
 void WriteSettingsNumber(const char* key, int value) {
@@ -137,17 +142,24 @@ void WriteSettingsNumber(const char* key, int value) {
     WriteSettingsKey(key, text);
 }
 
+// One rewrite of the file for all of them: a program killed meanwhile leaves the file as it was
+// before the exit or as it is after it, never with some of the keys written.
 void WriteSettingsAtExit() {
-    WriteSettingsNumber("SOUND", SoundOn);
-    WriteSettingsNumber("WAV", WaveMidiMode);
+    char texts[2 + MemoryCount][64];
+    char keys[MemoryCount][16];
+    ProfileKey written[2 + MemoryCount];
+    int n = 0;
+    std::snprintf(texts[n], sizeof texts[n], "%d", SoundOn);
+    written[n] = {"SOUND", texts[n]}, n++;
+    std::snprintf(texts[n], sizeof texts[n], "%d", WaveMidiMode);
+    written[n] = {"WAV", texts[n]}, n++;
     for (int i = 0; i < MemoryCount; i++) {
         if (!WindowMemory[i].moved) continue;
         Rect r = RememberedRect(WindowMemory[i]);
-        char text[64];
-        std::snprintf(text, sizeof text, "%d %d %d %d", r.left, r.top, r.Width(), r.Height());
-        char key[16];
-        WriteSettingsKey(MemoryKey(i, key, sizeof key), text);
+        std::snprintf(texts[n], sizeof texts[n], "%d %d %d %d", r.left, r.top, r.Width(), r.Height());
+        written[n] = {MemoryKey(i, keys[i], sizeof keys[i]), texts[n]}, n++;
     }
+    WriteSettingsKeys(written, n);
 }
 
 void RememberWindowRect(int memory, Window* w) {

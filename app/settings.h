@@ -57,7 +57,7 @@ void ReadSoundChoice();
 void WriteSettingsKey(const char* key, const char* text);
 // Writes a number as its decimal digits.
 void WriteSettingsNumber(const char* key, int value);
-// At exit: SOUND and WAV, and the rectangles of the windows moved in this run.
+// At exit: SOUND and WAV, and the rectangles of the windows moved in this run, in one write.
 void WriteSettingsAtExit();
 // Stores the window's screen rectangle in its memory and marks it moved.
 void RememberWindowRect(int memory, Window* w);

@@ -235,6 +235,7 @@ bool Change(IniText& ini, const char* section, const char* key, const char* valu
     std::string_view old;
     int at = FindKey(ini, header, key, &old);
     if (at >= 0) {
+        if (value && ini.lines[size_t(at)] == line) return false;
         if (value) ini.lines[size_t(at)] = line;
         else EraseLines(&ini, size_t(at), size_t(at) + 1);
         return true;
@@ -270,18 +271,28 @@ int ReadProfileString(const char* section, const char* key, const char* defaultV
 
 // A value is one line: anything from a line break on is left out, so that it cannot add lines.
 // A null value removes the key; a null key removes the whole section. The opened file keeps
-// the change in memory even when it cannot be written.
-bool WriteProfileString(const char* section, const char* key, const char* value, const char* path) {
-    if (!path || !*path || !section || !ValidName(section, true) || (key && !ValidName(key, false)))
-        return false;
+// the changes in memory even when it cannot be written. All the changes go into one rewrite of
+// the file, none when the file already holds them.
+bool WriteProfileStrings(const char* section, const ProfileKey* keys, int count, const char* path) {
+    if (!path || !*path || !section || !ValidName(section, true) || count < 0 || (count && !keys)) return false;
+    for (int i = 0; i < count; i++)
+        if (keys[i].key && !ValidName(keys[i].key, false)) return false;
+    IniText own;
+    IniText* ini = &Opened.ini;
     if (!IsOpened(path)) {
-        IniText ini;
-        ReadIni(path, &ini);
-        if (ini.unreadable) return false;
-        return !Change(ini, section, key, value) || WriteIni(path, ini);
+        ReadIni(path, &own);
+        if (own.unreadable) return false;
+        ini = &own;
     }
-    if (!Change(Opened.ini, section, key, value)) return true;
-    if (!WriteIni(path, Opened.ini)) return false;
-    Opened.identity = IdentityOf(path);
+    bool changed = false;
+    for (int i = 0; i < count; i++) changed = Change(*ini, section, keys[i].key, keys[i].value) || changed;
+    if (!changed) return true;
+    if (!WriteIni(path, *ini)) return false;
+    if (ini == &Opened.ini) Opened.identity = IdentityOf(path);
     return true;
+}
+
+bool WriteProfileString(const char* section, const char* key, const char* value, const char* path) {
+    ProfileKey one{key, value};
+    return WriteProfileStrings(section, &one, 1, path);
 }

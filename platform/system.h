@@ -45,6 +45,13 @@ void OpenProfile(const char* path);
 // Replaces the key's line or adds it, creating the file and the section when needed. False
 // when the file cannot be written.
 bool WriteProfileString(const char* section, const char* key, const char* value, const char* path);
+// Several keys of one section in one rewrite of the file: it holds all the new values or,
+// when it cannot be written, none. A key whose line already reads so costs no write.
+struct ProfileKey {
+    const char* key;
+    const char* value;
+};
+bool WriteProfileStrings(const char* section, const ProfileKey* keys, int count, const char* path);
 
 // True when another copy of the program is running for this user; the first call takes the
 // claim for this copy, and it is released when the process ends. `name` identifies the

@@ -4,12 +4,13 @@
 # make deb    - a Debian package hanafuda_VERSION_ARCH.deb in this folder
 # make fuzz [FUZZ_SECONDS=N] - builds the fuzz targets with clang and runs each N seconds
 # make soak [N=...] - N seeded whole matches under the sanitizers, held to the game's invariants
+# make format - lays out the C++ sources with clang-format (scripts/format)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60
 N ?= 200
 PREFIX ?= /usr/local
 
-.PHONY: all setup build build-asan build-soak run test test-release test-asan test-fuzz test-soak fuzz soak bench install deb clean
+.PHONY: all setup build build-asan build-soak run test test-release test-asan test-fuzz test-soak fuzz soak bench format install deb clean
 
 all: build
 
@@ -53,6 +54,9 @@ build-soak: setup
 
 soak: build-soak
 	python3 scripts/soak.py build-soak/hanafuda-script $(N) --jobs $(JOBS)
+
+format:
+	./scripts/format
 
 bench: build
 	@for b in build/bench_*; do [ -x "$$b" ] && "$$b"; done

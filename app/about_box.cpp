@@ -14,10 +14,12 @@ static const DialogControl AboutControls[] = {
     {ControlStatic, 203, "Version 2.03", StaticCentre, 60, 52, 200, 16},
     {ControlButton, IdOk, "了解", ButtonDefault | StyleTabStop, 110, 80, 80, 26},
 };
+// clang-format off
 static const DialogTemplate AboutTemplate = {
     "ABOUTBOX", "月影のバージョン情報", DialogCaption | DialogSysMenu | DialogModalFrame, 0, 0, 280, 118,
     AboutControls, int(sizeof AboutControls / sizeof AboutControls[0]),
 };
+// clang-format on
 
 static bool AboutProc(Window* dlg, unsigned msg, WParam wp, LParam) {
     switch (msg) {

@@ -2,6 +2,7 @@
 #pragma once
 #include "platform/menu.h"
 
+// clang-format off
 enum : int {
     CmdAbout = 100,          // バージョン情報
     CmdSelectGame = 110,     // ゲーム選択
@@ -26,5 +27,6 @@ enum : int {
     CmdBakappanaYaku = 193,  // 馬鹿っ花役
     CmdCardList = 194,       // 花札一覧
 };
+// clang-format on
 
 extern const MenuTemplate HanaMenu;

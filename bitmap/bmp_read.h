@@ -15,6 +15,7 @@ inline constexpr size_t BmpMaxBytes = 64u * 1024 * 1024;
 inline constexpr int BmpMaxSide = 16384;
 
 // Where the background reader stopped, in the order it checks; each failure has its text.
+// clang-format off
 enum BackgroundStep {
     BackgroundRead,       // the picture was made
     BackgroundNotBmp,     // ERR01: no "BM", or the file cannot be read
@@ -24,6 +25,7 @@ enum BackgroundStep {
     BackgroundNoPalette,  // ERR04: no memory for the palette
     BackgroundNoBitmap,   // ERR05: the pixel data do not make a picture
 };
+// clang-format on
 // The text shown for a step (null for BackgroundRead).
 const char* BackgroundStepText(BackgroundStep step);
 

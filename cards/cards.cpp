@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+// clang-format off
 const int CardPoints[CardCount] = {
     20, 5, 0, 0,   // January, pine
     10, 5, 0, 0,   // February, plum
@@ -17,6 +18,7 @@ const int CardPoints[CardCount] = {
     20, 10, 5, 0,  // November, rain
     20, 0, 0, 0,   // December, paulownia
 };
+// clang-format on
 
 const char* const MonthLabel[MonthCount] = {
     "１月", "２月", "３月", "４月", "５月", "６月", "７月", "８月", "９月", "10月", "11月", "12月",

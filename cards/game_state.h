@@ -23,11 +23,13 @@ extern int CurrentGame;  // GameNone, GameHachiHachi or GameBakappana
 extern int CardWidth;
 extern int CardHeight;
 
+// clang-format off
 enum : int {
     MatchMonths = 12,
     MaxChosen = 4,                       // at most four opponents in a match, at least two
     MatchSeatLimit = MaxChosen + 1,      // the human and the chosen opponents
 };
+// clang-format on
 // The opponents chosen for the match (OpponentIds), in the order picked: chosen opponent k has
 // match seat k + 1 and opponent panel k.
 extern int ChosenOpponent[MaxChosen];

@@ -17,10 +17,12 @@ static const DialogControl CardSizeControls[] = {
     {ControlButton, IdOk, "了解", ButtonDefault | StyleGroup | StyleTabStop, 36, 150, 80, 26},
     {ControlButton, IdCancel, "取消", StyleTabStop, 144, 150, 80, 26},
 };
+// clang-format off
 static const DialogTemplate CardSizeTemplate = {
     "OOKISA", "札の大きさ", DialogCaption | DialogSysMenu | DialogModalFrame, 0, 0, 260, 190,
     CardSizeControls, int(sizeof CardSizeControls / sizeof CardSizeControls[0]),
 };
+// clang-format on
 
 static_assert(CardSizeChoiceCount == 4, "one radio button per size");
 

@@ -25,10 +25,12 @@ static const DialogControl SelectBackControls[] = {
     {ControlButton, IdOk, "了解", ButtonDefault | StyleTabStop | StyleGroup, 0, 0, 80, 26},
     {ControlButton, IdCancel, "取消", StyleTabStop, 0, 0, 80, 26},
 };
+// clang-format off
 static const DialogTemplate SelectBackTemplate = {
     "SELPAT2", "札色柄選択", DialogCaption | DialogSysMenu | DialogModalFrame, 0, 0, 300, 200,
     SelectBackControls, int(sizeof SelectBackControls / sizeof SelectBackControls[0]),
 };
+// clang-format on
 
 static int SavedBack;
 

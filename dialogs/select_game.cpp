@@ -12,10 +12,12 @@ static const DialogControl SelectGameControls[] = {
     {ControlButton, IdBakappana, "馬鹿っ花", ButtonRadio | StyleTabStop, 32, 40, 168, 20},
     {ControlButton, IdOk, "了解", ButtonDefault | StyleGroup | StyleTabStop, 70, 76, 80, 26},
 };
+// clang-format off
 static const DialogTemplate SelectGameTemplate = {
     "SELGAME", "ゲーム選択", DialogCaption | DialogSysMenu | DialogModalFrame, 0, 0, 220, 114,
     SelectGameControls, int(sizeof SelectGameControls / sizeof SelectGameControls[0]),
 };
+// clang-format on
 
 static bool SelectGameProc(Window* dlg, unsigned msg, WParam wp, LParam) {
     switch (msg) {

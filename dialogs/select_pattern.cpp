@@ -11,10 +11,12 @@ static const DialogControl OwnControls[] = {
     {ControlButton, IdCancel, "取消", StyleTabStop, 278, 112, 80, 26},
 };
 static constexpr auto SelectPatternControls = WithColourRows(OwnControls);
+// clang-format off
 static const DialogTemplate SelectPatternTemplate = {
     "SELPAT", "手札場色", DialogCaption | DialogSysMenu | DialogModalFrame, 0, 0, 370, 150,
     SelectPatternControls.data(), int(SelectPatternControls.size()),
 };
+// clang-format on
 
 static bool SelectPatternProc(Window* dlg, unsigned msg, WParam wp, LParam lp) {
     switch (msg) {

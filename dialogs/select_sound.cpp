@@ -27,10 +27,12 @@ static const DialogControl SelectSoundControls[] = {
     {ControlButton, IdStore, "登録", ButtonDefault | StyleTabStop, 292, 94, 80, 26},
     {ControlButton, IdClose, "終了", StyleTabStop, 382, 94, 80, 26},
 };
+// clang-format off
 static const DialogTemplate SelectSoundTemplate = {
     "SELSOUND", "サウンド(ﾋﾞｰﾌﾟ音)設定", DialogCaption | DialogSysMenu | DialogModalFrame, 0, 0, 572, 216,
     SelectSoundControls, int(sizeof SelectSoundControls / sizeof SelectSoundControls[0]),
 };
+// clang-format on
 
 static int SelectedEvent = 0;
 

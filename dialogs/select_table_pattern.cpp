@@ -22,10 +22,12 @@ static const DialogControl OwnControls[] = {
     {ControlButton, IdCancel, "取消", StyleTabStop, 378, 190, 80, 26},
 };
 static constexpr auto SelectTablePatternControls = WithColourRows(OwnControls);
+// clang-format off
 static const DialogTemplate SelectTablePatternTemplate = {
     "SELPAT_BA", "背景設定", DialogCaption | DialogSysMenu | DialogModalFrame, 0, 0, 470, 228,
     SelectTablePatternControls.data(), int(SelectTablePatternControls.size()),
 };
+// clang-format on
 
 // The BMP files of the picture folders; the picture loaded, if any, is shown picked.
 static void FillPictureList(Window* dlg) {

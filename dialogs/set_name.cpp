@@ -20,10 +20,12 @@ static const DialogControl SetNameControls[] = {
     {ControlButton, IdOk, "了解", ButtonDefault | StyleTabStop | StyleGroup, 40, 94, 80, 26},
     {ControlButton, IdCancel, "取消", StyleTabStop, 130, 94, 80, 26},
 };
+// clang-format off
 static const DialogTemplate SetNameTemplate = {
     "SETNAME", "名前登録", DialogCaption | DialogSysMenu | DialogModalFrame, 0, 0, 230, 132,
     SetNameControls, int(sizeof SetNameControls / sizeof SetNameControls[0]),
 };
+// clang-format on
 
 void CutAtCharacter(char* text, int bytes) {
     int end = 0;

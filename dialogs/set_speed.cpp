@@ -17,10 +17,12 @@ static const DialogControl SetSpeedControls[] = {
     {ControlStatic, IdNumber, "", StaticRight, 164, 48, 60, 18},
     {ControlButton, IdOk, "了解", ButtonDefault | StyleTabStop | StyleGroup, 91, 76, 80, 26},
 };
+// clang-format off
 static const DialogTemplate SetSpeedTemplate = {
     "SPEED", "札移動速度", DialogCaption | DialogSysMenu | DialogModalFrame, 0, 0, 262, 114,
     SetSpeedControls, int(sizeof SetSpeedControls / sizeof SetSpeedControls[0]),
 };
+// clang-format on
 
 int ScrolledSpeed(int speed, int action, int thumb) {
     switch (action) {

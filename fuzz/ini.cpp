@@ -8,8 +8,10 @@
 #include <string>
 #include "platform/system.h"
 
+// clang-format off
 static const char* const Keys[] = {"NAME", "SPEED", "GARA", "BARGB", "BANAME", "TAKUIRO", "SOUND_0",
                                    "BKWIN", "MYWIN", "AWIN0", "AWIN1", "SOUND", "WAV", "SCREEN", "K"};
+// clang-format on
 static const char* const Sections[] = {"HANAFUDA_8B", "hanafuda_8b", "X", "S"};
 
 static std::string Path() {

@@ -85,6 +85,7 @@ PlayEvaluation EvaluatePlay(int position, int card)
     e.n = FieldCandidates(card, e.candidates);
     int a1 = 0, a2 = 0, s = 0, k = 0;
     for (int c = MonthCard(m, 0); c <= MonthCard(m, 3); c++) {
+        // clang-format off
         switch (CardRecord[c].place) {
         case PlaceHand1: a1++; break;
         case PlaceHand2: a2++; break;
@@ -92,6 +93,7 @@ PlayEvaluation EvaluatePlay(int position, int card)
         case PlacePile0: case PlacePile1: case PlacePile2: k++; break;
         default: break;
         }
+        // clang-format on
     }
     int own = position == 2 ? a2 : a1;
     int px = CardPoints[card];

@@ -3,6 +3,7 @@
 #include "cards/random.h"
 
 // Greetings: greetings in the opponent selection.
+// clang-format off
 static const char* const greetings[ChatCharacters * 3] = {
     // 0 親戚の緑
     "いいわよ，相手するわ", "私の勝負は辛いわよ", "貴方では断われないわ",
@@ -21,8 +22,10 @@ static const char* const greetings[ChatCharacters * 3] = {
     // 7 札士の白田
     "いい度胸していますね", "素人さんは火傷しますよ", "怖い物知らずですね",
 };
+// clang-format on
 
 // Take part: said by the first opponent still in when a pass of fold decisions ends.
+// clang-format off
 static const char* const takePart[ChatCharacters * 3] = {
     // 0 親戚の緑
     "行：度胸だけが取り柄なの", "行：これは下りられないわ", "行：勝負手だからね",
@@ -41,8 +44,10 @@ static const char* const takePart[ChatCharacters * 3] = {
     // 7 札士の白田
     "行：必勝型の札です", "行：やっぱり出ます", "行：勝ちは決まりです",
 };
+// clang-format on
 
 // Fold: said by a character who folds.
+// clang-format off
 static const char* const fold[ChatCharacters * 3] = {
     // 0 親戚の緑
     "下：応援にまわるわ", "下：家に電話かけてくる", "下：少し休ませてね",
@@ -61,6 +66,7 @@ static const char* const fold[ChatCharacters * 3] = {
     // 7 札士の白田
     "下：勝負士に無理は禁物", "下：札運が悪いようです", "下：ここは素直に",
 };
+// clang-format on
 
 // Dice suffix: appended to a character's dice announcement.
 static const char* const diceSuffix[ChatCharacters * 1] = {
@@ -83,6 +89,7 @@ static const char* const diceSuffix[ChatCharacters * 1] = {
 };
 
 // Combination remarks: appended to the combinations a character announces.
+// clang-format off
 static const char* const comboRemarks[ChatCharacters * 3] = {
     // 0 親戚の緑
     "とは元気が出るわね", "もう気分最高ね", "とはご機嫌ね",
@@ -101,8 +108,10 @@ static const char* const comboRemarks[ChatCharacters * 3] = {
     // 7 札士の白田
     "勝ちに行きますよ", "決まりましたね", "この勝負頂きました",
 };
+// clang-format on
 
 // Praise: after the human's play: the human is ahead and played well.
+// clang-format off
 static const char* const praise[ChatCharacters * 6] = {
     // 0 親戚の緑
     "遊びなんだから軽くやって", "いつのまに，腕を上げたの", "私をオモチャにしないでね", "随分，力を付けたのね", "すっかり見直しちゃった", "親戚の誇りだわ",
@@ -121,8 +130,10 @@ static const char* const praise[ChatCharacters * 6] = {
     // 7 札士の白田
     "けっこう読みが深いですね", "結構，場数を踏んでますね", "鬼のように強いですね", "強いな。見直しましたよ", "良い相手に恵まれました", "プロになりませんか",
 };
+// clang-format on
 
 // Taunt: after the human's play: the human is behind.
+// clang-format off
 static const char* const taunts[ChatCharacters * 6] = {
     // 0 親戚の緑
     "疲れて来たんじゃないの", "手が透けて見えるわよ", "人の手を見なきゃだめよ", "手筋が常識的なのよね", "そろそろやめたらどう", "甘い打ち方ね",
@@ -141,6 +152,7 @@ static const char* const taunts[ChatCharacters * 6] = {
     // 7 札士の白田
     "所詮，賭事ですから", "相手の裏をかくのです", "平常心を忘れない事です", "実に奥が深いでしょう", "不調の時は我慢ですよ", "運だけでは勝てません",
 };
+// clang-format on
 
 // Small talk: after the human's play, otherwise.
 static const char* const smallTalk[ChatCharacters * 8] = {
@@ -219,6 +231,7 @@ static const char* const smallTalk[ChatCharacters * 8] = {
 };
 
 // Match won: at the end of a match the human has won.
+// clang-format off
 static const char* const matchWon[ChatCharacters * 2] = {
     // 0 親戚の緑
     "チャンピオンおめでとう", "万歳。今夜は二人でお祝いね",
@@ -237,8 +250,10 @@ static const char* const matchWon[ChatCharacters * 2] = {
     // 7 札士の白田
     "やあ，お見事でしたね", "私に勝つなんて大したもんですよ",
 };
+// clang-format on
 
 // Match lost: at the end of a match the human has not won.
+// clang-format off
 static const char* const matchLost[ChatCharacters * 2] = {
     // 0 親戚の緑
     "初心者。まだまだ，努力が足りないわ", "君の実力ではそこまでね",
@@ -257,6 +272,7 @@ static const char* const matchLost[ChatCharacters * 2] = {
     // 7 札士の白田
     "プロとは勝負になりません", "難しさが分かったでしょう",
 };
+// clang-format on
 
 const LineTable Greetings{greetings, 3};
 const LineTable TakePartRemarks{takePart, 3};

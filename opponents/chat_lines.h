@@ -1,12 +1,14 @@
 // The computer characters' chat lines, and the remark that may follow the human's play.
 #pragma once
 
+// clang-format off
 enum : int {
     ChatCharacters = 8,  // one voice per character of the roster
     BalloonTalkDeal = 20,   // talking time of a combination announced at the deal
     BalloonTalkTurn = 5,    // of a remark after the human's play
     BalloonTalkMatch = 10,  // of the farewell at the end of a match
 };
+// clang-format on
 
 // A table of lines: character i's line j is lines[i × perCharacter + j].
 struct LineTable {

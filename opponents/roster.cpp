@@ -1,6 +1,7 @@
 // The roster of computer characters.
 #include "opponents/roster.h"
 
+// clang-format off
 const RosterEntry Roster[RosterSize] = {
     {"親戚の緑", 40},
     {"太鼓の松", 60},
@@ -11,3 +12,4 @@ const RosterEntry Roster[RosterSize] = {
     {"後輩の天野", 90},
     {"札士の白田", 70},
 };
+// clang-format on

@@ -15,12 +15,15 @@
 #include "table/card_picture.h"
 #include "table/message_dialog.h"
 
+// clang-format off
 enum : int {
     IdOk = 10, IdCancel = 11, IdPrompt = 300,
     IdFirstName = 601,      // 601 … 608 by OpponentId
     IdFirstGreeting = 701,  // the greeting boxes, 701 … 708
 };
+// clang-format on
 
+// clang-format off
 static const char* const Prompts[] = {
     "お相手の名前をクリックして下さい",
     "最低あと１人選んで下さい",
@@ -28,6 +31,7 @@ static const char* const Prompts[] = {
     "必要ならもう１人選んで下さい",
     "メンバーは揃いました",
 };
+// clang-format on
 static const char* const BlankGreeting = "　　　　　　　　　　　　";  // twelve full-width spaces
 
 // The buttons keep their size; everything else is placed when the dialog opens.
@@ -52,10 +56,12 @@ static const DialogControl SelectOpponentsControls[] = {
     {ControlStatic, IdFirstGreeting + 6, "", StaticFrame, 0, 0, 10, 10},
     {ControlStatic, IdFirstGreeting + 7, "", StaticFrame, 0, 0, 10, 10},
 };
+// clang-format off
 static const DialogTemplate SelectOpponentsTemplate = {
     "SELECTAITE", "お相手の選択", DialogCaption | DialogSysMenu | DialogModalFrame, 0, 0, 600, 240,
     SelectOpponentsControls, int(sizeof SelectOpponentsControls / sizeof SelectOpponentsControls[0]),
 };
+// clang-format on
 
 static OpponentPicks Picks;
 

@@ -50,6 +50,7 @@ void CloseWaveOutput(WaveOutput* out);
 // The MIDI sequencer: a standard MIDI file played by a General MIDI synthesiser into the
 // stream. The soundfont is Debian's default (HANAFUDA_SOUNDFONT names another), loaded when
 // the first piece is opened. Operations return 0 or one of these codes.
+// clang-format off
 enum MidiError : int {
     MidiOk = 0,
     MidiNoDevice = 1,      // no audio output
@@ -59,6 +60,7 @@ enum MidiError : int {
     MidiCannotPlay = 5,    // the synthesiser refused the piece
     MidiNotOpen = 6,       // no such sequence is open
 };
+// clang-format on
 // Opens the sequence of a MIDI file's bytes (copied); *id identifies it for playing and closing.
 int OpenMidiSequence(const unsigned char* data, size_t size, int* id);
 // Plays the open sequence from its start.

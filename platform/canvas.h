@@ -81,6 +81,7 @@ void SetTextBackground(Canvas* c, Rgb colour, bool opaque);  // opaque: cells ar
 // Draws `len` bytes (-1: up to the terminating zero) with the top-left corner at (x, y).
 void DrawText(Canvas* c, int x, int y, const char* text, int len = -1);
 // Text flags for DrawTextBox and MeasureTextBox.
+// clang-format off
 enum : unsigned {
     TextLeft = 0, TextCentre = 1, TextRight = 2,
     TextWordWrap = 4,     // breaks lines at blanks, or between double-byte characters, to fit
@@ -88,6 +89,7 @@ enum : unsigned {
     TextVCentre = 16,     // with TextSingleLine: centred vertically
     TextMnemonic = 32,    // '&' underlines the next character; "&&" is a plain '&'
 };
+// clang-format on
 // Draws text into a rectangle, breaking lines at "\n" (and to fit, with TextWordWrap); returns
 // the height used.
 int DrawTextBox(Canvas* c, const Rect& r, const char* text, unsigned flags);

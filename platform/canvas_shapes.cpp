@@ -54,8 +54,10 @@ bool CutLineNear(const Rect& area, Point& from, Point& to) {
     if (!far(from) && !far(to)) return true;
     double x0 = from.x, y0 = from.y, dx = double(to.x) - from.x, dy = double(to.y) - from.y;
     double t0 = 0, t1 = 1;
+    // clang-format off
     const double edges[4][2] = {{-dx, x0 - (area.left - 64.0)}, {dx, area.right + 64.0 - x0},
                                 {-dy, y0 - (area.top - 64.0)}, {dy, area.bottom + 64.0 - y0}};
+    // clang-format on
     for (const auto& e : edges) {
         if (e[0] == 0) {
             if (e[1] < 0) return false;

@@ -192,6 +192,7 @@ void Repeat(Window* w, ScrollState* s) {
 }
 
 int KeyAction(WParam key) {
+    // clang-format off
     switch (key) {
     case KeyLeft: case KeyUp: return ScrollLineLeft;
     case KeyRight: case KeyDown: return ScrollLineRight;
@@ -201,6 +202,7 @@ int KeyAction(WParam key) {
     case KeyEnd: return ScrollRightEnd;
     default: return -1;
     }
+    // clang-format on
 }
 
 }  // namespace

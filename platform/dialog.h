@@ -34,6 +34,7 @@ enum : int {
 };
 
 // Messages to controls.
+// clang-format off
 enum : unsigned {
     ControlSetCheck = MsgControlFirst,  // wp = 0/1
     ControlGetCheck,
@@ -56,17 +57,20 @@ enum : unsigned {
     ListAddString,         // lp = (LParam)const char*; returns the new item's index
     ListResetContent,
 };
+// clang-format on
 
 // The longest item text ListGetText copies (a file name); longer items are cut, whole characters only.
 inline constexpr int ListTextMax = 255;
 
 // Scroll actions of MsgHScroll (CommandId of wp; CommandNotification is the thumb position for
 // the two thumb actions).
+// clang-format off
 enum : int {
     ScrollLineLeft = 0, ScrollLineRight = 1, ScrollPageLeft = 2, ScrollPageRight = 3,
     ScrollThumbPosition = 4, ScrollThumbTrack = 5, ScrollLeftEnd = 6, ScrollRightEnd = 7,
     ScrollEndScroll = 8,
 };
+// clang-format on
 
 // For owner-drawn buttons.
 struct Canvas;
@@ -128,11 +132,13 @@ void NextDialogFocus(Window* dlg, bool backwards);
 
 // Message boxes: text and caption in CP932; the owner is disabled while it is open (null: the
 // window that has the focus). Returns the button pressed; each button's control id is its answer.
+// clang-format off
 enum : unsigned {
     BoxOk = 0, BoxYesNo = 1, BoxRetryCancel = 2,
     BoxIconStop = 0x10, BoxIconExclamation = 0x20, BoxIconInformation = 0x40,
     BoxTaskModal = 0x100,
 };
+// clang-format on
 enum : int { AnswerOk = 1, AnswerCancel = 2, AnswerRetry = 4, AnswerYes = 6, AnswerNo = 7 };
 int ShowMessageBox(Window* owner, const char* text, const char* caption, unsigned flags);
 

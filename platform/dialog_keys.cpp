@@ -54,6 +54,7 @@ bool DialogKey(DialogRecord* d, const Msg& m) {
     Window* target = m.window;
     unsigned key = unsigned(m.wp);
     bool controlWants = target != dlg && SendMsg(target, ControlWantsKey, key) != 0;
+    // clang-format off
     switch (key) {
     case KeyTab:
         NextDialogFocus(dlg, IsKeyHeld(KeyShift));
@@ -70,6 +71,7 @@ bool DialogKey(DialogRecord* d, const Msg& m) {
     default:
         break;
     }
+    // clang-format on
     bool letter = (key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9');
     if (!letter || controlWants) return false;
     // Without Alt, letters are text in an edit field; elsewhere they are mnemonics too.

@@ -40,11 +40,13 @@ void RegisterDialogClasses() {
     static bool done = false;
     if (done) return;
     done = true;
+    // clang-format off
     struct { const char* name; WindowProc proc; } classes[] = {
         {DialogClassName, DialogWindowProc}, {ControlButton, ButtonProc},
         {ControlStatic, StaticProc},         {ControlEdit, EditProc},
         {ControlScrollBar, ScrollBarProc},   {ControlListBox, ListBoxProc},
     };
+    // clang-format on
     for (const auto& c : classes) {
         WindowClass wc;
         wc.name = c.name;

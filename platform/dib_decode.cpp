@@ -71,6 +71,7 @@ bool DecodePlain(const DibLayout& dib, Bitmap* b) {
         int y = dib.height > 0 ? rows - 1 - row : row;
         uint32_t* out = b->pixels + size_t(y) * width;
         // One loop a depth, so the depth is not asked again at every pixel.
+        // clang-format off
         switch (bpp) {
         case 1: for (int x = 0; x < width; x++) out[x] = colours[(in[x >> 3] >> (7 - (x & 7))) & 1]; break;
         case 4: for (int x = 0; x < width; x++) out[x] = colours[(in[x >> 1] >> (x & 1 ? 0 : 4)) & 15]; break;
@@ -82,6 +83,7 @@ bool DecodePlain(const DibLayout& dib, Bitmap* b) {
             break;
         default: for (int x = 0; x < width; x++) out[x] = FromFields(Little32(in + 4 * x), fields); break;
         }
+        // clang-format on
     }
     if (fields.hasAlpha) SettleAlpha(b);
     return true;

@@ -24,10 +24,12 @@ const DialogControl HelpControls[] = {
     {PaneClass, IdPane, "", StyleTabStop, 0, 0, 10, 10},
     {ControlButton, IdClose, "閉じる", ButtonDefault | StyleTabStop, 0, 0, 10, 10},
 };
+// clang-format off
 const DialogTemplate HelpTemplate = {
     "HELPVIEW", "花札：ヘルプ", DialogCaption | DialogSysMenu | DialogModalFrame, 0, 0, 100, 100,
     HelpControls, int(sizeof HelpControls / sizeof HelpControls[0]),
 };
+// clang-format on
 
 // The one open viewer: its text, the text broken into lines for the pane's width, and the view.
 std::string Text;

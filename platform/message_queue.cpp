@@ -165,12 +165,14 @@ void WaitMsg() {
 
 void TranslateMsg(const Msg& m) {
     if (m.message != MsgKeyDown) return;
+    // clang-format off
     switch (m.wp) {
     case KeyBackspace: case KeyTab: case KeyEnter: case KeyEscape:
         Posted.push_front(MakeMsg(m.window, MsgChar, m.wp, 0, m.time));
         break;
     default: break;
     }
+    // clang-format on
 }
 
 LResult DispatchMsg(const Msg& m) {

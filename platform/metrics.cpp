@@ -6,6 +6,7 @@ int ScreenPixelsWide = 1024;
 int ScreenPixelsHigh = 768;
 
 int GetMetric(Metric m) {
+    // clang-format off
     switch (m) {
     case MetricScreenWidth: return ScreenPixelsWide;
     case MetricScreenHeight: return ScreenPixelsHigh;
@@ -17,6 +18,7 @@ int GetMetric(Metric m) {
     case MetricIconWidth: case MetricIconHeight: return 32;
     case MetricTaskBarHeight: return 24;
     }
+    // clang-format on
     return 0;
 }
 

@@ -218,6 +218,7 @@ static unsigned KeyOf(SDL_Keycode k) {
     if (k >= SDLK_0 && k <= SDLK_9) return unsigned('0' + (k - SDLK_0));
     if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return KeyNum1 + unsigned(k - SDLK_KP_1);
     if (k >= SDLK_F1 && k <= SDLK_F12) return KeyF1 + unsigned(k - SDLK_F1);
+    // clang-format off
     switch (k) {
     case SDLK_KP_0: return KeyNum0;
     case SDLK_BACKSPACE: return KeyBackspace;
@@ -240,6 +241,7 @@ static unsigned KeyOf(SDL_Keycode k) {
     case SDLK_DELETE: return KeyDelete;
     default: return KeyNone;
     }
+    // clang-format on
 }
 
 static Point ScreenPoint(int x, int y) {
@@ -349,6 +351,7 @@ void SdlSetCursor(Cursor* c) {
 
 void SdlSetSystemCursor(HitPart part) {
     SDL_SystemCursor id = SDL_SYSTEM_CURSOR_ARROW;
+    // clang-format off
     switch (part) {
     case HitLeft: case HitRight: id = SDL_SYSTEM_CURSOR_SIZEWE; break;
     case HitTop: case HitBottom: id = SDL_SYSTEM_CURSOR_SIZENS; break;
@@ -356,6 +359,7 @@ void SdlSetSystemCursor(HitPart part) {
     case HitTopRight: case HitBottomLeft: id = SDL_SYSTEM_CURSOR_SIZENESW; break;
     default: break;
     }
+    // clang-format on
     if (!SystemCursors[id]) SystemCursors[id] = SDL_CreateSystemCursor(id);
     Show(SystemCursors[id]);
 }

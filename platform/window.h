@@ -26,6 +26,7 @@ inline LParam PackLParam(int lo, int hi) { return LParam(uint32_t(uint16_t(lo)) 
 inline int LowHalf(LParam lp) { return int16_t(uint16_t(uintptr_t(lp) & 0xFFFF)); }
 inline int HighHalf(LParam lp) { return int16_t(uint16_t((uintptr_t(lp) >> 16) & 0xFFFF)); }
 
+// clang-format off
 enum Message : unsigned {
     MsgNull = 0,
     MsgCreate,            // lp = the createParam of CreateWin
@@ -63,6 +64,7 @@ enum Message : unsigned {
     MsgControlFirst = 0x100,  // messages to controls, defined in platform/dialog.h
     MsgUser = 0x400,          // the program's own messages
 };
+// clang-format on
 
 inline WParam PackCommand(int id, int notification) { return WParam(uint32_t(uint16_t(id)) | (uint32_t(uint16_t(notification)) << 16)); }
 inline int CommandId(WParam wp) { return int(wp & 0xFFFF); }
@@ -72,10 +74,12 @@ enum SizeType : unsigned { SizeRestored = 0, SizeMinimised = 1, SizeMaximised = 
 enum SysCommand : unsigned { SysMove = 1, SysSize, SysMinimise, SysRestore, SysClose, SysKeyMenu };
 
 // Class styles.
+// clang-format off
 enum : unsigned {
     ClassRedrawOnSize = 1,   // the whole window is invalidated when its size changes
     ClassDoubleClicks = 2,   // receives MsgLButtonDoubleClick
 };
+// clang-format on
 
 struct WindowClass {
     const char* name = nullptr;  // compared case-insensitively
@@ -90,6 +94,7 @@ struct WindowClass {
 bool RegisterWindowClass(const WindowClass& wc);
 
 // Window styles.
+// clang-format off
 enum : unsigned {
     StyleChild = 1u << 0,
     StylePopup = 1u << 1,         // owned top-level window
@@ -107,6 +112,7 @@ enum : unsigned {
     StyleGroup = 1u << 13,        // controls: starts a group (radio buttons)
     StyleControlBase = 1u << 16,  // bits from here on belong to the control class (dialog.h)
 };
+// clang-format on
 
 // Creates a window. `parent` is the parent of a child, the owner of a pop-up or overlapped
 // window, or null. For children x, y are in the parent's client coordinates; otherwise in
@@ -215,6 +221,7 @@ Point PointerPos();
 void SetPointerPos(Point p);
 
 // Metrics of the screen and the window frames, fixed for the run.
+// clang-format off
 enum Metric {
     MetricScreenWidth, MetricScreenHeight,
     MetricBorderWidth, MetricBorderHeight,            // thin border of a frame
@@ -224,6 +231,7 @@ enum Metric {
     MetricIconWidth, MetricIconHeight,
     MetricTaskBarHeight,
 };
+// clang-format on
 int GetMetric(Metric m);
 // The rectangle of the screen that windows may use: the screen without the task bar strip.
 Rect WorkArea();

@@ -127,11 +127,13 @@ extern Point PointerNow;        // where the pointer is, as far as the layer kno
 extern Point PointerAtMessage;  // where it was when the current input event was made
 
 // Hit testing (the MsgNonClientHitTest answers).
+// clang-format off
 enum HitPart : int {
     HitNowhere = 0, HitClient, HitCaption, HitMenuBar, HitMinimiseBox, HitCloseBox, HitSysMenuBox,
     HitLeft, HitRight, HitTop, HitBottom, HitTopLeft, HitTopRight, HitBottomLeft, HitBottomRight,
     HitBorder,
 };
+// clang-format on
 HitPart FrameHitTest(Window* w, Point screen);
 Rect CaptionBoxRect(Window* w, HitPart box);  // screen rectangle of a caption box, empty when none
 Window* WindowAt(Point screen);               // deepest shown window under the point

@@ -3,10 +3,12 @@
 
 #include "cards/table_state.h"
 
+// clang-format off
 const ComboRow HandComboTable[ComboRows] = {
     {"三本", 10}, {"立三本", 15}, {"赤", 15}, {"短一", 20}, {"十一", 20}, {"光一", 20},
     {"喰付", 20}, {"空巣", 25}, {"手四", 30}, {"はねけん", 30}, {"一二四", 35}, {"四三", 50},
 };
+// clang-format on
 
 static const CardList& HandList(int position)
 {
@@ -92,6 +94,7 @@ static void MarkShown(const int cards[7], const int month[MonthCount], const int
         for (int i = 0; i < 7; i++) {
             int held = month[CardMonth(cards[i])];
             bool show = false;
+            // clang-format off
             switch (row) {
             case HandSanbon: case HandTateSanbon: show = held == 3; break;
             case HandAka: case HandTanIchi: case HandJuIchi: case HandHikariIchi: show = CardPoints[cards[i]] == 0; break;
@@ -99,6 +102,7 @@ static void MarkShown(const int cards[7], const int month[MonthCount], const int
             case HandTeshi: show = held == 4; break;
             default: show = true; break;
             }
+            // clang-format on
             if (show) shown[i] = true;
         }
     }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include "rules/combo_text.h"
 
+// clang-format off
 enum HandComboRow : int {
     HandSanbon = 0,     // 三本
     HandTateSanbon,     // 立三本
@@ -18,6 +19,7 @@ enum HandComboRow : int {
     HandIchiNiShi,      // 一二四
     HandShiSan,         // 四三
 };
+// clang-format on
 extern const ComboRow HandComboTable[ComboRows];
 
 // HandComboCount (cards/month_state.h) is set by EvaluateHandCombinations.

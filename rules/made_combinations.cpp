@@ -3,15 +3,19 @@
 
 #include "cards/month_state.h"
 
+// clang-format off
 const ComboRow HachiHachiMadeTable[ComboRows] = {
     {"赤短", 35}, {"青短", 35}, {"猪鹿蝶", 35}, {"七短", 50}, {"総八", 50}, {"二八", 50},
     {"四光", 50}, {"五光", 75}, {"素十六", 50}, {"素十七", 60}, {"素十八", 75}, {"素十九", 100},
 };
+// clang-format on
 
+// clang-format off
 const ComboRow BakappanaMadeTable[ComboRows] = {
     {"五光", 60}, {"四光", 40}, {"松桐芒", 20}, {"赤短", 20}, {"青短", 20}, {"雨ぞろ", 20},
     {"七短", 10}, {"七頭", 10}, {"十二カス", 10}, {"総カス", 80}, {"フケ役", 80}, {"", 0},
 };
+// clang-format on
 
 const ComboRow* MadeComboTable(int game)
 {

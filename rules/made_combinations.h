@@ -17,6 +17,7 @@ enum HachiHachiMadeRow : int {
     MadeSu18,         // 素十八
     MadeSu19,         // 素十九
 };
+// clang-format off
 enum BakappanaMadeRow : int {
     BakaGoko = 0,      // 五光
     BakaShiko,         // 四光
@@ -30,6 +31,7 @@ enum BakappanaMadeRow : int {
     BakaSoukasu,       // 総カス
     BakaFuke,          // フケ役
 };
+// clang-format on
 extern const ComboRow HachiHachiMadeTable[ComboRows];
 extern const ComboRow BakappanaMadeTable[ComboRows];
 // The table of a game (CurrentGame's values).

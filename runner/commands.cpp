@@ -49,12 +49,14 @@ static constexpr long long LongestWait = 3600000;
 
 // Key names of the `key` command.
 static bool KeyByName(const std::string& name, unsigned* key, bool* shift, bool* alt) {
+    // clang-format off
     static const std::map<std::string, unsigned> keys = {
         {"Left", KeyLeft},   {"Right", KeyRight}, {"Up", KeyUp},       {"Down", KeyDown},
         {"Tab", KeyTab},     {"Enter", KeyEnter}, {"Escape", KeyEscape}, {"F10", KeyF10},
         {"Space", KeySpace}, {"Home", KeyHome},   {"End", KeyEnd},     {"Backspace", KeyBackspace},
         {"Delete", KeyDelete}, {"PageUp", KeyPageUp}, {"PageDown", KeyPageDown},
     };
+    // clang-format on
     *shift = *alt = false;
     std::string n = name;
     if (n.rfind("Shift+", 0) == 0) { *shift = true; n = n.substr(6); }
@@ -104,9 +106,11 @@ static void Click(const ScriptLine& line, const std::string& idText) {
 }
 
 static void Answer(const ScriptLine& line, const std::string& word) {
+    // clang-format off
     static const std::map<std::string, int> answers = {
         {"ok", AnswerOk}, {"cancel", AnswerCancel}, {"retry", AnswerRetry},
         {"yes", AnswerYes}, {"no", AnswerNo}};
+    // clang-format on
     auto it = answers.find(word);
     if (it == answers.end()) ScriptError(line, "answer yes, no, ok, retry or cancel");
     Window* box = ActiveDialog();

@@ -2,6 +2,7 @@
 // points, the share of fold fees and the month's score, as the current game settles them.
 #pragma once
 
+// clang-format off
 enum : int {
     ScoreRows = 6,       // rows 0 … 3 for combinations and points, 4 the fee share, 5 the total
     ScoreFeeRow = 4,
@@ -9,6 +10,7 @@ enum : int {
     ScoreCellSize = 40,
     ScoreColumns = 3,    // the human and the two computer players at the table
 };
+// clang-format on
 struct MonthSection {
     const char* label[ScoreRows] = {};               // label column; null where there is none
     char cell[ScoreColumns][ScoreRows][ScoreCellSize] = {};

@@ -8,11 +8,13 @@
 
 // Hertz of the indices 0 … 35, the nearest whole number to 440 × 2^((i − 21) / 12): C at 131 Hz
 // up to B at 988 Hz, with A at 440 Hz on index 21.
+// clang-format off
 static const int NoteHz[36] = {
     131, 139, 147, 156, 165, 175, 185, 196, 208, 220, 233, 247,
     262, 277, 294, 311, 330, 349, 370, 392, 415, 440, 466, 494,
     523, 554, 587, 622, 659, 698, 740, 784, 831, 880, 932, 988,
 };
+// clang-format on
 // Index of the letters A … G without octave shift or accidental.
 static const int LetterIndex[7] = {21, 23, 12, 14, 16, 17, 19};
 

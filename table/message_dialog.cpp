@@ -15,10 +15,12 @@ static const DialogControl MessageControls[] = {
     {ControlButton, OkButton, "了解", ButtonDefault | StyleTabStop, 8, 40, 64, 24},
     {ControlStatic, TextControl, "", StaticLeft | StaticNoPrefix, 8, 16, 16, 16},
 };
+// clang-format off
 static const DialogTemplate MessageTemplate = {
     "MESSAGE", "Dialog", DialogCaption | DialogSysMenu | DialogModalFrame, 0, 0, 160, 80,
     MessageControls, int(sizeof MessageControls / sizeof MessageControls[0]),
 };
+// clang-format on
 
 void MeasureMessageText(const char* text, int* cells, int* lines) {
     int longest = 0, current = 0, count = 1;

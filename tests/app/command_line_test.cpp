@@ -32,6 +32,7 @@ TEST_P(CommandLineTest, GivesCardSizeAndOptions) {
     EXPECT_EQ(ShowSoundWarnings, c.soundWarnings);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Switches, CommandLineTest, testing::Values(
     SwitchCase{"", 40, 62, false, false},
     SwitchCase{"/F15", 60, 93, false, false},
@@ -56,6 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Switches, CommandLineTest, testing::Values(
     SwitchCase{std::string(252, ' ') + "/O", 40, 62, true, false},
     SwitchCase{std::string(253, ' ') + "/O", 40, 62, false, false},
     SwitchCase{std::string(251, ' ') + "/F12", 40, 62, false, false}));
+// clang-format on
 
 TEST(CommandLine, NullIsNoSwitch) {
     OpenHands = false;

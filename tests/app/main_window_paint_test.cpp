@@ -50,12 +50,14 @@ TEST_P(StageColours, EraseWithTheStageColour) {
     });
     Run();
 }
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Stages, StageColours, testing::Values(
     StageCase{ModeTitle, 0, Rgb{255, 0, 0}, Rgb{255, 0, 0}},
     StageCase{ModeIdle, 0, Rgb{0, 100, 200}, Rgb{0, 100, 200}},
     StageCase{ModePlaying, 0, Rgb{0, 100, 200}, Rgb{0, 100, 200}},
     StageCase{ModeMatchOver, 1, Rgb{255, 0, 0}, Rgb{0, 0, 0}},
     StageCase{ModeMatchOver, 0, Rgb{0, 0, 128}, Rgb{0, 0, 0}}));
+// clang-format on
 
 using TablePaint = HeadlessGame;
 
@@ -113,9 +115,11 @@ TEST_P(BackgroundTiles, OneTileInTheMiddle) {
     });
     Run();
 }
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Tiles, BackgroundTiles, testing::Values(
     TileCase{120, 80, Point{-50, -50}},
     TileCase{100, 100, Point{0, 0}},
     TileCase{700, 400, Point{-100, -50}}));
+// clang-format on
 
 }  // namespace

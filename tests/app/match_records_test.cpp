@@ -79,6 +79,7 @@ TEST(MatchRecords, TheFileReadsBackOrIsRefused) {
         const char* name;
         std::string text;
     };
+    // clang-format off
     const Broken broken[] = {
         {"half written", text.substr(0, text.size() / 2)},
         {"another header", "HANAFUDA MATCH 1\n" + text.substr(text.find('\n') + 1)},
@@ -96,6 +97,7 @@ TEST(MatchRecords, TheFileReadsBackOrIsRefused) {
          }()},
         {"only the header", "HANAFUDA RECORDS 1\n"},
     };
+    // clang-format on
     for (const Broken& b : broken) {
         SCOPED_TRACE(b.name);
         EXPECT_FALSE(ParseRecords(b.text, &back)) << b.text;

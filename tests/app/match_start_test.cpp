@@ -39,11 +39,13 @@ TEST_P(MatchGeometryTest, PlacesTableAndPlayerArea) {
     DoubleCharWidth = 16;
     ScreenHeight = 768;
 }
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Sizes, MatchGeometryTest, testing::Values(
     GeometryCase{768, 40, 62, 8, MakeRect(352, 206, 320, 249), MakeRect(352, 458, 320, 105)},
     GeometryCase{768, 80, 124, 8, MakeRect(192, 82, 640, 435), MakeRect(192, 520, 640, 167)},
     GeometryCase{768, 40, 62, 12, MakeRect(308, 206, 408, 249), MakeRect(308, 458, 408, 105)},
     GeometryCase{480, 80, 124, 8, MakeRect(192, -62, 640, 435), MakeRect(192, 313, 640, 167)}));
+// clang-format on
 
 using MatchStart = HeadlessGame;
 

@@ -41,9 +41,11 @@ TEST_P(SoundItems, OneCheckedFromTheSettings) {
     });
     Run();
 }
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Settings, SoundItems, testing::Values(
     SoundCase{"", 183}, SoundCase{"SOUND=1\n", 181}, SoundCase{"SOUND=1\nWAV=1\n", 182},
     SoundCase{"SOUND=2\nWAV=1\n", 183}, SoundCase{"SOUND=0\nWAV=1\n", 183}));
+// clang-format on
 
 // The commands move the check mark; 音なし keeps the kind of sound chosen before.
 TEST_F(Menu, SoundCommandsMoveTheCheckMark) {

@@ -21,6 +21,7 @@ TEST_P(PathsTest, DerivesTheThreePaths) {
     EXPECT_EQ(ProgramDirectory, c.directory);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Executables, PathsTest, testing::Values(
     PathCase{"/games/CARDS.EXE", "/games/CARDS.ini", "/games/CARDS.hlp", "/games"},
     PathCase{"/work/build/hanafuda", "/work/build/hanafuda.ini", "/work/build/hanafuda.hlp", "/work/build"},
@@ -30,6 +31,7 @@ INSTANTIATE_TEST_SUITE_P(Executables, PathsTest, testing::Values(
     PathCase{"/a/b.c/game.tar.gz", "/a/b.c/game.tar.ini", "/a/b.c/game.tar.hlp", "/a/b.c"},
     PathCase{"/hanafuda", "/hanafuda.ini", "/hanafuda.hlp", ""},
     PathCase{"hanafuda", "hanafuda.ini", "hanafuda.hlp", "."}));
+// clang-format on
 
 // A path too long for the buffers gives no settings file and no help file, never a name cut
 // inside a folder name.

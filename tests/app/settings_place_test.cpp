@@ -109,6 +109,7 @@ TEST_P(SettingsPlace, ChoosesTheFolder) {
     EXPECT_EQ(ChooseSettingsPath(beside.c_str(), configHome, home.c_str()), expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, SettingsPlace, testing::Values(
     PlaceCase{"WritableFolder", Writable, NoFile, ConfigSet, Beside},
     PlaceCase{"WritableFolderAndFile", Writable, WritableFile, ConfigSet, Beside},
@@ -120,6 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SettingsPlace, testing::Values(
     PlaceCase{"WritableFileInReadOnlyFolder", ReadOnly, WritableFile, ConfigSet, Beside},
     PlaceCase{"MissingFolder", Missing, NoFile, ConfigSet, ConfigHome},
     PlaceCase{"MissingFolderConfigUnset", Missing, NoFile, ConfigUnset, HomeConfig}),
+// clang-format on
     [](const testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.name); });
 
 // Without any home, and for names that did not fit, the file beside the program stays (and

@@ -13,12 +13,14 @@ struct NumberCase {
 void PrintTo(const NumberCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 class ReadNumberTest : public testing::TestWithParam<NumberCase> {};
 TEST_P(ReadNumberTest, ReadsLeadingDigits) { EXPECT_EQ(ReadNumber(GetParam().text), GetParam().value); }
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Texts, ReadNumberTest, testing::Values(
     NumberCase{"18", 18}, NumberCase{"1000", 1000}, NumberCase{"9999", 9999},
     NumberCase{"12345", 5},  // 1234 is above 1000 when the 5 comes
     NumberCase{"10001", 10001}, NumberCase{"100011", 1},
     NumberCase{"", 0}, NumberCase{"-5", 0}, NumberCase{"+5", 0}, NumberCase{" 5", 0},
     NumberCase{"7x9", 7}, NumberCase{"99999999999999999999", 9999}));
+// clang-format on
 
 struct RectCase {
     const char* text;
@@ -41,6 +43,7 @@ TEST_P(ReadWindowRectTest, ReadsAndKeepsOnScreen) {
     EXPECT_EQ(r.v[3], c.h);
     EXPECT_FALSE(r.moved);
 }
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Texts, ReadWindowRectTest, testing::Values(
     RectCase{"5000 -20 300 200", 724, 0, 300, 200},
     RectCase{"-50 10 0 0", -50, 10, 0, 0},  // no width: not kept on the screen
@@ -59,6 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, ReadWindowRectTest, testing::Values(
     RectCase{"10 20 30 -40", 10, 20, 30, -40},        // the height is taken as it is
     RectCase{"99999999999 0 100 100", 924, 0, 100, 100},
     RectCase{"5 5 2000 2000", 0, 0, 2000, 2000}));
+// clang-format on
 
 // A place is used only at a size that shows the caption and a row of cards and fits on the
 // screen; it is then put wholly on the screen. The card is 40 × 62, the caption 20 high.
@@ -69,6 +73,7 @@ TEST(RememberedPlace, UsedOnlyWhenTheWindowCanBeUsedThere) {
     CardHeight = 62;
     CaptionHeight = 20;
     BorderWidth = BorderHeight = 1;
+    // clang-format off
     struct Case {
         const char* text;
         bool withMenu;
@@ -90,6 +95,7 @@ TEST(RememberedPlace, UsedOnlyWhenTheWindowCanBeUsedThere) {
         {"-5 -5 -2147483647 100", false, false, {}},
         {"0 2750 99999999999 1000", true, false, {}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         Rect place{-1, -1, -1, -1};
         EXPECT_EQ(UsableRememberedPlace(ReadWindowRect(c.text), c.withMenu, &place), c.used) << c.text;
@@ -115,6 +121,7 @@ TEST_P(ReadAreaColoursTest, SplitsAtCommas) {
     ReadAreaColours(GetParam().text, colours);
     for (int i = 0; i < 6; i++) EXPECT_EQ(colours[i], GetParam().colours[i]) << "value " << i;
 }
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Texts, ReadAreaColoursTest, testing::Values(
     ColourCase{"128,128,000,128,128,255", {128, 128, 0, 128, 128, 255}},
     ColourCase{"255,0,0", {255, 0, 0, 0, 0, 0}},
@@ -122,6 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, ReadAreaColoursTest, testing::Values(
     ColourCase{" 12, -3,abc,4", {12, -3, 0, 4, 0, 0}},
     ColourCase{"300,1,2,3,4,5,6", {300, 1, 2, 3, 4, 5}},
     ColourCase{"", {0, 0, 0, 0, 0, 0}}));
+// clang-format on
 
 // Drawing takes the low eight bits of each value.
 TEST(AreaColours, DrawnFromTheLowEightBits) {

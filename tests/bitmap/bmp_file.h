@@ -18,8 +18,10 @@ struct BmpFile {
 
     std::vector<uint8_t> Bytes() const {
         std::vector<uint8_t> b;
+        // clang-format off
         auto put16 = [&](uint32_t v) { b.push_back(uint8_t(v)); b.push_back(uint8_t(v >> 8)); };
         auto put32 = [&](uint32_t v) { put16(v & 0xFFFF); put16(v >> 16); };
+        // clang-format on
         uint32_t header = headerSize ? headerSize : core ? 12 : 40;
         size_t entry = core ? 3 : 4;
         size_t offset = (fileHeader ? 14 : 0) + header + entry * palette.size();

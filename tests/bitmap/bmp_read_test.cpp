@@ -53,6 +53,7 @@ BmpFile Rle8() {
 }
 
 std::vector<ReaderCase> Cases() {
+    // clang-format off
     return {
         {"1 bit", OneBit(), BackgroundRead, 2, true, {W, K, K, W}},
         {"1 bit, 2 colours used", With(OneBit(), [](BmpFile& f) { f.coloursUsed = 2; }), BackgroundRead, 2, true, {W, K, K, W}},
@@ -92,6 +93,7 @@ std::vector<ReaderCase> Cases() {
         {"only the file header", With(OneBit(), [](BmpFile& f) { f.cutAt = 14; }), BackgroundNoBitmap, 0, false, {}},
         {"not even the file header", With(OneBit(), [](BmpFile& f) { f.cutAt = 10; }), BackgroundNotBmp, 0, false, {}},
     };
+    // clang-format on
 }
 
 std::vector<uint32_t> Pixels(const Bitmap* b) { return std::vector<uint32_t>(b->pixels, b->pixels + b->width * b->height); }

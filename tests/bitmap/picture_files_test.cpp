@@ -85,6 +85,7 @@ TEST_F(PictureFiles, RefusedBackgroundsGiveTheirNotices) {
     Write("CLAIM.BMP", claim);
     Write("WIDE.BMP", Picture(20000, 1));
     WriteBytes("TEXT.BMP", "just some text, no picture");
+    // clang-format off
     static const NoticeCase cases[] = {
         {"MISSING.BMP", "ERR01:種類が違います"},
         {"TEXT.BMP", "ERR01:種類が違います"},
@@ -92,6 +93,7 @@ TEST_F(PictureFiles, RefusedBackgroundsGiveTheirNotices) {
         {"FULL.BMP", "現バージョンでは２４ビットカラーはサポートしていません"},
         {"CLAIM.BMP", "ERR02:格納メモリ不足です"},
     };
+    // clang-format on
     static int results[std::size(cases)], first = -1;
     Load("GOOD.BMP", &first);
     static Bitmap* good = nullptr;

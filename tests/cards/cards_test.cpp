@@ -68,9 +68,11 @@ TEST(Cards, LabelsAreFourBytesOfShiftJis)
 
 TEST(Cards, PictureNames)
 {
+    // clang-format off
     const struct { int card; const char* name; } cases[] = {
         {0, "HANA010"}, {3, "HANA013"}, {4, "HANA020"}, {39, "HANA103"}, {47, "HANA123"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         char name[8];
         CardBitmapName(c.card, name);

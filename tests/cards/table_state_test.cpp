@@ -44,10 +44,12 @@ TEST_F(TableState, ResetPutsEveryCardInTheStock)
 // Emptying the stock is the game flow's business: the card model leaves the mode alone.
 TEST_F(TableState, LastCardDrawnEmptiesTheStockInEitherMode)
 {
+    // clang-format off
     const struct { int mode; int modeAfter; } cases[] = {
         {DrawRandom, ModePlaying},
         {0, ModePlaying},
     };
+    // clang-format on
     for (const auto& c : cases) {
         ResetCardModel();
         GameMode = ModePlaying;

@@ -19,6 +19,7 @@ TEST_P(ColourScroll, StaysWithinTheByte) {
     const ScrollCase& c = GetParam();
     EXPECT_EQ(ScrolledColour(c.value, c.action, c.thumb), c.result);
 }
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Actions, ColourScroll, testing::Values(
     ScrollCase{200, ScrollPageRight, 0, 232},
     ScrollCase{232, ScrollPageRight, 0, 255},
@@ -29,6 +30,7 @@ INSTANTIATE_TEST_SUITE_P(Actions, ColourScroll, testing::Values(
     ScrollCase{90, ScrollRightEnd, 0, 255},
     ScrollCase{90, ScrollThumbTrack, 17, 17},
     ScrollCase{90, ScrollEndScroll, 0, -1}));
+// clang-format on
 
 class ColourDialog : public SettingsDialog {
 protected:

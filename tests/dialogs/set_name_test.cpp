@@ -35,12 +35,14 @@ TEST_P(NameTyped, BecomesTheName) {
     Run();
     EXPECT_EQ(Key("NAME"), c.name);
 }
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Names, NameTyped, testing::Values(
     NameCase{u8"田中", "田中"},
     NameCase{u8"一二三四五六", "一二三四五"},           // six double-byte characters: five are kept
     NameCase{u8"abcdefghijkl", "abcdefghij"},
     NameCase{u8"ｱｲ太郎ｳｴｵｶｷ", "ｱｲ太郎ｳｴｵｶ"},            // half-width katakana are one byte each
     NameCase{u8"aあいうえお", "aあいうえ"}));             // the fifth kanji would not fit whole
+// clang-format on
 
 TEST(CutAtCharacter, NeverSplitsACharacter) {
     char text[] = "a一二三四五";

@@ -17,6 +17,7 @@ TEST_P(SpeedScroll, StaysWithinOneToFifty) {
     const ScrollCase& c = GetParam();
     EXPECT_EQ(ScrolledSpeed(c.speed, c.action, c.thumb), c.result);
 }
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Actions, SpeedScroll, testing::Values(
     ScrollCase{50, ScrollLineRight, 0, 50},
     ScrollCase{1, ScrollLineLeft, 0, 1},
@@ -27,6 +28,7 @@ INSTANTIATE_TEST_SUITE_P(Actions, SpeedScroll, testing::Values(
     ScrollCase{18, ScrollThumbPosition, 7, 7},
     ScrollCase{18, ScrollLeftEnd, 0, 18},     // the ends are no action of this bar
     ScrollCase{18, ScrollEndScroll, 0, 18}));
+// clang-format on
 
 class SpeedDialog : public SettingsDialog {};
 

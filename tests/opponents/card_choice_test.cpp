@@ -126,6 +126,7 @@ TEST_F(CardChoice, TwoOrThreeFieldCards)
 
 TEST_F(CardChoice, CombinationValueByWhereTheOtherCardsLie)
 {
+    // clang-format off
     const struct {
         const char* what;
         int game, humanHand, position, card;
@@ -150,6 +151,7 @@ TEST_F(CardChoice, CombinationValueByWhereTheOtherCardsLie)
         {"a plain ribbon late, few ribbons held", GameHachiHachi, 5, 1, 13, {{13, PlaceHand1}}, 0},
         {"a plain 0-point card late, few held", GameHachiHachi, 5, 1, 2, {{2, PlaceHand1}}, 0},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SetUp();
         CurrentGame = c.game;

@@ -43,6 +43,7 @@ TEST_P(Tables, HoldEveryCharactersLines)
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     All, Tables,
     ::testing::Values(
@@ -56,6 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"small talk", &SmallTalkLines, 8, "やり出すと結構ハマルわね", "花札は綺麗でしょう"},
         TableCase{"won", &MatchWonLines, 2, "チャンピオンおめでとう", "私に勝つなんて大したもんですよ"},
         TableCase{"lost", &MatchLostLines, 2, "初心者。まだまだ，努力が足りないわ", "難しさが分かったでしょう"}));
+// clang-format on
 
 TEST(ChatLines, TakePartAndFoldLinesCarryTheirMark)
 {

@@ -51,6 +51,7 @@ TEST_F(PanelGeometryTest, WideCardsWidenThePanel)
 
 TEST_F(PanelGeometryTest, BalloonGrowsALinePerTwelveBytes)
 {
+    // clang-format off
     struct {
         const char* text;
         int lines;
@@ -59,6 +60,7 @@ TEST_F(PanelGeometryTest, BalloonGrowsALinePerTwelveBytes)
         {"行：これは下りられないわ", 3},  // 24 bytes, twelve double-byte characters
         {"012345678901234567890123456789012345678901234567", 5},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         Rect r = BalloonPlacement(200, 200, int(std::strlen(c.text)));

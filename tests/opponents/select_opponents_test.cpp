@@ -25,6 +25,7 @@ TEST_P(PickRules, KeepPickingOrder) {
     for (int i : GetParam().clicks) TogglePick(&p, i);
     EXPECT_EQ(std::vector<int>(p.opponent, p.opponent + p.count), GetParam().picks);
 }
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Clicks, PickRules, testing::Values(
     PickCase{{7, 0, 6}, {7, 0, 6}},
     PickCase{{1, 2, 3, 4, 5}, {1, 2, 3, 4}},   // a fifth pick does nothing
@@ -32,6 +33,7 @@ INSTANTIATE_TEST_SUITE_P(Clicks, PickRules, testing::Values(
     PickCase{{1, 2, 3, 2, 2}, {1, 3, 2}},      // picked again, it goes to the end
     PickCase{{1, 2, 3, 4, 5, 4, 5}, {1, 2, 3, 5}},
     PickCase{{3, 3}, {}}));
+// clang-format on
 
 TEST(PickRules, AnswerWhatHappened) {
     OpponentPicks p{};

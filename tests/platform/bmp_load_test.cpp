@@ -58,6 +58,7 @@ struct Variant {
 };
 
 std::vector<Variant> Variants() {
+    // clang-format off
     return {
         // 2 × 2, rows stored bottom-up: the first stored row is the bottom one.
         {"1 bit", MakeBmp(2, 2, 1, {0x000000, 0xFFFFFF}, {0x40, 0, 0, 0, 0x80, 0, 0, 0}), 2, 2, {W, K, K, W}},
@@ -75,6 +76,7 @@ std::vector<Variant> Variants() {
         {"RLE4", MakeBmp(5, 1, 4, {0xFF0000, 0x00FF00, 0x0000FF}, {5, 0x12, 0, 1}, 2, 3), 5, 1, {G, B, G, B, G}},
         {"info header of 124 bytes", MakeBmp(1, 1, 24, {}, {255, 0, 0, 0}, 0, 0, 84), 1, 1, {B}},
     };
+    // clang-format on
 }
 
 TEST(LoadBmp, ReadsEveryVariant) {
@@ -110,6 +112,7 @@ TEST(LoadBmp, BitFieldsAndCoreHeader) {
 }
 
 TEST(LoadBmp, LyingHeadersGiveNull) {
+    // clang-format off
     struct Case {
         const char* name;
         Bytes file;
@@ -136,6 +139,7 @@ TEST(LoadBmp, LyingHeadersGiveNull) {
         {"only the file header", Bytes{'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         {"empty", Bytes{}},
     };
+    // clang-format on
     for (const Case& k : cases) EXPECT_EQ(Load(k.file), nullptr) << k.name;
     EXPECT_EQ(LoadBmp(nullptr, 100), nullptr);
 }

@@ -11,6 +11,7 @@ struct RoundTrip {
     const char* cp932;
     const char8_t* utf8;
 };
+// clang-format off
 const RoundTrip RoundTrips[] = {
     {"ABC 123", u8"ABC 123"},
     {"\x89\xd4\x8e\x44", u8"花札"},
@@ -23,6 +24,7 @@ const RoundTrip RoundTrips[] = {
     {"貴方の手役", u8"貴方の手役"},
     {"\x95\x5c\x83\x5c", u8"表ソ"},        // trail bytes equal to '\\'
 };
+// clang-format on
 
 TEST(Cp932, RoundTripsThroughUtf8) {
     for (const RoundTrip& k : RoundTrips) {
@@ -41,11 +43,13 @@ TEST(Cp932, DuplicatesEncodeToTheCanonicalCode) {
 }
 
 TEST(Cp932, JisFormsFromInputMethodsAreAccepted) {
+    // clang-format off
     struct Case {
         uint32_t codePoint;
         unsigned code;
     } cases[] = {{0x301C, 0x8160}, {0xFF5E, 0x8160}, {0x00A5, 0x5C}, {0x203E, 0x7E}, {0x2212, 0x817C},
                  {0x2016, 0x8161}, {0x2014, 0x815C}, {0x00A2, 0x8191}, {0x00AC, 0x81CA}};
+    // clang-format on
     for (const Case& k : cases) EXPECT_EQ(UnicodeToCp932(k.codePoint), k.code) << std::hex << k.codePoint;
     EXPECT_EQ(Cp932ToUnicode(0x8160), 0xFF5Eu);  // decoding keeps CP932's own form
     EXPECT_EQ(Utf8ToCp932(U8(u8"〜")), "\x81\x60");
@@ -77,6 +81,7 @@ TEST(Cp932, LeadTrailAndLength) {
 }
 
 TEST(Cp932, JisRowAndCell) {
+    // clang-format off
     struct Case {
         unsigned code;
         bool ok;
@@ -87,6 +92,7 @@ TEST(Cp932, JisRowAndCell) {
         {0xEAA4, true, 84, 6},  {0x8740, true, 13, 1},  {0xFA40, false, 0, 0}, {0xF040, false, 0, 0},
         {0x817F, false, 0, 0},  {0x41, false, 0, 0},
     };
+    // clang-format on
     for (const Case& k : cases) {
         int row = 0, cell = 0;
         EXPECT_EQ(Cp932ToJis0208(k.code, &row, &cell), k.ok) << std::hex << k.code;

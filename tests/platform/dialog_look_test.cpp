@@ -49,8 +49,10 @@ const DialogControl Every[] = {
     {ControlButton, 10, "了解", ButtonDefault | StyleTabStop, 220, 176, 80, 24},
     {ControlButton, 11, "取消", StyleTabStop, 310, 176, 80, 24},
 };
+// clang-format off
 const DialogTemplate EveryDialog = {"EVERY", "背景設定", DialogCaption | DialogSysMenu | DialogModalFrame, 150, 150,
                                     400, 210, Every, int(sizeof Every / sizeof Every[0])};
+// clang-format on
 
 class DialogLookTest : public DialogTest {};
 
@@ -120,12 +122,14 @@ const MenuItem LookGame[] = {
     {"終了(&X)", 140},
     {},
 };
+// clang-format off
 const MenuItem LookSettings[] = {
     {"場色(&B)...", 160},          {"手札場色(&P)...", 161},      {"札柄(&G)...", 162},
     {"移動速度(&M)...", 170},      {"名前登録(&N)...", 180},      {nullptr, 0, MenuItemSeparator},
     {"WAV,MIDI(&W)", 182},         {"BEEP音(&E)", 181, MenuItemChecked}, {"音なし(&D)", 183},
     {nullptr, 0, MenuItemSeparator}, {"BEEP音設定(&O)...", 185},  {},
 };
+// clang-format on
 const MenuItem LookHelp[] = {{"バージョン情報(&A)...", 100}, {}};
 const MenuItem LookBar[] = {
     {"ゲーム(&G)", 0, 0, LookGame},

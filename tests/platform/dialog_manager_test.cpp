@@ -157,6 +157,7 @@ bool MixedProc(Window* dlg, unsigned msg, WParam wp, LParam) {
 
 TEST_F(DialogManagerTest, TabAndShiftTabWalkTheTabStopsInTemplateOrder) {
     std::vector<int> forward, backward;
+    // clang-format off
     Script({
         [&] { forward.push_back(FocusId()); PressKey(KeyTab); },
         [&] { forward.push_back(FocusId()); PressKey(KeyTab); },
@@ -167,6 +168,7 @@ TEST_F(DialogManagerTest, TabAndShiftTabWalkTheTabStopsInTemplateOrder) {
         [&] { backward.push_back(FocusId()); PressWith(KeyShift, KeyTab); },
         [&] { backward.push_back(FocusId()); ClickItem(ActiveDialog(), 28); },
     });
+    // clang-format on
     RunDialog(MixedDialog, owner, MixedProc);
     EXPECT_EQ(forward, (std::vector<int>{21, 23, 25, 27, 21}));
     EXPECT_EQ(backward, (std::vector<int>{27, 25, 23}));
@@ -205,6 +207,7 @@ std::vector<int> Checked(Window* dlg) {
 
 TEST_F(DialogManagerTest, AutomaticRadioButtonsKeepOneCheckedPerGroup) {
     std::vector<std::vector<int>> states;
+    // clang-format off
     Script({
         [] { ClickItem(ActiveDialog(), 103); },
         [&] { states.push_back(Checked(ActiveDialog())); ClickItem(ActiveDialog(), 201); },
@@ -217,6 +220,7 @@ TEST_F(DialogManagerTest, AutomaticRadioButtonsKeepOneCheckedPerGroup) {
         [&] { states.push_back(Checked(ActiveDialog())); PressKey(KeyDown); },  // wraps to 101
         [&] { states.push_back(Checked(ActiveDialog())); ClickItem(ActiveDialog(), 10); },
     });
+    // clang-format on
     RunDialog(RadioDialog, owner, RadioProc);
     std::vector<std::vector<int>> expected = {{103, 202}, {103, 201}, {102, 201}, {103, 201}, {101, 201}};
     EXPECT_EQ(states, expected);

@@ -69,8 +69,10 @@ const DialogControl EditControls[] = {
     {ControlEdit, OtherId, "", StyleTabStop, 10, 40, 120, 22},
     {ControlButton, 10, "了解", ButtonDefault | StyleTabStop, 10, 70, 72, 24},
 };
+// clang-format off
 const DialogTemplate EditDialog = {"SETNAME", "名前登録", DialogCaption | DialogModalFrame, 100, 100, 200, 110,
                                    EditControls, 3};
+// clang-format on
 
 std::vector<SeenCommand> notifications;
 

@@ -95,6 +95,7 @@ TEST_F(HelpViewerTest, ScrollsByKeysAndTheBarWithinTheText) {
             ClickAt(Point{r.right - 10, below ? r.bottom - 5 : r.top + 5});
         });
     };
+    // clang-format off
     Script({[&] {
                 HelpViewState v = HelpView();
                 EXPECT_EQ(v.lineCount, 200);
@@ -115,6 +116,7 @@ TEST_F(HelpViewerTest, ScrollsByKeysAndTheBarWithinTheText) {
             clickBar(true), expectAt("bar below the thumb", [&] { return shown - 1; }),
             clickBar(false), expectAt("bar above the thumb", [] { return 0; }),
             key(KeyEscape)});
+    // clang-format on
     EXPECT_TRUE(ShowHelpContents(owner, path.c_str()));
 }
 

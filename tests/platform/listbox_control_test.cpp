@@ -14,8 +14,10 @@ const DialogControl ListControls[] = {
     {ControlListBox, ListId, "", StyleTabStop, 10, 10, 160, 68},  // four rows of 16 inside the edge
     {ControlButton, 10, "了解", ButtonDefault | StyleTabStop, 10, 90, 72, 24},
 };
+// clang-format off
 const DialogTemplate ListDialog = {"SELPAT_BA", "背景設定", DialogCaption | DialogModalFrame, 100, 100, 200, 120,
                                    ListControls, 2};
+// clang-format on
 
 std::string directory;
 int changes = 0;
@@ -93,6 +95,7 @@ TEST_F(ListBoxTest, ClicksAndKeysSelectAndEachChangeIsNotified) {
         selections.push_back(Selection());
         counts.push_back(changes);
     };
+    // clang-format off
     Script({
         [&] { note(); ClickAt(Row(1)); },
         [&] { note(); ClickAt(Row(1)); },  // the same row again: no change
@@ -102,6 +105,7 @@ TEST_F(ListBoxTest, ClicksAndKeysSelectAndEachChangeIsNotified) {
         [&] { note(); PressKey(KeyHome); },
         [&] { note(); ClickItem(ActiveDialog(), 10); },
     });
+    // clang-format on
     RunDialog(ListDialog, owner, ListProc);
     EXPECT_EQ(selections, (std::vector<int>{-1, 1, 1, 2, 4, 4, 0}));
     EXPECT_EQ(counts, (std::vector<int>{0, 1, 1, 2, 3, 3, 4}));

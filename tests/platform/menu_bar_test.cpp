@@ -14,6 +14,7 @@ const MenuItem GameItems[] = {
     {"終了(&X)", 140},
     {},
 };
+// clang-format off
 const MenuItem SettingItems[] = {
     {"場色(&B)...", 160},
     {"WAV,MIDI(&W)", 182},
@@ -21,6 +22,7 @@ const MenuItem SettingItems[] = {
     {"音なし(&D)", 183},
     {},
 };
+// clang-format on
 const MenuItem Bar[] = {
     {"ゲーム(&G)", 0, 0, GameItems},
     {"設定(&S)", 0, 0, SettingItems},

@@ -42,6 +42,7 @@ struct DoubleCase {
 };
 
 TEST_F(MouseInputTest, DoubleClicksOnlyForClassesThatAskAndWithinTimeAndPlace) {
+    // clang-format off
     const DoubleCase cases[] = {
         {"TestDouble", 100, 0, true},
         {"TestDouble", 500, 4, true},
@@ -49,6 +50,7 @@ TEST_F(MouseInputTest, DoubleClicksOnlyForClassesThatAskAndWithinTimeAndPlace) {
         {"TestDouble", 100, 5, false},
         {"TestWin", 100, 0, false},
     };
+    // clang-format on
     for (const DoubleCase& c : cases) {
         Window* w = Plain(0, 0, 100, 100, nullptr, c.cls);
         DrainMessages();

@@ -47,8 +47,10 @@ TEST(PngWrite, PixelsComeBackWithAlpha) {
     uLongf rawSize = raw.size();
     ASSERT_EQ(uncompress(raw.data(), &rawSize, packed.data(), packed.size()), Z_OK);
     ASSERT_EQ(rawSize, raw.size());
+    // clang-format off
     const unsigned char expected[] = {0, 0x10, 0x20, 0x30, 0xFF, 0x40, 0x50, 0x60, 0x80, 0, 0, 0, 0,
                                       0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0xFF, 1, 2, 3, 0x7F};
+    // clang-format on
     EXPECT_EQ(std::vector<unsigned char>(expected, expected + sizeof expected), raw);
 }
 

@@ -78,6 +78,7 @@ TEST_F(ProfileFixture, BufferOfNothingIsLeftAlone) {
 }
 
 TEST_F(ProfileFixture, WritingReplacesOrAddsOneLine) {
+    // clang-format off
     struct Case {
         const char* before;  // null: no file
         const char* section;
@@ -106,6 +107,7 @@ TEST_F(ProfileFixture, WritingReplacesOrAddsOneLine) {
         {"[X]\r\nY=1", "X", "Z", "2", "[X]\r\nY=1\r\nZ=2\r\n"},
         {"[X]\nY=1\r", "X", "Z", "2", "[X]\nY=1\r\r\nZ=2\n"},  // the CR ending the file stays Y's
     };
+    // clang-format on
     for (const Case& k : cases) {
         std::remove(path.c_str());
         if (k.before) Store(k.before);

@@ -125,6 +125,7 @@ TEST_F(ScrollBarTest, DraggingTheThumbTracksAndEndsAtItsPosition) {
 }
 
 TEST_F(ScrollBarTest, KeysOfTheFocusedBar) {
+    // clang-format off
     struct Case {
         unsigned key;
         int action;
@@ -132,6 +133,7 @@ TEST_F(ScrollBarTest, KeysOfTheFocusedBar) {
         {KeyLeft, ScrollLineLeft},   {KeyRight, ScrollLineRight}, {KeyPageUp, ScrollPageLeft},
         {KeyPageDown, ScrollPageRight}, {KeyHome, ScrollLeftEnd}, {KeyEnd, ScrollRightEnd},
     };
+    // clang-format on
     for (const Case& c : cases) {
         std::vector<Scrolled> seen = Run({[&] {
             EXPECT_EQ(WinId(FocusWin()), BarId);

@@ -202,6 +202,7 @@ TEST_F(SdlScreenTest, TheOsWindowShowsTheScreenZoomed) {
 // The zoom fits the display unless told, and the environment can change the size; values that
 // make no sense are reported and passed over. SDL's dummy display is 1024 × 768.
 TEST(SdlScreenSize, ZoomAndSizeFromTheOptionsAndTheEnvironment) {
+    // clang-format off
     struct Case {
         const char* screen;
         const char* zoom;
@@ -216,6 +217,7 @@ TEST(SdlScreenSize, ZoomAndSizeFromTheOptionsAndTheEnvironment) {
         {"100x100", nullptr, 320, 240, 960, true},
         {nullptr, "0", 320, 240, 960, true},
     };
+    // clang-format on
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     for (const Case& c : cases) {
         if (c.screen) setenv("HANAFUDA_SCREEN", c.screen, 1); else unsetenv("HANAFUDA_SCREEN");

@@ -22,6 +22,7 @@ std::string Lines(const char* text, unsigned flags, int maxCells) {
 }
 
 TEST_F(TextLayoutFixture, LinesBreakAndWrap) {
+    // clang-format off
     struct Case {
         const char* text;
         unsigned flags;
@@ -46,10 +47,12 @@ TEST_F(TextLayoutFixture, LinesBreakAndWrap) {
         {"わしじゃ。", TextWordWrap, 8, "わし|じゃ。"},  // "ゃ" and "。" do not begin a line
         {"ｶﾀｶﾅ ﾃｷｽﾄ", TextWordWrap, 6, "ｶﾀｶﾅ|ﾃｷｽﾄ"},
     };
+    // clang-format on
     for (const Case& k : cases) EXPECT_EQ(Lines(k.text, k.flags, k.maxCells), k.lines) << k.text;
 }
 
 TEST_F(TextLayoutFixture, MeasureGivesWidestLineAndHeight) {
+    // clang-format off
     struct Case {
         int width;
         const char* text;
@@ -67,6 +70,7 @@ TEST_F(TextLayoutFixture, MeasureGivesWidestLineAndHeight) {
         {100, "a&&b", TextMnemonic, 24, 1},
         {100, "a&&b", TextLeft, 32, 1},
     };
+    // clang-format on
     ASSERT_EQ(FontLineHeight(), 18);  // 16-pixel glyphs and the leading under them
     for (const Case& k : cases)
         EXPECT_EQ(MeasureTextBox(k.width, k.text, k.flags), (Point{k.widest, k.lines * 18})) << k.text;

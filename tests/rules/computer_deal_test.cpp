@@ -217,6 +217,7 @@ TEST_F(StackedDeal, APatternPickedTwiceGivesOneMoreRandomCard)
 // hand entry filled at random (a pattern card taken from the stock costs none).
 TEST_F(StackedDeal, ADealTakesExactlyTheNumbersItsStepsNeed)
 {
+    // clang-format off
     const struct {
         const char* what;
         int fee;
@@ -251,6 +252,7 @@ TEST_F(StackedDeal, ADealTakesExactlyTheNumbersItsStepsNeed)
              return 3 + picks + (7 - int(distinct.size()));
          }},
     };
+    // clang-format on
     for (const auto& c : cases) {
         for (uint32_t from = 1, found = 0; found < 5 && from < 100000; from++) {
             std::vector<int> r = Draws(from, 9);

@@ -150,9 +150,11 @@ TEST_F(DealtHands, AnnouncementsWithoutCombinationsAndInSmallBuffers)
 
 TEST(ComboText, AShortBufferCutsBetweenCharacters)
 {
+    // clang-format off
     const struct { size_t size; const char* kept; } cases[] = {
         {1, ""}, {2, ""}, {3, "「"}, {4, "「"}, {5, "「赤"}, {6, "「赤"}, {7, "「赤」"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         char text[8] = "";
         AppendText(text, c.size, "「赤」");

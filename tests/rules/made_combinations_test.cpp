@@ -12,7 +12,9 @@
 
 namespace {
 
+// clang-format off
 const std::vector<int> Chaff = {2, 3, 6, 7, 10, 11, 14, 15, 18, 19, 22, 23, 26, 27, 30, 31, 34, 35, 38, 39, 43, 45, 46, 47};
+// clang-format on
 
 std::vector<int> FirstChaff(int n) { return std::vector<int>(Chaff.begin(), Chaff.begin() + n); }
 
@@ -48,6 +50,7 @@ TEST_F(Piles, HachiHachiCombinations)
 {
     std::vector<int> sixteen = FirstChaff(16), seventeen = FirstChaff(17), eighteen = FirstChaff(18);
     std::vector<int> nineteen = FirstChaff(19), twenty = FirstChaff(20), fifteen = FirstChaff(15);
+    // clang-format off
     const PileCase cases[] = {
         {"赤短 and 青短", {1, 5, 9, 21, 33, 37}, {{MadeAkatan, 1}, {MadeAotan, 1}}},
         {"猪鹿蝶", {20, 24, 36}, {{MadeInoshikacho, 1}}},
@@ -64,6 +67,7 @@ TEST_F(Piles, HachiHachiCombinations)
         {"20 0-point cards", twenty, {}},
         {"rain cards but 43 are not 0-point cards", [] { auto v = FirstChaff(15); v.insert(v.end(), {40, 41, 42}); return v; }(), {}},
     };
+    // clang-format on
     for (const PileCase& c : cases) {
         SetUp();
         Pile(1, c.pile);
@@ -77,10 +81,12 @@ TEST_F(Piles, NihachiIsMoreThan168)
 {
     // 0, 8, 28, 40, the 10-point cards but 41, ribbon 1: 165, and chaff counting 1 each.
     std::vector<int> base = {0, 8, 28, 40, 4, 12, 16, 20, 24, 29, 32, 36, 1};
+    // clang-format off
     const struct { std::vector<int> chaff; int points; int held; } cases[] = {
         {{2, 3, 6}, 168, 0},
         {{2, 3, 6, 7}, 169, 1},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SetUp();
         Pile(0, base);
@@ -150,6 +156,7 @@ TEST_F(Piles, PilePointsOfBothGames)
 TEST_F(Piles, BakappanaCombinations)
 {
     std::vector<int> twelve = FirstChaff(12), eleven = FirstChaff(11);
+    // clang-format off
     const PileCase cases[] = {
         {"松桐芒", {0, 28, 44}, {{BakaMatsuKiriSusuki, 1}}},
         {"四光, no 松桐芒", {0, 8, 28, 44}, {{BakaShiko, 1}}},
@@ -163,6 +170,7 @@ TEST_F(Piles, BakappanaCombinations)
         {"twelve 0-point cards", twelve, {{BakaJuniKasu, 2}}},
         {"eleven 0-point cards", eleven, {}},
     };
+    // clang-format on
     for (const PileCase& c : cases) {
         SetUp();
         Pile(2, c.pile);
@@ -191,9 +199,11 @@ TEST_F(Piles, BakappanaCountsFollowThePilesAndKeepTheDealAndEndRows)
 // count in fives, so 21 is there only to pin the limit itself.
 TEST(FukeYaku, APileOfTwentyPointsOrLessHoldsIt)
 {
+    // clang-format off
     const struct { int points; bool holds; } cases[] = {
         {0, true}, {15, true}, {20, true}, {21, false}, {25, false}, {80, false}, {240, false},
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(PileHoldsFuke(c.points), c.holds) << c.points << " points";
 }
 

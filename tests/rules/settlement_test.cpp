@@ -99,6 +99,7 @@ TEST_P(Combinations, ThePlayerHoldingOneIsPaidByTheOtherTwo)
     for (int s = 0; s < 3; s++) EXPECT_EQ(Score(s), c.expect[s]) << c.what << ", seat " << s;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     HachiHachi, Combinations,
     ::testing::Values(
@@ -108,6 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                   MadeAotan, {-100, -100, 200}},
         ComboCase{"made combinations weigh nothing in a month played out", FieldSmall, 0, 1, -1, 0, MadeGoko,
                   {0, 0, 0}}));
+// clang-format on
 
 TEST_F(MonthEnd, PilesOfTheirOwnCountAgainstEightyWhenAnyPileIsLow)
 {

@@ -122,8 +122,10 @@ TEST_P(CombinationPages, TurnAndWrap) {
     });
     Run();
 }
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Games, CombinationPages, testing::Values(
     GamePages{CmdHachiHachiYaku, HachiHachiPages, 18}, GamePages{CmdBakappanaYaku, BakappanaPages, 9}));
+// clang-format on
 
 // Twelve presses come back to January with its four cards, the most valuable first.
 TEST_F(ReferenceDialogs, CardListShowsEachMonthAndWraps) {
@@ -183,11 +185,13 @@ TEST_P(ExampleCards, ShowTheFacesAndTheChosenBack) {
     });
     Run();
 }
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Pages, ExampleCards, testing::Values(
     ExampleCase{CmdHachiHachiYaku, 0, {32, 33, 34, Back, Back, Back, Back}},
     ExampleCase{CmdHachiHachiYaku, 6, {24, 26, 37, 38, 18, 19, Back}},
     ExampleCase{CmdHachiHachiYaku, 16, {0, 8, 28, 44, Back, Back, Back}},
     ExampleCase{CmdBakappanaYaku, 8, {18, 22, 23, 26, 30, 39, 47}}));
+// clang-format on
 
 // Esc and Enter with the focus away from 了解 do not close the reference; 了解 does, and the
 // table takes input again.

@@ -21,6 +21,7 @@ struct MelodyCase {
 };
 
 TEST(MelodyLanguage, ReadsNotesAsTheLanguageGivesThem) {
+    // clang-format off
     const MelodyCase cases[] = {
         {"tempo 120, a 64th", "T120C64", {{262, 31}}},
         {"tempo 110: 545 ms a quarter", "T110L16GAGEG12>C8", {{392, 136}, {440, 136}, {392, 136}, {330, 136}, {392, 181}, {523, 272}}},
@@ -39,6 +40,7 @@ TEST(MelodyLanguage, ReadsNotesAsTheLanguageGivesThem) {
         {"a digit run beyond 23 digits is passed over whole", "C000000000000000000000008+", {{277, 500}}},
         {"a huge length gives no length", "C99999999999", {{262, 0}}},
     };
+    // clang-format on
     for (const MelodyCase& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<MelodyNote> got = Notes(c.text);

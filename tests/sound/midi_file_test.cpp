@@ -48,6 +48,7 @@ Bytes OneTrack(const Bytes& events) { return Join({Header(0, 1, 96), TrackOf(eve
 
 TEST(MidiFile, TakesWellMadeFilesOnly) {
     const Bytes one = Join({Header(0, 1, 96), Track()});
+    // clang-format off
     const MidiCase cases[] = {
         {"one track", one, true},
         {"two tracks of format 1", Join({Header(1, 2, 480), Track(), Track()}), true},
@@ -88,6 +89,7 @@ TEST(MidiFile, TakesWellMadeFilesOnly) {
         {"a meta event longer than its track", OneTrack({0, 0xFF, 0x01, 0x7F}), false},
         {"a system-exclusive message longer than its track", OneTrack({0, 0xF0, 0x7F, 1}), false},
     };
+    // clang-format on
     for (const MidiCase& c : cases) EXPECT_EQ(IsStandardMidiFile(c.file.data(), c.file.size()), c.standard) << c.name;
     EXPECT_FALSE(IsStandardMidiFile(nullptr, 0));
 }

@@ -102,7 +102,9 @@ TEST_F(SdlAudio, WithoutASoundCardTonesKeepTheirTimeAndNothingElsePlays) {
     EXPECT_GE(TickCount() - start, 60u);
     EXPECT_FALSE(WaveFormatPlayable(Pcm16Mono()));
     int id = 0;
+    // clang-format off
     const unsigned char mid[] = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96, 'M', 'T', 'r', 'k', 0, 0, 0, 4, 0, 0xFF, 0x2F, 0};
+    // clang-format on
     EXPECT_EQ(OpenMidiSequence(mid, sizeof mid, &id), MidiNoDevice);
 }
 

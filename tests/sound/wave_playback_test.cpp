@@ -39,6 +39,7 @@ struct WaveCase {
 
 static std::vector<WaveCase> Cases() {
     const Bytes data = Chunk("data", Samples(1, 16, 2205));
+    // clang-format off
     return {
         {"PCM 8-bit mono", Riff("WAVE", {FormatChunk(1, 1, 11025, 8), Chunk("data", Samples(1, 8, 1102))}), nullptr},
         {"PCM 16-bit mono", Riff("WAVE", {FormatChunk(1, 1, 22050, 16), data}), nullptr},
@@ -57,6 +58,7 @@ static std::vector<WaveCase> Cases() {
         {"truncated data chunk", Riff("WAVE", {FormatChunk(1, 1, 22050, 16), Chunk("data", 100000, Bytes(64, 1))}), "データチャンクが読めません"},
         {"missing file", Bytes(), "ファイルがオープン出来ません"},
     };
+    // clang-format on
 }
 
 TEST_F(WavePlayback, EachStepGivesItsWarningAndTheFirstEndsWaveOutput) {

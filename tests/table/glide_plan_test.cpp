@@ -14,6 +14,7 @@ struct GlideCase {
 
 TEST(GlidePlanTest, StepsFollowSpeedAndFactor)
 {
+    // clang-format off
     const GlideCase cases[] = {
         {18, 15, 200, 100, 7, 28, 14, 5},   // the default speed: 2000 / 270
         {1, 15, 200, 100, 8, 25, 12, 75},   // slowest: step base 15, long pauses
@@ -28,6 +29,7 @@ TEST(GlidePlanTest, StepsFollowSpeedAndFactor)
         {18, 15, -2147483647 - 1, 5, 37, -58040098, 0, 5},
         {1, 1, 99999999, -99999999, 682, 146627, -146627, 75},
     };
+    // clang-format on
     ScreenWidth = 1024;
     ScreenHeight = 768;
     for (const GlideCase& c : cases) {

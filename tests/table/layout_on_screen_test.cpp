@@ -100,12 +100,14 @@ TEST_F(LayoutOnScreen, TheHandEndsAMarginBeforeTheRightEdge)
 TEST_F(LayoutOnScreen, CapturedCardsLieByKindInOneRow)
 {
     SizeClient(PlayerArea, 600, 64);
+    // clang-format off
     const CardEntry entries[] = {
         {EntryPlayed, 1, 0, 0},   {EntryInHand, 5, 0, 0},   {EntryInHand, 6, 0, 0},
         {EntryWaiting, 0, 0, 0},  {EntryInHand, 7, 0, 0},   {EntryPlayed, 10, 0, 0},
         {EntryPlayed, 11, 0, 0},  {EntryWaiting, 2, 0, 0},  {EntryCaptured, 3, 0, 0},
         {EntryWaiting, 14, 0, 0}, {EntryCaptured, 15, 0, 0}, {EntryCaptured, 9, 0, 0},
     };
+    // clang-format on
     PlayerCardList.count = int(sizeof entries / sizeof entries[0]);
     for (int e = 0; e < PlayerCardList.count; ++e) {
         PlayerCardList.entry[e] = entries[e];

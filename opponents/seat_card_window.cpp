@@ -21,14 +21,18 @@ static CardEntry* EntryOf(Window* w)
 }
 
 // A hand card face down shows the chosen card back; shown or captured cards their faces.
+static const Bitmap* SeatCardPicture(const CardEntry* e)
+{
+    if (e && e->state == EntryInHand)
+        return CurrentCardBack();
+    return e && IsCard(e->card) ? CardFaces[e->card] : nullptr;
+}
+
 static void PaintSeatCard(Window* w, const CardEntry* e)
 {
     PaintInfo pi;
     Canvas* c = BeginPaint(w, &pi);
-    if (e && e->state == EntryInHand)
-        DrawCardPicture(c, CurrentCardBack(), 0, 0);
-    else if (e && IsCard(e->card))
-        DrawCardPicture(c, CardFaces[e->card], 0, 0);
+    DrawCardPicture(c, SeatCardPicture(e), 0, 0);
     EndPaint(w, &pi);
 }
 
@@ -36,6 +40,10 @@ LResult SeatCardProc(Window* w, unsigned msg, WParam wp, LParam lp)
 {
     CardEntry* e = EntryOf(w);
     switch (msg) {
+    case MsgEraseBackground:
+        if (CardPictureCovers(SeatCardPicture(e)))
+            return 1;
+        break;
     case MsgPaint:
         PaintSeatCard(w, e);
         return 0;

@@ -6,6 +6,17 @@
 
 enum : int { PictureWidth = 40, PictureHeight = 62 };
 
+// Stretched, every picture fills the card; copied, it must be at least as large as the card.
+bool CardPictureCovers(const Bitmap* picture)
+{
+    if (!picture || picture->width <= 0 || picture->height <= 0)
+        return false;
+    if (ScaledCards)
+        return true;
+    return picture->width >= PictureWidth && picture->height >= PictureHeight && CardWidth <= PictureWidth &&
+           CardHeight <= PictureHeight;
+}
+
 void DrawCardPicture(Canvas* c, const Bitmap* picture, int x, int y)
 {
     if (!c || !picture || picture->width <= 0 || picture->height <= 0)

@@ -15,14 +15,18 @@ static int CardOf(Window* w)
     return IsCard(card) ? card : -1;
 }
 
-// A card in the stock paints nothing: the window shows its black background. A field card
-// that the hinted hand card would take is framed.
+// A card in the stock shows no picture: the window shows its black background.
+static const Bitmap* TableCardPicture(int card)
+{
+    return card >= 0 && CardRecord[card].place != PlaceStock ? CardFaces[card] : nullptr;
+}
+
+// A field card that the hinted hand card would take is framed.
 static void PaintTableCard(Window* w, int card)
 {
     PaintInfo pi;
     Canvas* c = BeginPaint(w, &pi);
-    if (card >= 0 && CardRecord[card].place != PlaceStock)
-        DrawCardPicture(c, CardFaces[card], 0, 0);
+    DrawCardPicture(c, TableCardPicture(card), 0, 0);
     if (IsHintedFieldCard(card))
         DrawCaptureHintFrame(c, CardWidth, CardHeight);
     EndPaint(w, &pi);
@@ -33,6 +37,10 @@ LResult TableCardProc(Window* w, unsigned msg, WParam wp, LParam lp)
 {
     int card = CardOf(w);
     switch (msg) {
+    case MsgEraseBackground:
+        if (CardPictureCovers(TableCardPicture(card)))
+            return 1;
+        break;
     case MsgPaint:
         PaintTableCard(w, card);
         return 0;

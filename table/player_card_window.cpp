@@ -37,12 +37,16 @@ void PlayHandCard(int entry)
 }
 
 // Every card of the list shows its face, whatever its state.
+static const Bitmap* PlayerCardPicture(int e)
+{
+    return e >= 0 && IsCard(PlayerCardList.entry[e].card) ? CardFaces[PlayerCardList.entry[e].card] : nullptr;
+}
+
 static void PaintPlayerCard(Window* w, int e)
 {
     PaintInfo pi;
     Canvas* c = BeginPaint(w, &pi);
-    if (e >= 0 && IsCard(PlayerCardList.entry[e].card))
-        DrawCardPicture(c, CardFaces[PlayerCardList.entry[e].card], 0, 0);
+    DrawCardPicture(c, PlayerCardPicture(e), 0, 0);
     EndPaint(w, &pi);
 }
 
@@ -50,6 +54,10 @@ LResult PlayerCardProc(Window* w, unsigned msg, WParam wp, LParam lp)
 {
     int e = EntryOf(w);
     switch (msg) {
+    case MsgEraseBackground:
+        if (CardPictureCovers(PlayerCardPicture(e)))
+            return 1;
+        break;
     case MsgPaint:
         PaintPlayerCard(w, e);
         return 0;

@@ -1,7 +1,5 @@
 // Definitions of the application's shared state.
 #include "app/app_state.h"
-#include "platform/canvas.h"
-#include "platform/window.h"
 
 char WindowTitle[64] = "花札";
 int ColourTarget = 0;
@@ -14,18 +12,6 @@ bool ShowSoundWarnings = false;
 int ScreenWidth = 1024, ScreenHeight = 768, BorderWidth = 1, BorderHeight = 1, CaptionHeight = 20;
 int CharWidth = 8, LineHeight = 16, DialogFrameWidth = 4, DialogFrameHeight = 4;
 int DoubleCharWidth = 16, IconWidth = 32, IconHeight = 32;
-
-void ReadFrameMetrics() {
-    BorderWidth = GetMetric(MetricBorderWidth);
-    BorderHeight = GetMetric(MetricBorderHeight);
-    CaptionHeight = GetMetric(MetricCaptionHeight);
-}
-
-void ReadFontMetrics() {
-    CharWidth = FontCharWidth();
-    DoubleCharWidth = 2 * CharWidth;
-    LineHeight = FontLineHeight();
-}
 
 char SettingsPath[PathSize];
 char HelpPath[PathSize];

@@ -18,9 +18,9 @@ extern bool ShowSoundWarnings;
 extern int ScreenWidth, ScreenHeight, BorderWidth, BorderHeight, CaptionHeight;
 extern int CharWidth, LineHeight, DialogFrameWidth, DialogFrameHeight;
 extern int DoubleCharWidth, IconWidth, IconHeight;
-// BorderWidth, BorderHeight and CaptionHeight as the screen gives them.
+// BorderWidth, BorderHeight and CaptionHeight as the screen gives them (app/metrics.cpp).
 void ReadFrameMetrics();
-// CharWidth, DoubleCharWidth and LineHeight of the program's font.
+// CharWidth, DoubleCharWidth and LineHeight of the program's font (app/metrics.cpp).
 void ReadFontMetrics();
 
 // Where the program's files are: the settings file and the help file are named after the

@@ -5,7 +5,6 @@
 #include "app/command_line.h"
 #include "app/settings.h"
 #include "opponents/panel_geometry.h"
-#include "platform/system.h"
 #include "table/match_places.h"
 
 int CardScaleLimit = LargestCardScale;
@@ -15,8 +14,7 @@ static constexpr int LargestScreenSide = 4096;
 
 int CardScaleSetting() {
     char text[4];
-    OpenProfile(SettingsPath);
-    ReadProfileString(SettingsSection, CardScaleKey, "10", text, sizeof text, SettingsPath);
+    ReadEarlySettingsKey(CardScaleKey, "10", text, sizeof text);
     int scale = int(ReadNumber(text));
     return scale > StandardCardScale && scale <= LargestCardScale ? scale : StandardCardScale;
 }

@@ -7,16 +7,14 @@
 #include "app/paths.h"
 #include "app/settings.h"
 #include "platform/screen.h"
-#include "platform/system.h"
 
 static constexpr int MinWidth = 640, MinHeight = 480, MaxSide = 4096;
 static constexpr int TableWidth = 1024, TableHeight = 768;  // the screen is never smaller by itself
 
 void ReadScreenSetting(ScreenOptions* options) {
     DeriveProgramPaths();
-    OpenProfile(SettingsPath);
     char text[24];
-    ReadProfileString(SettingsSection, "SCREEN", "", text, sizeof text, SettingsPath);
+    ReadEarlySettingsKey("SCREEN", "", text, sizeof text);
     int w = 0, h = 0;
     if (!ParseScreenSize(text, &w, &h)) return;
     if (w < MinWidth || h < MinHeight || w > MaxSide || h > MaxSide) return;

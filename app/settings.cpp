@@ -114,6 +114,11 @@ void ReadSettings() {
     CaptureHintsOn = ReadNumberKey("HINT", "1") != 0;
 }
 
+int ReadEarlySettingsKey(const char* key, const char* defaultValue, char* buffer, int size) {
+    OpenProfile(SettingsPath);
+    return ReadKey(key, defaultValue, buffer, size);
+}
+
 void ReadSoundChoice() {
     SoundOn = int(ReadNumberKey("SOUND", "0"));
     WaveMidiMode = int(ReadNumberKey("WAV", "0"));

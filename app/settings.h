@@ -51,6 +51,9 @@ Rgb PlayerAreaColour();
 // window rectangles. The sound choice SOUND and WAV comes last, after the random seed.
 void ReadSettings();
 void ReadSoundChoice();
+// One key of the program's section read before the main window exists (the screen's size and
+// the card size): the settings file is opened for it when it is not yet.
+int ReadEarlySettingsKey(const char* key, const char* defaultValue, char* buffer, int size);
 // Writes one key of the program's section; the first write in a fresh home makes the folder
 // of the settings file, and the first write of a run that cannot be saved tells the user so
 // in a message box. The dialogs write their keys with it.

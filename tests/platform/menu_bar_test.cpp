@@ -163,6 +163,17 @@ struct KeyboardCase {
     std::vector<int> commands;
 };
 
+// Plays the case's presses, one a step, and runs them.
+void PlayPresses(const KeyboardCase& c) {
+    Script({});
+    for (const auto& p : c.presses)
+        AddSteps({[p] {
+            if (p.size() == 2) PressWith(p[0], p[1]);
+            else PressKey(p[0]);
+        }});
+    RunScript();
+}
+
 TEST_F(MenuBarTest, KeyboardChoosesItems) {
     const KeyboardCase cases[] = {
         {"Alt+G then X", {{KeyAlt, 'G'}, {'X'}}, {140}},
@@ -176,13 +187,7 @@ TEST_F(MenuBarTest, KeyboardChoosesItems) {
     };
     for (const KeyboardCase& c : cases) {
         chosen.clear();
-        Script({});
-        for (const auto& p : c.presses)
-            AddSteps({[p] {
-                if (p.size() == 2) PressWith(p[0], p[1]);
-                else PressKey(p[0]);
-            }});
-        RunScript();
+        PlayPresses(c);
         EXPECT_EQ(chosen, c.commands) << c.name;
         EXPECT_EQ(OpenMenuView.menu, nullptr) << c.name << ": the menu is still open";
         if (OpenMenuView.menu) {
@@ -217,13 +222,7 @@ TEST_F(MenuBarTest, KeysBesideTheTableOpenItsMenu) {
             chosen.clear();
             SetFocusWin(focus);
             ASSERT_EQ(ActiveWin(), beside);
-            Script({});
-            for (const auto& p : c.presses)
-                AddSteps({[p] {
-                    if (p.size() == 2) PressWith(p[0], p[1]);
-                    else PressKey(p[0]);
-                }});
-            RunScript();
+            PlayPresses(c);
             EXPECT_EQ(chosen, c.commands) << c.name << (focus == card ? " in the child" : "");
             EXPECT_EQ(FocusWin(), focus) << c.name << ": the focus goes back";
         }

@@ -5,12 +5,14 @@
 # make fuzz [FUZZ_SECONDS=N] - builds the fuzz targets with clang and runs each N seconds
 # make soak [N=...] - N seeded whole matches under the sanitizers, held to the game's invariants
 # make format - lays out the C++ sources with clang-format (scripts/format)
+# make kill-loop [KILLS=...] - SIGKILLs at random moments of the exit write, writable and read-only folder
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60
 N ?= 200
 PREFIX ?= /usr/local
+KILLS ?= 200
 
-.PHONY: all setup build build-asan build-soak run test test-release test-asan test-fuzz test-soak fuzz soak bench format install deb clean
+.PHONY: all setup build build-asan build-soak run test test-release test-asan test-fuzz test-soak test-kill fuzz soak kill-loop bench format install deb clean
 
 all: build
 
@@ -42,7 +44,11 @@ test-fuzz: setup
 test-soak: build-soak
 	python3 scripts/soak.py build-soak/hanafuda-script 36 --jobs $(JOBS) --timeout 600
 
-test: test-release test-asan test-fuzz test-soak
+# A few dozen kills of the exit write in each folder kind (half a minute).
+test-kill: build
+	python3 scripts/kill_loop.py build/hanafuda-script --kills 24 --megabytes 6 --jobs 4
+
+test: test-release test-asan test-fuzz test-soak test-kill
 
 fuzz: setup
 	sh fuzz/run.sh $(FUZZ_SECONDS)
@@ -57,6 +63,9 @@ soak: build-soak
 
 format:
 	./scripts/format
+
+kill-loop: build
+	python3 scripts/kill_loop.py build/hanafuda-script --kills $(KILLS) --megabytes 20 --jobs 4
 
 bench: build
 	@for b in build/bench_*; do [ -x "$$b" ] && "$$b"; done

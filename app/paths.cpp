@@ -18,23 +18,10 @@
 void DerivePaths(const char* executablePath) {
     const char* executable = executablePath ? executablePath : "";
     size_t whole = std::strlen(executable);
-    char path[PathSize] = {};
-    bool fits = whole + 5 < size_t(PathSize);  // room for ".ini" or ".hlp" and the terminator
-    if (fits) std::memcpy(path, executable, whole + 1);
-    size_t length = std::strlen(path);
-    char* slash = std::strrchr(path, '/');
-    char* dot = std::strrchr(slash ? slash + 1 : path, '.');
-    if (dot) {
-        dot[1] = 0;
-        length = size_t(dot + 1 - path);
-    } else {
-        path[length++] = '.';
-        path[length] = 0;
-    }
     SettingsPath[0] = HelpPath[0] = 0;
-    if (fits) {
-        std::snprintf(SettingsPath, PathSize, "%sini", path);
-        std::snprintf(HelpPath, PathSize, "%shlp", path);
+    if (whole + 5 < size_t(PathSize)) {  // room for ".ini" or ".hlp" and the terminator
+        std::snprintf(SettingsPath, PathSize, "%s", WithExtension(executable, "ini").c_str());
+        std::snprintf(HelpPath, PathSize, "%s", WithExtension(executable, "hlp").c_str());
     } else {
         std::fprintf(stderr, "hanafuda: the program's path is too long (%zu bytes) for its settings file: "
                              "the settings keep their defaults and are not saved.\n", whole);

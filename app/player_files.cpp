@@ -10,13 +10,17 @@
 #include "app/settings_place.h"
 #include "platform/system.h"
 
+std::string WithExtension(const char* path, const char* extension) {
+    std::string p = path ? path : "";
+    size_t slash = p.rfind('/');
+    size_t dot = p.rfind('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return p + "." + extension;
+    return p.substr(0, dot + 1) + extension;
+}
+
 std::string BesideSettings(const char* settingsPath, const char* extension) {
-    std::string path = settingsPath ? settingsPath : "";
-    if (path.empty()) return path;
-    size_t slash = path.rfind('/');
-    size_t dot = path.rfind('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return path + "." + extension;
-    return path.substr(0, dot + 1) + extension;
+    if (!settingsPath || !*settingsPath) return std::string();
+    return WithExtension(settingsPath, extension);
 }
 
 static bool ParseNumbers(const std::string& text, std::vector<long long>* numbers) {

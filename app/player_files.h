@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+// The path with the extension of its file name replaced by `extension`, or with ".extension"
+// added when the file name has none (a dot in a folder's name is no extension).
+std::string WithExtension(const char* path, const char* extension);
 // The settings file's path with its extension replaced by `extension` ("rec", "sav"); empty
 // when there is no settings file.
 std::string BesideSettings(const char* settingsPath, const char* extension);

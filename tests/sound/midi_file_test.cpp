@@ -3,6 +3,7 @@
 // broken or cut does not.
 #include <gtest/gtest.h>
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
 #include "platform/audio.h"
 #include "platform/screen.h"
@@ -92,6 +93,18 @@ TEST(MidiFile, TakesWellMadeFilesOnly) {
     // clang-format on
     for (const MidiCase& c : cases) EXPECT_EQ(IsStandardMidiFile(c.file.data(), c.file.size()), c.standard) << c.name;
     EXPECT_FALSE(IsStandardMidiFile(nullptr, 0));
+}
+
+// The files on which the synthesiser crashed or hung under the fuzzer never reach it.
+TEST(MidiFile, RefusesWhatTheSynthesiserFailedOn) {
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(MIDI_FINDINGS_DIR)) {
+        std::vector<unsigned char> bytes;
+        ASSERT_TRUE(ReadWholeFile(entry.path().c_str(), &bytes));
+        EXPECT_FALSE(IsStandardMidiFile(bytes.data(), bytes.size())) << entry.path();
+        files++;
+    }
+    EXPECT_GE(files, 2);
 }
 
 // The sequencer plays what it is given, but sends the synthesiser no value beyond MIDI's

@@ -22,7 +22,7 @@ static void ResetStartupState() {
     ModalOpen = 0;
     TableClosed = false;
     std::strcpy(WindowTitle, "花札");
-    CurrentGame = 0;
+    CurrentGame = GameNone;
     CardScale = 0;
     ScaledCards = false;
     OpenHands = false;

@@ -22,13 +22,13 @@ static const DialogTemplate SelectGameTemplate = {
 static bool SelectGameProc(Window* dlg, unsigned msg, WParam wp, LParam) {
     switch (msg) {
     case MsgInitDialog:
-        CheckRadioButton(dlg, IdHachiHachi, IdBakappana, CurrentGame == 2 ? IdBakappana : IdHachiHachi);
+        CheckRadioButton(dlg, IdHachiHachi, IdBakappana, CurrentGame == GameBakappana ? IdBakappana : IdHachiHachi);
         PlaceDialog(dlg);
         PointAtOk(dlg);
         return true;
     case MsgCommand:
         if (CommandId(wp) == IdOk) {
-            CurrentGame = IsDialogButtonChecked(dlg, IdBakappana) ? 2 : 1;
+            CurrentGame = IsDialogButtonChecked(dlg, IdBakappana) ? GameBakappana : GameHachiHachi;
             EndDialog(dlg, 1);
         }
         return true;  // every other command, Esc too, is ignored

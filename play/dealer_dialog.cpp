@@ -98,14 +98,6 @@ static bool DiceProc(Window* dlg, unsigned msg, WParam wp, LParam)
 
 static void RunDiceDialog()
 {
-    // Without a table on the screen the dice are thrown at once and confirmed when they stop.
-    if (!MainWindow()) {
-        StartDiceRoll();
-        PaintDiceRoll();
-        while (!DiceTick())
-            PaintDiceRoll();
-        return;
-    }
     const int cw = CharWidth, lh = LineHeight;
     const int bw = 10 * cw, bh = lh + 6 * BorderHeight;
     const int width = 2 * bw + 3 * cw > 2 * IconW() + 20 ? 2 * bw + 3 * cw : 2 * IconW() + 20;

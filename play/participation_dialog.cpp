@@ -91,13 +91,6 @@ static bool ParticipationProc(Window* dlg, unsigned msg, WParam wp, LParam)
 
 static void RunParticipationDialog()
 {
-    // Without a table on the screen (the game flow run on its own) nobody can answer: the
-    // player goes on once and then sits the month out.
-    if (!MainWindow()) {
-        if (!ShowFoldPass(OpenParticipation()) && !ShowFoldPass(ParticipationGoOn()))
-            ParticipationFold();
-        return;
-    }
     const int cw = CharWidth, lh = LineHeight;
     const int bw = 8 * cw, bh = lh + 6 * BorderHeight;
     const int width = 3 * bw + 4 * cw;

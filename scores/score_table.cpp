@@ -172,12 +172,6 @@ static bool ScoreTableProc(Window* dlg, unsigned msg, WParam wp, LParam)
 
 void ShowScoreTable()
 {
-    // Without a table on the screen the month is settled as the table's painting would.
-    if (!MainWindow()) {
-        SettleMonth();
-        ComputeMatchTotals(MonthIndex < MatchMonths ? MonthIndex : MatchMonths - 1);
-        return;
-    }
     ScoreLayout l = Layout();
     const int width = 5 * l.colw + 8 * l.cw + 2 * l.h;
     const int height = l.cardH + 10 * l.R + 7 * l.t + ButtonHeight();

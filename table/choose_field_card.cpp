@@ -30,7 +30,7 @@ static void PaintChoice(Window* dlg)
 static void PlaceChoice(Window* dlg)
 {
     Rect d = WinRect(dlg);
-    Rect m = MainWindow() ? WinRect(MainWindow()) : d;
+    Rect m = WinRect(MainWindow());
     SetWinPos(dlg, (m.left + m.right - d.Width()) / 2, (m.top + m.bottom - d.Height()) / 2);
 }
 
@@ -59,8 +59,7 @@ static bool ChoiceProc(Window* dlg, unsigned msg, WParam wp, LParam)
 
 int ChooseFieldCard(int first, int second)
 {
-    // Without a table on the screen the default button's card, the left one, is taken.
-    if (!IsCard(first) || !IsCard(second) || !MainWindow())
+    if (!IsCard(first) || !IsCard(second))
         return IsCard(first) ? first : second;
     choice[0] = first;
     choice[1] = second;
@@ -80,6 +79,6 @@ int ChooseFieldCard(int first, int second)
     tpl.controls = controls;
     tpl.controlCount = 2;
     // A second double-click on a hand card must not start another play meanwhile.
-    RunGameDialog(tpl, PlayerArea ? PlayerArea : MainWindow(), ChoiceProc);
+    RunGameDialog(tpl, PlayerArea, ChoiceProc);
     return chosen;
 }

@@ -18,11 +18,7 @@ static void PauseUntilStep(uint32_t start, int step)
         SleepUntil(start + uint32_t(step) * uint32_t(StepDelay));
 }
 
-static void PutCard(Window* w, Point p)
-{
-    if (w)
-        SetWinPos(w, p.x, p.y);
-}
+static void PutCard(Window* w, Point p) { SetWinPos(w, p.x, p.y); }
 
 void GlideCard(int card, int x0, int y0, int x1, int y1, int factor)
 {
@@ -32,9 +28,6 @@ void GlideCard(int card, int x0, int y0, int x1, int y1, int factor)
     Window* main = MainWindow();
     CardRecord[card].x = x1;
     CardRecord[card].y = y1;
-    // Without a table on the screen (the game flow run on its own) there is nothing to show.
-    if (!main || !w)
-        return;
     GlidePlan plan = PlanGlide(x1 - x0, y1 - y0, factor);
     Point at{x0, y0};
     uint32_t start = TickCount();
@@ -89,21 +82,16 @@ static void RunTwoWindowGlide(const TwoWindowGlide& g, GlideDirection direction,
     Point to = direction == GlideOffTable ? g.otherEnd : tableEndMapped;
 
     Point at = from;
-    if (g.otherCard) {
-        MoveWin(g.otherCard, at.x, at.y, CardWidth, CardHeight);
-        BringToTop(g.otherCard);
-        ShowWin(g.otherCard, true);
-    }
+    MoveWin(g.otherCard, at.x, at.y, CardWidth, CardHeight);
+    BringToTop(g.otherCard);
+    ShowWin(g.otherCard, true);
     if (BalloonShown(g))
         BringToTop(g.balloon);
     UpdateOther(g);
-    if (g.tableCard) {
-        MoveWin(g.tableCard, at.x - g.offset.x, at.y - g.offset.y, CardWidth, CardHeight);
-        BringToTop(g.tableCard);
-        ShowWin(g.tableCard, true);
-    }
-    if (main)
-        UpdateWin(main);
+    MoveWin(g.tableCard, at.x - g.offset.x, at.y - g.offset.y, CardWidth, CardHeight);
+    BringToTop(g.tableCard);
+    ShowWin(g.tableCard, true);
+    UpdateWin(main);
 
     GlidePlan plan = PlanGlide(to.x - from.x, to.y - from.y, factor);
     uint32_t start = TickCount();
@@ -113,31 +101,27 @@ static void RunTwoWindowGlide(const TwoWindowGlide& g, GlideDirection direction,
         PutCard(g.otherCard, at);
         UpdateOther(g);
         PutCard(g.tableCard, Point{at.x - g.offset.x, at.y - g.offset.y});
-        if (main)
-            UpdateWin(main);
+        UpdateWin(main);
         PauseUntilStep(start, i + 1);
     }
 
     if (direction == GlideOffTable) {
-        if (g.tableCard)
-            ShowWin(g.tableCard, false);
+        ShowWin(g.tableCard, false);
         PutCard(g.otherCard, g.otherEnd);
         if (BalloonShown(g))
             BringToTop(g.balloon);
     } else {
-        if (g.otherCard)
-            ShowWin(g.otherCard, false);
+        ShowWin(g.otherCard, false);
         PutCard(g.tableCard, g.tableEnd);
     }
     UpdateOther(g);
-    if (main)
-        UpdateWin(main);
+    UpdateWin(main);
 }
 
 void GlidePlayerCard(GlideDirection direction, int entry, int card, int factor)
 {
     Window* main = MainWindow();
-    if (!IsCard(card) || entry < 0 || entry >= CardListLimit || !main || !PlayerArea)
+    if (!IsCard(card) || entry < 0 || entry >= CardListLimit)
         return;
     const CardEntry& e = PlayerCardList.entry[entry];
     TwoWindowGlide g{PlayerArea, PlayerCardWindow[entry], TableCardWindow[card], nullptr,
@@ -149,8 +133,7 @@ void GlidePlayerCard(GlideDirection direction, int entry, int card, int factor)
 void GlideSeatCard(GlideDirection direction, int panel, int entry, int card, int factor)
 {
     Window* main = MainWindow();
-    if (!IsCard(card) || panel < 0 || panel >= ComputerCount || entry < 0 || entry >= CardListLimit ||
-        !main || !OpponentPanel[panel])
+    if (!IsCard(card) || panel < 0 || panel >= ComputerCount || entry < 0 || entry >= CardListLimit)
         return;
     const CardEntry& e = SeatCardList[panel].entry[entry];
     TwoWindowGlide g{OpponentPanel[panel], SeatCardWindow[panel][entry], TableCardWindow[card],

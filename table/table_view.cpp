@@ -115,11 +115,8 @@ void SetMenuForIdle()
     EnableMenuItem(main, CommandScoreTable, false);
 }
 
-// Without a table on the screen nobody answers: No.
 bool AskYesNo(const char* text, const char* caption)
 {
-    if (!MainWindow())
-        return false;
     return ShowMessageBox(MainWindow(), text, caption, BoxYesNo | BoxIconInformation) == AnswerYes;
 }
 
@@ -148,14 +145,8 @@ void RestoreWindowPositions()
     Restore(PlayerArea, WindowMemory[MemoryPlayerArea], false);
 }
 
-// Without a player area on the screen, the size the start of a match gives it.
 void PlayerAreaClientSize(int* width, int* height)
 {
-    if (!PlayerArea) {
-        *width = 8 * CardWidth;
-        *height = CardHeight + 2 * CaptionHeight;
-        return;
-    }
     Rect r = ClientRect(PlayerArea);
     *width = r.Width();
     *height = r.Height();

@@ -7,12 +7,12 @@
 #include "cards/table_state.h"
 #include "play/capture.h"
 #include "cards/month_state.h"
-#include "play_fixture.h"
+#include "tests/play/play_fixture.h"
 #include "rules/participation.h"
 
 namespace {
 
-struct Table : ::testing::Test {
+struct Table : PlayTable {
     void Lay(const std::vector<int>& hand, const std::vector<int>& seat, const std::vector<int>& field,
              const std::vector<int>& stock)
     {

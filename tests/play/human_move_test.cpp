@@ -8,16 +8,17 @@
 #include "cards/table_state.h"
 #include "cards/month_state.h"
 #include "play/turns.h"
-#include "play_fixture.h"
+#include "tests/play/play_fixture.h"
 #include "rules/made_combinations.h"
 #include "rules/participation.h"
 #include "table/message_dialog.h"
 
 namespace {
 
-struct Turn : ::testing::Test {
+struct Turn : PlayTable {
     void SetUp() override
     {
+        PlayTable::SetUp();
         std::memset(MadeComboCount, 0, sizeof MadeComboCount);
         MessageText[0] = MessageTitle[0] = '\0';
         ModalOpen = 0;

@@ -8,6 +8,7 @@
 #include "play/match.h"
 #include "cards/month_state.h"
 #include "rules/participation.h"
+#include "tests/play/play_fixture.h"
 
 namespace {
 
@@ -33,7 +34,9 @@ INSTANTIATE_TEST_SUITE_P(Totals, Winner,
                                            WinCase{4, {5, 0, 0, 0, 6}, false}, WinCase{4, {5, 0, 0, 0, 4}, true},
                                            WinCase{3, {-1, -2, -3, -4}, true}, WinCase{3, {0, 0, 0, 0}, false}));
 
-TEST(EndMatch, StoppingLeavesNoGameAndAnEmptyTable)
+using EndOfMatch = PlayTable;
+
+TEST_F(EndOfMatch, StoppingLeavesNoGameAndAnEmptyTable)
 {
     CurrentGame = GameBakappana;
     ChosenCount = 3;
@@ -57,7 +60,7 @@ TEST(EndMatch, StoppingLeavesNoGameAndAnEmptyTable)
 
 // The ceremony draws one number for the farewell line and two for each of the twelve cards
 // of the shower, nothing else, so a seeded game goes on the same after a match.
-TEST(EndMatch, DrawsTheFarewellThenTwoNumbersPerShowerCard)
+TEST_F(EndOfMatch, DrawsTheFarewellThenTwoNumbersPerShowerCard)
 {
     for (int game : {GameHachiHachi, GameBakappana}) {
         CurrentGame = game;

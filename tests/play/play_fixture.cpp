@@ -1,47 +1,47 @@
-// The fixture of the headless games: set-up and the consistency check of the card model.
-#include "play_fixture.h"
+// The fixture of the games at the table: set-up and the consistency check of the card model.
+#include "tests/play/play_fixture.h"
 
 #include <cstdio>
-#include <gtest/gtest.h>
 #include "app/app_state.h"
+#include "play/begin_match.h"
 #include "cards/random.h"
 #include "cards/table_state.h"
-#include "platform/clock.h"
-#include "platform/dialog.h"
-#include "platform/screen.h"
+#include "opponents/panels.h"
 #include "play/match.h"
 #include "cards/month_state.h"
 #include "rules/participation.h"
+#include "table/field_layout.h"
+#include "table/player_area_layout.h"
+#include "table/table_view.h"
 
-// Glides pause between their steps; on the virtual clock the pauses take no time. The player
-// confirms every message dialog as soon as it waits.
-namespace {
-bool ConfirmMessages()
+static bool IsSitOutClick(const Msg& m)
 {
-    Window* d = ActiveDialog();
-    if (!d) return false;
-    EndDialog(d, 1);
-    return true;
+    return m.window == PlayerCardWindow[0] && m.message == MsgLButtonDoubleClick;
 }
-struct VirtualTime : ::testing::Environment {
-    void SetUp() override
-    {
-        UseVirtualClock();
-        SetIdleHook(ConfirmMessages);
-    }
-};
-const ::testing::Environment* const virtualTime = ::testing::AddGlobalTestEnvironment(new VirtualTime);
-}  // namespace
 
 void BeginTestMatch(const MatchSetup& setup)
 {
+    // A sit-out click the last month left waiting is not for this match.
+    Msg m;
+    while (PeekMsg(&m, true))
+        if (!IsSitOutClick(m)) DispatchMsg(m);
     CurrentGame = setup.game;
     ChosenCount = int(setup.opponents.size());
     for (int k = 0; k < ChosenCount; k++) ChosenOpponent[k] = setup.opponents[k];
     SeedRandom(setup.seed);
-    ResetMatch();
     GameMode = ModeIdle;
     ModalOpen = 0;
+    BeginMatch();
+}
+
+bool RunSitOutClick()
+{
+    Msg m;
+    while (PeekMsg(&m, true)) {
+        DispatchMsg(m);
+        if (IsSitOutClick(m)) return true;
+    }
+    return false;
 }
 
 void LayTable(const std::vector<int>& hand, const std::vector<int>& seat, const std::vector<int>& field,
@@ -78,6 +78,8 @@ void LayTable(const std::vector<int>& hand, const std::vector<int>& seat, const 
     // Dealt round the three piles, the other cards complete no combination anywhere.
     for (int c = 0; c < CardCount; c++)
         if (!laid[c]) capture(c % 3, c);
+    ParkTableCards();
+    LayoutField();
     for (int c : field) {
         CardRecord[c].place = PlaceField;
         TakeFieldSlot(c);
@@ -87,6 +89,11 @@ void LayTable(const std::vector<int>& hand, const std::vector<int>& seat, const 
         Stock.card[++Stock.top] = c;
         CardRecord[c].place = PlaceStock;
     }
+    ReflowFieldCards();
+    MeasurePlayerArea();
+    LayoutPlayerArea();
+    LayOutPanelCards(1);
+    LayOutPanelCards(2);
 }
 
 int LowestHandEntry()

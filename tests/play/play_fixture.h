@@ -1,9 +1,27 @@
-// A table set up for whole months and matches played headless: a seeded generator, a game and
-// its opponents, and a human who always plays the lowest hand entry.
+// The game flows at the table's real windows on the headless screen, in virtual time, with a
+// player who answers every dialog they open (tests/play/dialog_answers.h): a seeded match of a
+// game and its opponents, or a month of 八八 laid out by hand.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "tests/play/dialog_answers.h"
+#include "tests/table/table_windows_fixture.h"
+
+class PlayTable : public TableWindows {
+protected:
+    void SetUp() override
+    {
+        TableWindows::SetUp();
+        StartAnsweringDialogs();
+    }
+    void TearDown() override
+    {
+        StopAnsweringDialogs();
+        TableWindows::TearDown();
+    }
+};
 
 struct MatchSetup {
     uint32_t seed;
@@ -11,11 +29,16 @@ struct MatchSetup {
     std::vector<int> opponents; // OpponentIds in the order chosen
 };
 
-// Chooses the game and the opponents, seeds the generator and clears the match.
+// Chooses the game and the opponents, seeds the generator and begins the match at the table,
+// with nothing left waiting from the last one.
 void BeginTestMatch(const MatchSetup& setup);
+// Takes what waits in the queue up to the double-click the set-up of a month the human sits
+// out posts to his first card, and hands that on to the card, which plays the month; false when
+// no such click waited. The messages before it are handled as the message loop would.
+bool RunSitOutClick();
 // A month of 八八 in play laid out by hand: the human's hand, computer 0's hand, the field, the
 // stock and what the human and computer 0 have captured; computer 1 has played out, and every
-// other card lies in the three piles in turn, out of the way.
+// other card lies in the three piles in turn, out of the way. The windows show it as laid.
 void LayTable(const std::vector<int>& hand, const std::vector<int>& seat, const std::vector<int>& field,
               const std::vector<int>& stock, const std::vector<int>& humanPile = {},
               const std::vector<int>& seatPile = {});

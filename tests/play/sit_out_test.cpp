@@ -13,12 +13,18 @@
 #include "rules/field_class.h"
 #include "rules/participation.h"
 #include "table/message_dialog.h"
+#include "tests/play/play_fixture.h"
 
 namespace {
 
 // Four opponents 緑, 松, 岩城, 西野; the human and 西野 sat out at 12.
-struct SatOut : ::testing::Test {
+struct SatOut : PlayTable {
     void SetUp() override
+    {
+        PlayTable::SetUp();
+        Reset();
+    }
+    void Reset()
     {
         ResetMatch();
         CurrentGame = GameHachiHachi;
@@ -81,7 +87,7 @@ TEST_F(SatOut, ASatOutMonthMovesOnWithResultsInRange)
 {
     for (int game : {GameHachiHachi, GameBakappana}) {
         for (int round = 0; round < 200; round++) {
-            SetUp();
+            Reset();
             CurrentGame = game;
             GameMode = ModeSeated;
             HumanPlays = 0;
@@ -106,7 +112,7 @@ TEST_F(SatOut, TheFirstTwoDrawsAreTheFirstTwoResults)
 {
     for (int game : {GameHachiHachi, GameBakappana}) {
         for (uint32_t seed : {1u, 77u, 4242u, 900001u}) {
-            SetUp();
+            Reset();
             CurrentGame = game;
             SeedRandom(seed);
             int r[3];

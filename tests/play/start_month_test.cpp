@@ -6,7 +6,7 @@
 #include "app/app_state.h"
 #include "cards/table_state.h"
 #include "cards/month_state.h"
-#include "play_fixture.h"
+#include "tests/play/play_fixture.h"
 #include "rules/hand_combinations.h"
 #include "rules/made_combinations.h"
 #include "rules/participation.h"
@@ -15,6 +15,8 @@
 
 namespace {
 
+using MonthStart = PlayTable;
+
 int CountPlace(int place)
 {
     int n = 0;
@@ -22,7 +24,7 @@ int CountPlace(int place)
     return n;
 }
 
-TEST(StartMonth, DealsSevenSixSevenSevenAndLeavesTwentyOne)
+TEST_F(MonthStart, DealsSevenSixSevenSevenAndLeavesTwentyOne)
 {
     for (uint32_t seed = 1; seed <= 30; seed++) {
         BeginTestMatch(MatchSetup{seed, seed % 2 ? GameHachiHachi : GameBakappana, {3, 4}});
@@ -46,7 +48,7 @@ TEST(StartMonth, DealsSevenSixSevenSevenAndLeavesTwentyOne)
 }
 
 // Higher points first, and between equal points the lower card number.
-TEST(StartMonth, SortsTheHumansHandByPointsThenCard)
+TEST_F(MonthStart, SortsTheHumansHandByPointsThenCard)
 {
     for (uint32_t seed = 1; seed <= 30; seed++) {
         BeginTestMatch(MatchSetup{seed, GameHachiHachi, {0, 1}});
@@ -59,7 +61,7 @@ TEST(StartMonth, SortsTheHumansHandByPointsThenCard)
     }
 }
 
-TEST(StartMonth, TheTitleNamesTheGameAndTheMonth)
+TEST_F(MonthStart, TheTitleNamesTheGameAndTheMonth)
 {
     BeginTestMatch(MatchSetup{5, GameBakappana, {0, 1}});
     MonthIndex = 2;
@@ -74,7 +76,7 @@ TEST(StartMonth, TheTitleNamesTheGameAndTheMonth)
 
 // The answering player goes on once and sits out when three opponents are still in: the
 // set-up stops before the computer players' hands are dealt.
-TEST(StartMonth, AMonthTheHumanSitsOutStopsSeated)
+TEST_F(MonthStart, AMonthTheHumanSitsOutStopsSeated)
 {
     int satOut = 0;
     for (uint32_t seed = 1; seed <= 40; seed++) {
@@ -91,7 +93,7 @@ TEST(StartMonth, AMonthTheHumanSitsOutStopsSeated)
     EXPECT_GT(satOut, 0);
 }
 
-TEST(StartMonth, OpenHandsShowTheComputerPlayersCards)
+TEST_F(MonthStart, OpenHandsShowTheComputerPlayersCards)
 {
     BeginTestMatch(MatchSetup{11, GameHachiHachi, {0, 1}});
     OpenHands = true;
@@ -104,13 +106,9 @@ TEST(StartMonth, OpenHandsShowTheComputerPlayersCards)
         }
 }
 
-}  // namespace
-
-namespace {
-
 // Over many deals: a 八八 hand combination of the human is told in a message; seven chaff
 // cards dealt in 馬鹿っ花 count 総カス for whoever holds them.
-TEST(StartMonth, AnnouncesWhatTheDealtHandsHold)
+TEST_F(MonthStart, AnnouncesWhatTheDealtHandsHold)
 {
     int humanCombos = 0, allChaff = 0;
     for (uint32_t seed = 1; seed <= 1500; seed++) {

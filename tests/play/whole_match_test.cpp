@@ -1,5 +1,5 @@
-// Whole matches of both games played headless with a human who always plays the lowest hand
-// entry: the card model stays consistent, every month draws exactly its 21 stock cards, each
+// Whole matches of both games played at the table with a human who always plays the lowest
+// hand entry: the card model stays consistent, every month draws exactly its 21 stock cards, each
 // month's scores sum to zero and the match ends after twelve months.
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "play/match.h"
 #include "cards/month_state.h"
 #include "play/turns.h"
-#include "play_fixture.h"
+#include "tests/play/play_fixture.h"
 #include "rules/dealer.h"
 #include "rules/made_combinations.h"
 #include "rules/participation.h"
@@ -39,7 +39,7 @@ bool AnyMadeCombination()
 }
 
 // Plays the match the way the message loop would: the human's double-clicks, and the click
-// that StartMonth posts for a month the human sits out.
+// that StartMonth posts for a month the human sits out, handed on to his card.
 MatchLog PlayMatch(const MatchSetup& setup)
 {
     MatchLog log;
@@ -50,8 +50,9 @@ MatchLog PlayMatch(const MatchSetup& setup)
             for (int s = 0; s <= ChosenCount; s++) log.anyFee[MonthIndex] |= FoldFee[s] != 0;
             log.satOut++;
             log.months++;
-            SitOutMonth();
-            continue;
+            if (RunSitOutClick()) continue;
+            ADD_FAILURE() << "month " << MonthIndex << " is sat out without the click that plays it";
+            break;
         }
         EXPECT_EQ(GameMode, ModePlaying);
         EXPECT_EQ(TableInconsistency(), "") << "month " << MonthIndex;
@@ -104,7 +105,7 @@ struct Lineup {
     std::vector<int> opponents;
 };
 
-class WholeMatch : public ::testing::TestWithParam<Lineup> {};
+class WholeMatch : public PlayTable, public ::testing::WithParamInterface<Lineup> {};
 
 TEST_P(WholeMatch, PlaysTwelveConsistentMonthsOverManySeeds)
 {

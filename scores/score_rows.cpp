@@ -125,7 +125,7 @@ void BuildMonthSection(MonthSection* s)
             ComboLines(s, c, r, HachiHachiMadeTable, MadeComboCount[c], multiplier, false);
     } else {
         s->label[r] = PointsLabel;
-        int base = bakappana ? 80 : 88;
+        int base = bakappana ? BakappanaAverage : HachiHachiAverage;
         for (int c = 0; c < ScoreColumns; ++c)
             std::snprintf(s->cell[c][r], ScoreCellSize, "%10d",
                           (PilePoints(c, CurrentGame) - base) * multiplier);

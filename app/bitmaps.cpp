@@ -9,7 +9,7 @@
 #include "platform/canvas.h"
 #include "resources/resource.h"
 
-Bitmap* CardFaces[48];
+Bitmap* CardFaces[CardCount];
 Bitmap* Faces[FaceCount];
 Bitmap* CardBacks[CardBackCount];
 Bitmap* DiceIcons[7];

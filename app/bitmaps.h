@@ -4,10 +4,11 @@
 struct Bitmap;
 struct Cursor;
 
+#include "cards/cards.h"
 #include "opponents/roster.h"
 
 inline constexpr int CardBackCount = 8;
-extern Bitmap* CardFaces[48];             // by CardId
+extern Bitmap* CardFaces[CardCount];      // by CardId
 extern Bitmap* Faces[FaceCount];          // by face index
 extern Bitmap* CardBacks[CardBackCount];  // by CardBack
 extern Bitmap* DiceIcons[7];              // by face value 1 … 6

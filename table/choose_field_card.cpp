@@ -14,15 +14,15 @@
 
 enum : int { IdLeft = 10, IdRight = 11 };
 
-static int choice[2];
-static int chosen;
+static int Offered[2];  // the left and the right card
+static int Chosen;
 
 static void PaintChoice(Window* dlg)
 {
     PaintInfo pi;
     Canvas* c = BeginPaint(dlg, &pi);
-    DrawCardPicture(c, CardFaces[choice[0]], CharWidth, 6 * BorderHeight);
-    DrawCardPicture(c, CardFaces[choice[1]], CardWidth + 2 * CharWidth, 6 * BorderHeight);
+    DrawCardPicture(c, CardFaces[Offered[0]], CharWidth, 6 * BorderHeight);
+    DrawCardPicture(c, CardFaces[Offered[1]], CardWidth + 2 * CharWidth, 6 * BorderHeight);
     EndPaint(dlg, &pi);
 }
 
@@ -46,7 +46,7 @@ static bool ChoiceProc(Window* dlg, unsigned msg, WParam wp, LParam)
         return true;
     case MsgCommand:
         if (CommandId(wp) == IdLeft || CommandId(wp) == IdRight) {
-            chosen = choice[CommandId(wp) == IdRight ? 1 : 0];
+            Chosen = Offered[CommandId(wp) == IdRight ? 1 : 0];
             EndDialog(dlg, 1);
             RestorePointer();
         }
@@ -61,9 +61,9 @@ int ChooseFieldCard(int first, int second)
 {
     if (!IsCard(first) || !IsCard(second))
         return IsCard(first) ? first : second;
-    choice[0] = first;
-    choice[1] = second;
-    chosen = first;
+    Offered[0] = first;
+    Offered[1] = second;
+    Chosen = first;
     const int bw = 3 * CharWidth + 2 * BorderWidth, bh = 6 * BorderHeight + LineHeight;
     const int by = CardHeight + 12 * BorderHeight;
     const DialogControl controls[] = {
@@ -80,5 +80,5 @@ int ChooseFieldCard(int first, int second)
     tpl.controlCount = 2;
     // A second double-click on a hand card must not start another play meanwhile.
     RunGameDialog(tpl, PlayerArea, ChoiceProc);
-    return chosen;
+    return Chosen;
 }

@@ -2,6 +2,7 @@
 // the play, and a computer player's play taking the lower of two field cards.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 #include "app/app_state.h"
 #include "cards/table_state.h"
@@ -42,6 +43,7 @@ TEST_F(Table, TwoFieldCardsOfEqualPointsGiveTheLowerOne)
     PlayHumanCard(0);
     EXPECT_EQ(CardRecord[2].place, PlacePile0);
     EXPECT_EQ(CardRecord[3].place, PlaceField);
+    EXPECT_TRUE(ShownDialogs.empty()) << "nothing to choose, yet the choice was offered";
     EXPECT_EQ(Entries(0), (E{{EntryWaiting, 0}, {EntryWaiting, 2}}));
 }
 
@@ -52,6 +54,7 @@ TEST_F(Table, TheHumanChoosesBetweenTwoOfUnequalPoints)
     PlayHumanCard(0);
     EXPECT_EQ(CardRecord[0].place, PlacePile0);
     EXPECT_EQ(CardRecord[2].place, PlaceField);
+    EXPECT_EQ(ShownDialogs, std::vector<std::string>{"RYOUTORI"});
 }
 
 TEST_F(Table, TheFourthCardOfAMonthTakesAllThree)

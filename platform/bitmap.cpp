@@ -1,5 +1,6 @@
 // Bitmaps in memory: creation and release.
 #include "platform/canvas.h"
+#include <algorithm>
 #include <new>
 
 namespace {
@@ -7,7 +8,7 @@ namespace {
 constexpr long long MaxBitmapPixels = 64LL * 1024 * 1024;
 }
 
-Bitmap* CreateBitmap(int width, int height) {
+Bitmap* CreateUnsetBitmap(int width, int height) {
     if (width < 0 || height < 0 || (long long)width * height > MaxBitmapPixels) return nullptr;
     Bitmap* b = new (std::nothrow) Bitmap;
     if (!b) return nullptr;
@@ -19,7 +20,12 @@ Bitmap* CreateBitmap(int width, int height) {
     }
     b->width = width;
     b->height = height;
-    for (size_t i = 0; i < count; i++) b->pixels[i] = 0xFF000000u;
+    return b;
+}
+
+Bitmap* CreateBitmap(int width, int height) {
+    Bitmap* b = CreateUnsetBitmap(width, height);
+    if (b) std::fill_n(b->pixels, size_t(width) * size_t(height), 0xFF000000u);
     return b;
 }
 

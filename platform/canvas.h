@@ -10,6 +10,9 @@ struct Bitmap {
     uint32_t* pixels = nullptr;  // width × height
 };
 Bitmap* CreateBitmap(int width, int height);  // opaque black
+// Pixels left unset, for a bitmap that is drawn whole before it is read: memory that nobody
+// draws on is then never touched.
+Bitmap* CreateUnsetBitmap(int width, int height);
 void DestroyBitmap(Bitmap* b);
 
 // A bitmap from the bytes of a BMP file (1, 4, 8 bits with palette, 16, 24 or 32 bits;

@@ -29,6 +29,8 @@ FT_Library Library = nullptr;
 FT_Face Faces[FaceCount] = {};
 // Compressed fonts are unpacked into memory: read through gzip, every glyph would be a seek.
 std::vector<unsigned char> FaceBytes[FaceCount];
+// A font file of more than this is not unpacked in one piece.
+constexpr size_t MaxUnpackedFont = 16u << 20;
 // A line is GlyphHeight rows of glyph with the leading below: CellHeight in all.
 int CellWidth = DefaultCharWidth, GlyphHeight = DefaultGlyphHeight, CellHeight = DefaultGlyphHeight + Leading;
 int Ascent = 14;
@@ -39,13 +41,29 @@ const char* Chosen = "none";
 Glyph SingleCache[256];
 std::unique_ptr<Glyph> DoubleCache[Cp932DoubleCount];
 
+// The unpacked size a gzip file gives in its last four bytes (modulo 4 GiB), or 0.
+size_t UnpackedSizeHint(const char* path) {
+    FILE* f = std::fopen(path, "rb");
+    if (!f) return 0;
+    unsigned char b[4];
+    bool ok = std::fseek(f, -4, SEEK_END) == 0 && std::fread(b, 1, 4, f) == 4;
+    std::fclose(f);
+    size_t size = ok ? size_t(b[0]) | size_t(b[1]) << 8 | size_t(b[2]) << 16 | size_t(b[3]) << 24 : 0;
+    return std::min(size, MaxUnpackedFont);
+}
+
+// Unpacked straight into a buffer of the size the file gives, then whatever follows that.
 bool Unpack(const char* path, std::vector<unsigned char>& out) {
+    size_t hint = UnpackedSizeHint(path);
     gzFile f = gzopen(path, "rb");
     if (!f) return false;
-    out.clear();
+    gzbuffer(f, 1 << 17);
+    out.assign(hint, 0);
+    int n = hint ? gzread(f, out.data(), unsigned(hint)) : 0;
+    out.resize(n > 0 ? size_t(n) : 0);
     unsigned char chunk[65536];
-    int n;
-    while ((n = gzread(f, chunk, sizeof chunk)) > 0) out.insert(out.end(), chunk, chunk + n);
+    if (n >= 0)
+        while ((n = gzread(f, chunk, sizeof chunk)) > 0) out.insert(out.end(), chunk, chunk + n);
     bool ok = n == 0 && !out.empty();
     gzclose(f);
     return ok;

@@ -36,7 +36,8 @@ bool OpenScreen(const ScreenOptions& options) {
     ScreenPixelsWide = width;
     ScreenPixelsHigh = height;
     DesktopColour = options.desktop;
-    ScreenSurface = CreateBitmap(width, height);
+    // Composing fills every dirty area from the desktop up, and the whole screen is dirty now.
+    ScreenSurface = CreateUnsetBitmap(width, height);
     if (!ScreenSurface) {
         fprintf(stderr, "hanafuda: no memory for a screen of %d x %d pixels\n", width, height);
         if (!Headless) SdlCloseScreen();

@@ -1,5 +1,6 @@
 // hanafuda-script SCRIPT [GAME-ARGS...]: plays the program on the headless screen from a script
 // of user actions and prints what the user would see.
+#include <malloc.h>
 #include <cstdio>
 #include <unistd.h>
 #include <cstdlib>
@@ -91,6 +92,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!LoadScript(argv[1], &script)) return 2;
+    // A match makes and drops window surfaces by the thousand; what is freed is kept for the
+    // next rather than given back to the system and asked for again, page by page.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
 
     ScreenOptions options;
     options.headless = true;

@@ -1,8 +1,10 @@
 // Text on a canvas: font metrics, glyph cells, colours, missing characters, clipping.
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <zlib.h>
 #include <cstdio>
 #include <string>
+#include <vector>
 #include "gfx_test_bitmaps.h"
 #include "platform/canvas_state.h"
 #include "platform/font_glyphs.h"
@@ -131,6 +133,51 @@ TEST_F(FontChoiceFixture, NoFontAtAllIsReportedAndDrawsBoxes) {
     SetTextColour(canvas.get(), Ink);
     DrawText(canvas.get(), 0, 0, "A");
     EXPECT_EQ(Picture(bitmap.get(), Rect{0, 2, 8, 3}, Argb(Ink)), ".######.\n");
+}
+
+// The unpacked size at the end of a gzip file is only the last part's: a font packed in two
+// parts still loads whole, and a cut file is no font.
+TEST_F(FontChoiceFixture, PackedFontLoadsWholeWhateverItsSizeFieldSays) {
+    const char* kanji = "/usr/share/fonts/X11/misc/shnmk16.pcf.gz";
+    const char* latin = "/usr/share/fonts/X11/misc/shnm8x16a.pcf.gz";
+    gzFile in = gzopen(kanji, "rb");
+    if (!in) GTEST_SKIP() << "xfonts-shinonome is not installed";
+    std::vector<unsigned char> font(1 << 21);
+    int size = gzread(in, font.data(), unsigned(font.size()));
+    gzclose(in);
+    ASSERT_GT(size, 1000);
+    SetTextColour(canvas.get(), Ink);
+    DrawText(canvas.get(), 0, 0, "花札");
+    std::string usual = Picture(bitmap.get(), Rect{0, 0, 32, 16}, Argb(Ink));
+
+    std::string base = testing::TempDir() + "gfx_packed_font_" + std::to_string(getpid());
+    std::string twoParts = base + "_two.pcf.gz", cut = base + "_cut.pcf.gz";
+    for (int part = 0; part < 2; part++) {
+        gzFile out = gzopen(twoParts.c_str(), part == 0 ? "wb" : "ab");
+        ASSERT_TRUE(out);
+        int half = size / 2;
+        ASSERT_GT(gzwrite(out, font.data() + part * half, unsigned(part == 0 ? half : size - half)), 0);
+        gzclose(out);
+    }
+    FILE* whole = std::fopen(twoParts.c_str(), "rb");
+    ASSERT_TRUE(whole);
+    std::vector<char> packed(1 << 21);
+    size_t packedSize = std::fread(packed.data(), 1, packed.size(), whole);
+    std::fclose(whole);
+    FILE* part = std::fopen(cut.c_str(), "wb");
+    ASSERT_TRUE(part);
+    std::fwrite(packed.data(), 1, packedSize / 3, part);
+    std::fclose(part);
+
+    FontFiles cutFiles = {cut.c_str(), latin, nullptr, nullptr};
+    EXPECT_FALSE(LoadFontFiles(cutFiles));
+    FontFiles twoPartFiles = {twoParts.c_str(), latin, nullptr, nullptr};
+    ASSERT_TRUE(LoadFontFiles(twoPartFiles));
+    FillRect(canvas.get(), Rect{0, 0, 64, 20}, Paper);
+    DrawText(canvas.get(), 0, 0, "花札");
+    EXPECT_EQ(Picture(bitmap.get(), Rect{0, 0, 32, 16}, Argb(Ink)), usual);
+    std::remove(twoParts.c_str());
+    std::remove(cut.c_str());
 }
 
 TEST_F(FontChoiceFixture, BrokenFontFileIsNoFont) {

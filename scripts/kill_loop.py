@@ -4,6 +4,7 @@ what it leaves to the safe-write promise.
 
   scripts/kill_loop.py RUNNER [--kills N] [--mode writable|readonly|both] [--megabytes M]
                                [--jobs J] [--seed S] [--keep DIR]
+  DISPLAY=:9 scripts/kill_loop.py --real GAME [--kills N] [--mode ...] [--megabytes M]
 
 Each round plays a 八八 match through the script runner (the real program on the headless
 screen) with WAV,MIDI chosen, so that the exit has settings to write, up to a random point of
@@ -21,6 +22,12 @@ begun the runner is killed after a random delay within the exit's measured lengt
 root and the runner runs as the user nobody (setpriv), with the settings file itself writable
 by everyone: the game can create no temporary file there, so it must leave the file as it was
 and say so. Running as root is needed for that mode.
+
+`--real` kills the game itself (build/hanafuda) on an X display (e.g. Xvfb), one copy at a
+time: it starts beside a match left unfinished (made by the runner beside it), xdotool answers
+はい to playing it on, and after a random moment of the month's set-up the game gets SIGTERM;
+its exit writes the save and the settings (the file's "SOUND = 0" becomes "SOUND=0"). In the
+read-only folder the exit then waits with its warning until the kill.
 """
 import argparse
 import glob
@@ -36,16 +43,19 @@ import time
 from concurrent.futures import ThreadPoolExecutor
 
 SECTION = b"[HANAFUDA_8B]\r\nNAME=\x82\xa0\x82\xa2\r\nSPEED=5\r\nSOUND=0\r\nWAV=0\r\n"
+# A hand-edited section whose sound keys the game writes back in its own form.
+REAL_SECTION = b"[HANAFUDA_8B]\r\nNAME=\x82\xa0\x82\xa2\r\nSPEED=5\r\nSOUND = 0\r\nWAV = 0\r\n"
 NOBODY = 65534
 
 # Where the match is when the session ends: the `auto` line's stop.
-POINTS = ["1 SANNKA", "1 OYAGIME", "1 TOKUTEN", "2", "2 SANNKA", "2 OYAGIME", "3", "3 TOKUTEN"]
+POINTS = ["1 SANNKA", "1 OYAGIME", "1 TOKUTEN", "2", "2 SANNKA", "2 OYAGIME", "3", "3 SANNKA", "3 OYAGIME",
+          "3 TOKUTEN"]
 
 
-def settings_text(megabytes):
+def settings_text(megabytes, section=SECTION):
     """Our section, then other programs' sections of both line ends, up to the size."""
-    parts = [SECTION]
-    size = len(SECTION)
+    parts = [section]
+    size = len(section)
     n = 0
     while size < megabytes * 1024 * 1024:
         end = b"\r\n" if n % 2 else b"\n"
@@ -60,7 +70,7 @@ def settings_text(megabytes):
 
 def script_text(seed, point, readonly):
     lines = ["seed %d" % seed, "menu 182", "menu 110", "click 101", "click 10", "click 601", "click 603",
-             "click 10", "auto go until %s" % point, "signal"]
+             "click 606", "click 10", "auto go until %s" % point, "signal"]
     if readonly:
         lines.append("answer ok")  # the settings that cannot be saved are told once
     return "\n".join(lines) + "\n"
@@ -216,12 +226,193 @@ def calibrate(runner, work, old, readonly, points):
             raise RuntimeError("two exits wrote different settings")
         new = text
         saves[point] = read(r.save)
+        if not readonly and saves[point] is None:
+            raise RuntimeError("the match of %s was over before the exit" % r.script)
         if temporaries(r.folder):
             raise RuntimeError("an exit that was not killed left %s" % temporaries(r.folder))
         r.cleanup()
     middle = lambda values: sorted(values)[len(values) // 2]
     write = middle([w[1] - w[0] for w in windows]) if windows else None
     return middle(lengths), write, new, saves
+
+
+class RealGame:
+    """The game in a folder of its own (settings, save and records beside it), one copy at a time."""
+
+    def __init__(self, game, work, old, save, readonly):
+        self.folder = os.path.dirname(program_copy(game, work))
+        self.game = os.path.join(self.folder, os.path.basename(game))
+        shutil.copy2(os.path.join(os.path.dirname(game), "hanafuda.hlp"), self.folder)
+        self.old, self.save_text, self.readonly = old, save, readonly
+        self.settings = os.path.join(self.folder, os.path.basename(game) + ".ini")
+        self.save = os.path.join(self.folder, os.path.basename(game) + ".sav")
+        if readonly:
+            os.chown(self.folder, 0, 0)
+        os.chmod(self.folder, 0o755 if readonly else 0o777)
+
+    def prepare(self, with_save=True):
+        for path, text in ((self.settings, self.old), (self.save, self.save_text)):
+            if path == self.save and not with_save:
+                if os.path.exists(path):
+                    os.remove(path)
+                continue
+            with open(path, "wb") as f:
+                f.write(text)
+            os.chmod(path, 0o666)
+
+    def launch(self):
+        env = ["env", "SDL_AUDIODRIVER=dummy", "HOME=" + ("/nonexistent" if self.readonly else self.folder)]
+        command = env + [self.game]
+        if self.readonly:
+            command = ["setpriv", "--reuid", str(NOBODY), "--regid", str(NOBODY), "--clear-groups"] + command
+        errors = open(os.path.join(os.path.dirname(self.folder), "game-errors.txt"), "wb")
+        p = subprocess.Popen(command, cwd=self.folder, stdout=subprocess.DEVNULL, stderr=errors)
+        errors.close()
+        deadline = time.monotonic() + 60
+        while time.monotonic() < deadline and p.poll() is None:
+            found = subprocess.run(["xdotool", "search", "--pid", str(p.pid)], stdout=subprocess.PIPE,
+                                   stderr=subprocess.DEVNULL).stdout.split()
+            if found:
+                return p
+            time.sleep(0.05)
+        p.kill()
+        p.wait()
+        with open(os.path.join(os.path.dirname(self.folder), "game-errors.txt"), "rb") as f:
+            said = f.read().decode("utf-8", "replace").strip()
+        raise RuntimeError("the game showed no window (it ended with %s: %s)" % (p.returncode, said))
+
+    def round(self, rng, delay, from_write, watch=None):
+        """Plays on the match left, ends the session at a random moment of the month's set-up
+        and kills the game `delay` seconds later (None: lets it end). Returns killed."""
+        self.prepare()
+        p = self.launch()
+        time.sleep(0.3)
+        subprocess.run(["xdotool", "key", "Return"])  # はい: play the match on
+        time.sleep(rng.uniform(0.3, 3.0))
+        temporary = "%s.new%d" % (self.settings, p.pid)
+        p.send_signal(signal.SIGTERM)
+        began = time.monotonic()
+        seen = []
+        if watch is not None or from_write:
+            while p.poll() is None and not os.path.exists(temporary):
+                pass
+            if watch is not None:
+                while p.poll() is None:
+                    if os.path.exists(temporary):
+                        seen.append(time.monotonic() - began)
+        killed = False
+        if delay is not None:
+            time.sleep(delay)
+            if p.poll() is None:
+                p.kill()
+                killed = True
+        p.wait()
+        if watch is not None:
+            watch.append((time.monotonic() - began, (seen[0], seen[-1]) if seen else None))
+        return killed
+
+    def next_start(self):
+        """The next start, without the save (it would ask to be played on): it ends at once."""
+        if os.path.exists(self.save):
+            os.remove(self.save)
+        p = self.launch()
+        time.sleep(0.3)
+        p.send_signal(signal.SIGTERM)
+        try:
+            p.wait(timeout=3)
+        except subprocess.TimeoutExpired:  # the read-only folder's warning waits for its answer
+            p.kill()
+            p.wait()
+
+
+def real_loop(args, mode):
+    """The kill loop on the game itself; returns the number of failures."""
+    readonly = mode == "readonly"
+    game = os.path.abspath(args.runner)
+    work = tempfile.mkdtemp(prefix="hanafuda-kill-", dir="/var/tmp")
+    os.chmod(work, 0o755)
+    # The match left unfinished that each round plays on: 八八, month 3's dice.
+    made = os.path.join(work, "made")
+    os.makedirs(made)
+    leave = os.path.join(made, "leave.script")
+    with open(leave, "w") as f:
+        f.write(script_text(7, "3 OYAGIME", False).replace("menu 182\n", ""))
+    subprocess.run(["env", "HANAFUDA_SCRIPT_SAVE=" + os.path.join(made, "s.sav"),
+                    "HANAFUDA_SCRIPT_RECORDS=" + os.path.join(made, "s.rec"),
+                    os.path.join(os.path.dirname(game), "hanafuda-script"), leave],
+                   stdout=subprocess.DEVNULL, check=True)
+    save = read(os.path.join(made, "s.sav"))
+    old = settings_text(args.megabytes, REAL_SECTION)
+    g = RealGame(game, work, old, save, readonly)
+    rng = random.Random(args.seed)
+    # Trial exits: their length, their settings write, what they leave.
+    trials = []
+    new = old
+    for _ in range(1 if readonly else 3):
+        if readonly:
+            break
+        g.round(rng, None, False, trials)
+        new = read(g.settings)
+        if new == old or read(g.save) != save or temporaries(g.folder):
+            raise RuntimeError("a trial exit left other files than expected: settings %s, save %s, %s" %
+                               ("unchanged" if new == old else "written", describe(read(g.save), b"", save),
+                                temporaries(g.folder)))
+    length = sorted(t[0] for t in trials)[len(trials) // 2] if trials else 0.3
+    writes = [t[1][1] - t[1][0] for t in trials if t[1]]
+    write = sorted(writes)[len(writes) // 2] if writes else None
+    counts = {"old": 0, "new": 0, "kills": 0, "ended before the kill": 0, "temporary file present": 0}
+    problems = []
+    started = time.monotonic()
+    rounds = 0
+    while counts["kills"] < args.kills and rounds < 3 * args.kills:
+        from_write = bool(write) and rounds % 2 == 1
+        delay = rng.uniform(0, (write if from_write else length) * 1.2)
+        rounds += 1
+        try:
+            killed = g.round(rng, delay, from_write)
+        except RuntimeError as e:  # counted, not fatal: the files are still held to the promise
+            counts["did not start"] = counts.get("did not start", 0) + 1
+            print("  round %d: %s" % (rounds, e), flush=True)
+            killed = False
+        text = read(g.settings)
+        state = describe(text, old, new)
+        left = temporaries(g.folder)
+        bad = []
+        if state not in ("old", "new"):
+            bad.append("settings " + state)
+        saved = read(g.save)
+        if saved != save:
+            bad.append("save %s" % describe(saved, b"", save))
+        for attempt in range(3):
+            try:
+                g.next_start()
+                break
+            except RuntimeError as e:
+                if attempt == 2:
+                    bad.append("no next start: %s" % e)
+        after = temporaries(g.folder)
+        if after:
+            bad.append("temporary files after the next start: %s" % after)
+        if describe(read(g.settings), old, new) not in ("old", "new"):
+            bad.append("the next start left the settings %s" % describe(read(g.settings), old, new))
+        counts[state] = counts.get(state, 0) + 1
+        counts["kills" if killed else "ended before the kill"] += 1
+        if left:
+            counts["temporary file present"] += 1
+        if bad:
+            problems.append("round %d (kill %.0f ms after the %s began): %s" %
+                            (rounds, delay * 1000, "write" if from_write else "exit", "; ".join(bad)))
+    shutil.rmtree(work, ignore_errors=True)
+    print("the game itself, %s folder: %d kills in %d rounds, %.0f s; settings %.1f MB, exit about %.0f ms, %s" %
+          (mode, counts["kills"], rounds, time.monotonic() - started, len(old) / 1e6, length * 1000,
+           "its settings write %.0f ms" % (write * 1000) if write else "no settings written"))
+    print("  settings left old %d, new %d; killed with the temporary file beside it %d; ended before the kill %d%s" %
+          (counts["old"], counts["new"], counts["temporary file present"], counts["ended before the kill"],
+           "; showed no window %d" % counts["did not start"] if "did not start" in counts else ""))
+    print("  failures %d" % len(problems))
+    for p in problems:
+        print("    " + p)
+    return len(problems)
 
 
 def main():
@@ -233,6 +424,7 @@ def main():
     ap.add_argument("--jobs", type=int, default=3)
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--keep", help="keep the folder of each failed round here")
+    ap.add_argument("--real", action="store_true", help="RUNNER is the game itself, run on $DISPLAY")
     args = ap.parse_args()
     modes = ["writable", "readonly"] if args.mode == "both" else [args.mode]
     if "readonly" in modes and os.geteuid() != 0:
@@ -240,6 +432,10 @@ def main():
             sys.exit("kill_loop: the read-only mode runs the game as nobody and needs root")
         print("read-only folder: left out, it runs the game as nobody and needs root")
         modes.remove("readonly")
+    if args.real:
+        if not os.environ.get("DISPLAY") or not shutil.which("xdotool"):
+            sys.exit("kill_loop: --real needs an X display in DISPLAY and xdotool")
+        sys.exit(1 if sum(real_loop(args, mode) for mode in modes) else 0)
     old = settings_text(args.megabytes)
     rng = random.Random(args.seed)
     failures = 0

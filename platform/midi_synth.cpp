@@ -110,8 +110,8 @@ static bool RenderMidi(int16_t* out, int frames) {
 
 static void Quiet(int, const char*, void*) {}
 
-// The synthesiser takes a channel message's values as they come; a key of 255 in a note-off
-// crashes it. Values beyond MIDI's seven bits (fourteen for a pitch bend) are never sent.
+// The synthesiser takes a channel message's values as they come, so values beyond MIDI's
+// seven bits (fourteen for a pitch bend), which no well-made piece holds, are never sent.
 static bool ValuesInRange(fluid_midi_event_t* event) {
     switch (Fluid.fluid_midi_event_get_type(event)) {
     case 0x80: case 0x90: case 0xA0:
@@ -124,13 +124,19 @@ static bool ValuesInRange(fluid_midi_event_t* event) {
 }
 
 // A note on a channel that the piece has given no instrument gets the General MIDI default,
-// the piano (the drum kit on channel 10), loaded only then.
+// the piano (the drum kit on channel 10), loaded only then. A channel still without one
+// neither strikes nor releases a note: in mono mode, which a piece may leave behind for the
+// next, the synthesiser answers a release by striking the note held before, and with no
+// instrument it crashes.
 static int PlayEvent(void* synth, fluid_midi_event_t* event) {
     if (!ValuesInRange(event)) return FLUID_OK;
     fluid_synth_t* s = static_cast<fluid_synth_t*>(synth);
     int channel = Fluid.fluid_midi_event_get_channel(event);
-    if (Fluid.fluid_midi_event_get_type(event) == 0x90 && !Fluid.fluid_synth_get_channel_preset(s, channel))
-        Fluid.fluid_synth_program_change(s, channel, 0);
+    int type = Fluid.fluid_midi_event_get_type(event);
+    if (type == 0x80 || type == 0x90) {
+        if (type == 0x90 && !Fluid.fluid_synth_get_channel_preset(s, channel)) Fluid.fluid_synth_program_change(s, channel, 0);
+        if (!Fluid.fluid_synth_get_channel_preset(s, channel)) return FLUID_OK;
+    }
     return Fluid.fluid_synth_handle_midi_event(s, event);
 }
 

@@ -35,22 +35,89 @@ static void PaintBackgroundTiles(Canvas* c, const Rect& client) {
 
 static void PaintStockPile(Canvas* c) { DrawCardPicture(c, CurrentCardBack(), DeckPosition.x, DeckPosition.y); }
 
+// What the table's own pixels are drawn from: the stage, the colours, the picture and the stock
+// pile, on this surface at this size. After a reflow the cards have moved in their own windows
+// and the table beneath them is as it was, so a repaint that would draw the same look on a
+// surface that shows it everywhere draws nothing; LayoutField still runs as at every paint.
+struct TableLook {
+    int stage = 0;
+    bool humanWon = false;
+    Rgb colour;
+    int plain = 0;
+    const Bitmap* picture = nullptr;
+    unsigned pictureSerial = 0;
+    int tileWidth = 0, tileHeight = 0;
+    const Bitmap* title = nullptr;
+    const Bitmap* back = nullptr;
+    bool scaled = false;
+    int deckX = 0, deckY = 0, cardWidth = 0, cardHeight = 0;
+    Rect window, client;
+    Point clientAt;
+    unsigned surface = 0;
+    bool operator==(const TableLook&) const = default;
+};
+enum TableStage { StageTitle, StageMatchOver, StageTable, StageTableWithStock, StageOther };
+
+static TableLook CurrentLook(Window* w) {
+    TableLook look;
+    if (GameMode == ModeTitle) look.stage = StageTitle;
+    else if (GameMode == ModeMatchOver) look.stage = StageMatchOver;
+    else if (GameMode >= ModeIdle && GameMode <= ModeStockEmpty)
+        look.stage = GameMode == ModeStockEmpty ? StageTable : StageTableWithStock;
+    else look.stage = StageOther;
+    look.humanWon = HumanWonMatch;
+    look.colour = TableColour();
+    look.plain = PlainBackground;
+    look.picture = BackgroundBitmap;
+    look.pictureSerial = BackgroundSerial;
+    look.tileWidth = BackgroundWidth;
+    look.tileHeight = BackgroundHeight;
+    look.title = TitleBitmap;
+    look.back = CardBacks[CardBack];
+    look.scaled = ScaledCards;
+    look.deckX = DeckPosition.x;
+    look.deckY = DeckPosition.y;
+    look.cardWidth = CardWidth;
+    look.cardHeight = CardHeight;
+    look.window = WinRect(w);
+    look.client = ClientRect(w);
+    look.clientAt = ClientToScreen(w, Point{0, 0});
+    look.surface = WinSurfaceSerial(w);
+    return look;
+}
+
+static TableLook Shown;            // what every pixel of the client area shows, when ShownWhole
+static bool ShownWhole = false;
+static bool DrawingLeftOut = false;  // the paint under way draws what is shown already
+static bool ErasedWhole = false;     // the paint under way has erased the whole client area
+
 void PaintMainWindow(Window* w) {
+    bool table = GameMode >= ModeIdle && GameMode <= ModeStockEmpty;
+    if (table) LayoutField();
+    TableLook look = CurrentLook(w);
+    DrawingLeftOut = ShownWhole && look == Shown;
+    ErasedWhole = false;
     PaintInfo info;
     Canvas* c = BeginPaint(w, &info);
     Rect client = ClientRect(w);
-    if (GameMode == ModeTitle) {
-        PaintTitle(c, client);
-    } else if (GameMode >= ModeIdle && GameMode <= ModeStockEmpty) {
-        LayoutField();
-        PaintBackgroundTiles(c, client);
-        if (GameMode != ModeStockEmpty) PaintStockPile(c);
+    if (!DrawingLeftOut) {
+        if (GameMode == ModeTitle) {
+            PaintTitle(c, client);
+        } else if (table) {
+            PaintBackgroundTiles(c, client);
+            if (GameMode != ModeStockEmpty) PaintStockPile(c);
+        }
+        Shown = look;
+        ShownWhole = ErasedWhole;
     }
     EndPaint(w, &info);
+    DrawingLeftOut = false;
 }
 
 void EraseMainWindow(Window* w, Canvas* c) {
+    if (DrawingLeftOut) return;
     Rect client = ClientRect(w);
+    ErasedWhole = CanvasClip(c) == client;
     if (GameMode == ModeTitle) {
         FillRect(c, client, Red);
     } else if (GameMode == ModeMatchOver) {

@@ -9,6 +9,7 @@
 Bitmap* BackgroundBitmap = nullptr;
 BmpPalette BackgroundPalette;
 int BackgroundWidth = 0, BackgroundHeight = 0;
+unsigned BackgroundSerial = 0;
 
 // One byte more than the reader holds, so that a larger file is known as such.
 static bool ReadPictureFile(const char* path, std::vector<unsigned char>* bytes) {
@@ -24,6 +25,7 @@ int LoadBackgroundBitmap(const char* fileName, Bitmap** bitmap) {
     if (step == BackgroundNoBitmap) {
         DestroyBitmap(*bitmap);
         *bitmap = nullptr;
+        BackgroundSerial++;
     }
     if (step != BackgroundRead) {
         ShowNotice(BackgroundStepText(step));
@@ -31,6 +33,7 @@ int LoadBackgroundBitmap(const char* fileName, Bitmap** bitmap) {
     }
     DestroyBitmap(*bitmap);
     *bitmap = picture.bitmap;
+    BackgroundSerial++;
     BackgroundPalette = std::move(picture.palette);
     BackgroundWidth = picture.width;
     BackgroundHeight = picture.height;

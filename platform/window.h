@@ -182,6 +182,9 @@ struct PaintInfo {
 // Erases the invalid area (MsgEraseBackground) when asked, clips the canvas to it and validates it.
 Canvas* BeginPaint(Window* w, PaintInfo* info);
 void EndPaint(Window* w, PaintInfo* info);
+// A number that changes whenever the window's pixels are made anew (as at a resize), so that
+// a painter can tell a fresh surface from one that still holds what it painted.
+unsigned WinSurfaceSerial(Window* w);
 // A canvas on the client area outside of MsgPaint; drawing on it shows at the next update.
 Canvas* WinCanvas(Window* w);
 void ReleaseWinCanvas(Window* w, Canvas* c);

@@ -168,13 +168,18 @@ void MarkFrameDirty(Window* w) {
     if (f.top > 0 || f.border > 0) w->frameDirty = true;
 }
 
-Bitmap* CreateSurface(int width, int height) {
+static unsigned SurfacesMade = 0;
+
+Bitmap* CreateSurface(Window* w, int width, int height) {
+    w->surfaceSerial = ++SurfacesMade;
     return CreateBitmap(std::clamp(width, 1, MaxSurfaceSize), std::clamp(height, 1, MaxSurfaceSize));
 }
 
+unsigned WinSurfaceSerial(Window* w) { return IsWin(w) ? w->surfaceSerial : 0; }
+
 void ResizeSurface(Window* w, int width, int height, bool keepContent) {
     Bitmap* old = w->surface;
-    Bitmap* b = CreateSurface(width, height);
+    Bitmap* b = CreateSurface(w, width, height);
     if (b && ClassOf(w)->hollowBackground) std::fill_n(b->pixels, size_t(b->width) * b->height, 0u);
     if (b && old && keepContent) {
         int cw = std::min(b->width, old->width), ch = std::min(b->height, old->height);

@@ -27,6 +27,7 @@ struct Window {
     unsigned minimiseOrder = 0;     // orders the task bar buttons
     std::vector<Window*> children;  // bottom of the z-order first
     Bitmap* surface = nullptr;      // outer size: frame, caption, menu bar and client area
+    unsigned surfaceSerial = 0;     // a new number whenever the surface is made anew
     Rect invalid;                   // client coordinates; empty when valid
     bool eraseNeeded = false;
     bool frameDirty = false;        // the frame needs painting into the surface
@@ -89,7 +90,7 @@ bool OsScreenShown();                     // the OS window is open and shown
 void ShowOsScreen();                      // shows the OS window with its first screen (once)
 // Surfaces are at most this many pixels each way; a larger window shows only that much.
 constexpr int MaxSurfaceSize = 4096;
-Bitmap* CreateSurface(int width, int height);
+Bitmap* CreateSurface(Window* w, int width, int height);  // numbers w's new surface
 void ResizeSurface(Window* w, int width, int height, bool keepContent);
 void ValidateWin(Window* w);
 

@@ -1,6 +1,7 @@
 // What the main window shows at each stage: the table colour, the match-end colours, the stock
 // pile, and the background picture tiled from the middle of the table.
 #include <gtest/gtest.h>
+#include <vector>
 #include "app/app_state.h"
 #include "app/bitmaps.h"
 #include "app/main_window.h"
@@ -73,6 +74,86 @@ TEST_F(TablePaint, StockPileGoesWhenTheStockIsEmpty) {
         RepaintWindow(main);
         EXPECT_EQ(ClientPixel(main, middle.x, middle.y), TableColour());
         GameMode = ModeIdle;
+    });
+    Run();
+}
+
+// A repaint that would draw the table as it stands draws nothing; every change of what the
+// table is drawn from, or a surface made anew, shows at the next repaint all the same.
+struct LookChange {
+    const char* name;
+    void (*change)(Window* main);
+    void (*undo)(Window* main);
+    bool showsOtherwise;  // the changed table looks other than before
+};
+void PrintTo(const LookChange& c, std::ostream* os) { *os << c.name; }
+class TableLookChanges : public HeadlessGame, public testing::WithParamInterface<LookChange> {};
+
+// Every client pixel of the main window as the screen shows it.
+static std::vector<Rgb> ClientPixels(Window* main) {
+    std::vector<Rgb> pixels;
+    Rect client = ClientRect(main);
+    for (int y = 0; y < client.Height(); y++)
+        for (int x = 0; x < client.Width(); x++) pixels.push_back(ClientPixel(main, x, y));
+    return pixels;
+}
+
+// The surfaces made at the resizes come black; the table is as before, so only the new
+// surface says that it must be drawn again.
+static void ResizeAwayAndBack(Window* main) {
+    Rect r = WinRect(main);
+    MoveWin(main, r.left, r.top, r.Width() - 10, r.Height() - 10);
+    MoveWin(main, r.left, r.top, r.Width(), r.Height());
+}
+
+TEST_P(TableLookChanges, ShowAtTheNextRepaint) {
+    static LookChange c;
+    c = GetParam();
+    Then([] {
+        Window* main = MainWindow();
+        GameMode = ModeIdle;
+        RepaintWindow(main);
+        std::vector<Rgb> before = ClientPixels(main);
+        RepaintWindow(main);
+        EXPECT_EQ(ClientPixels(main), before) << "a repaint of the same table";
+        c.change(main);
+        RepaintWindow(main);
+        if (c.showsOtherwise) EXPECT_NE(ClientPixels(main), before) << "changed";
+        else EXPECT_EQ(ClientPixels(main), before) << "changed";
+        c.undo(main);
+        RepaintWindow(main);
+        EXPECT_EQ(ClientPixels(main), before) << "back as it was";
+        GameMode = ModeIdle;
+    });
+    Run();
+}
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Changes, TableLookChanges, testing::Values(
+    LookChange{"colour", [](Window*) { AreaColours[1] ^= 0x40; }, [](Window*) { AreaColours[1] ^= 0x40; }, true},
+    LookChange{"stock", [](Window*) { GameMode = ModeStockEmpty; }, [](Window*) { GameMode = ModeIdle; }, true},
+    LookChange{"back", [](Window*) { CardBack = (CardBack + 1) % CardBackCount; },
+               [](Window*) { CardBack = (CardBack + CardBackCount - 1) % CardBackCount; }, true},
+    LookChange{"stage", [](Window*) { GameMode = ModeMatchOver; }, [](Window*) { GameMode = ModeIdle; }, true},
+    LookChange{"surface", ResizeAwayAndBack, [](Window*) {}, false}));
+// clang-format on
+
+// A repaint of part of the table in another look leaves the rest as it was, so the next
+// whole repaint in that look draws it all.
+TEST_F(TablePaint, PartRepaintedInAnotherLookIsDrawnWholeAfterwards) {
+    Then([] {
+        Window* main = MainWindow();
+        GameMode = ModeIdle;
+        RepaintWindow(main);
+        AreaColours[1] ^= 0x40;
+        Rect corner = MakeRect(0, 0, 8, 8);
+        InvalidateWin(main, &corner, true);
+        UpdateWin(main);
+        RepaintWindow(main);
+        std::vector<Rgb> whole = ClientPixels(main);
+        ResizeAwayAndBack(main);
+        RepaintWindow(main);
+        EXPECT_EQ(whole, ClientPixels(main));
+        AreaColours[1] ^= 0x40;
     });
     Run();
 }

@@ -1,6 +1,8 @@
 // Reading a script: one command a line, '#' starts a comment.
 #include "runner/script.h"
 
+#include "platform/audio.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -73,6 +75,7 @@ std::vector<std::string> RunFiles;
 
 void EndRun(int code) {
     std::fflush(stdout);
+    StopAudioRecording();  // a run that ends on a mistake keeps what it played, the file whole
     for (const std::string& file : RunFiles) std::remove(file.c_str());
     std::_Exit(code);
 }

@@ -180,8 +180,7 @@ TEST_F(BackgroundDialog, PictureModeKeepsThePicture) {
         Rect preview = WinRect(Item(659));
         EXPECT_EQ(ColourAt(Item(659)), (Rgb{255, 255, 255}));  // the picture is smaller than the box
         Point inside{preview.left + 2, preview.top + 2};
-        uint32_t v = ScreenBitmap()->pixels[size_t(inside.y) * ScreenBitmap()->width + inside.x];
-        EXPECT_EQ(v & 0xFFFFFF, 0xFF0000u);
+        EXPECT_EQ(PixelAt(ScreenBitmap(), inside.x, inside.y) & 0xFFFFFF, 0xFF0000u);
         Keys({KeyTab, KeyTab, KeyEnter});  // Enter on 了解, whatever has the focus
     });
     Run();

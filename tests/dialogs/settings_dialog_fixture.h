@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 #include "../app/headless_game.h"
+#include "../platform/gfx_test_bitmaps.h"
 #include "app/app_state.h"
 #include "app/hanamenu.h"
 #include "platform/canvas.h"
@@ -29,8 +30,7 @@ protected:
     // The colour of the screen at the centre of a control.
     static Rgb ColourAt(Window* w) {
         Point p = Centre(w);
-        const Bitmap* screen = ScreenBitmap();
-        uint32_t v = screen->pixels[size_t(p.y) * screen->width + p.x];
+        uint32_t v = PixelAt(ScreenBitmap(), p.x, p.y);
         return Rgb{uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)};
     }
     // The value of a key as the settings file holds it; "-" when it is not there.

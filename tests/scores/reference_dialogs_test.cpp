@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../app/headless_game.h"
+#include "../platform/gfx_test_bitmaps.h"
 #include "app/app_state.h"
 #include "app/bitmaps.h"
 #include "app/hanamenu.h"
@@ -75,8 +76,7 @@ protected:
         Point at = ClientToScreen(Dialog(), Point{x, y});
         for (int py = 0; py < 62; py++)
             for (int px = 0; px < 40; px++)
-                if ((screen->pixels[(at.y + py) * screen->width + at.x + px] & 0xFFFFFF) !=
-                    (picture->pixels[py * picture->width + px] & 0xFFFFFF))
+                if ((PixelAt(screen, at.x + px, at.y + py) & 0xFFFFFF) != (PixelAt(picture, px, py) & 0xFFFFFF))
                     return false;
         return true;
     }

@@ -1,6 +1,7 @@
 // The month section of the score table: what each player holds and scores this month.
 #include "scores/score_rows.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -112,9 +113,9 @@ void BuildMonthSection(MonthSection* s)
     for (int c = 0; c < ScoreColumns; ++c) {
         int rows = bakappana ? ComboLines(s, c, 0, BakappanaMadeTable, MadeComboCount[c], 1, true)
                              : ComboLines(s, c, 0, HandComboTable, HandComboCount[c], multiplier, false);
-        longest = rows > longest ? rows : longest;
+        longest = std::max(longest, rows);
     }
-    int r = longest < 1 ? 1 : longest > SectionRows - 1 ? SectionRows - 1 : longest;
+    int r = std::clamp(longest, 1, int(SectionRows) - 1);
     for (int c = 0; c < ScoreColumns; ++c)
         for (int row = r; row < SectionRows; ++row)
             s->cell[c][row][0] = 0;

@@ -103,6 +103,13 @@ void DrawLine(Canvas* c, Point from, Point to) {
     int w = std::min(c->penWidth, 1 << 14), half = (w - 1) / 2;
     int dx = std::abs(to.x - from.x), dy = -std::abs(to.y - from.y);
     int sx = from.x < to.x ? 1 : -1, sy = from.y < to.y ? 1 : -1;
+    if (dx == 0 || dy == 0) {  // a straight line's squares make one rectangle
+        if (from == to) return;
+        int x0 = sx > 0 ? from.x : to.x + (dx ? 1 : 0), x1 = sx > 0 ? to.x - (dx ? 1 : 0) : from.x;
+        int y0 = sy > 0 ? from.y : to.y + (dy ? 1 : 0), y1 = sy > 0 ? to.y - (dy ? 1 : 0) : from.y;
+        FillTargetRect(c, TargetRect(c, Rect{x0 - half, y0 - half, x1 - half + w, y1 - half + w}), pen);
+        return;
+    }
     int err = dx + dy, x = from.x, y = from.y;
     while (x != to.x || y != to.y) {
         FillTargetRect(c, TargetRect(c, Rect{x - half, y - half, x - half + w, y - half + w}), pen);

@@ -34,6 +34,51 @@ bool WriteAll(int fd, const unsigned char* bytes, size_t size) {
     return true;
 }
 
+// When the process with that number started, in seconds since the epoch; -1 when it cannot be
+// told (no /proc).
+double ProcessStart(pid_t pid) {
+    char name[32];
+    std::snprintf(name, sizeof name, "/proc/%d/stat", int(pid));
+    FILE* f = std::fopen(name, "r");
+    if (!f) return -1;
+    char line[1024];
+    size_t n = std::fread(line, 1, sizeof line - 1, f);
+    std::fclose(f);
+    line[n] = 0;
+    // The fields after the command's closing parenthesis begin with the third; the start, in
+    // clock ticks after the boot, is the 22nd.
+    const char* p = std::strrchr(line, ')');
+    if (!p) return -1;
+    unsigned long long ticks = 0;
+    for (int field = 3; field <= 22; field++) {
+        while (*++p == ' ') {}
+        if (!*p) return -1;
+        if (field == 22) ticks = std::strtoull(p, nullptr, 10);
+        while (p[1] && p[1] != ' ') p++;
+    }
+    f = std::fopen("/proc/stat", "r");
+    if (!f) return -1;
+    long long boot = -1;
+    while (std::fgets(line, sizeof line, f))
+        if (std::sscanf(line, "btime %lld", &boot) == 1) break;
+    std::fclose(f);
+    long perSecond = sysconf(_SC_CLK_TCK);
+    if (boot < 0 || perSecond <= 0) return -1;
+    return double(boot) + double(ticks) / double(perSecond);
+}
+
+// The temporary file's writer is still at work: a process with its number runs, and it started
+// before the file was last written (a later one only took the number of a writer that died).
+bool WriterAlive(pid_t pid, const std::string& file) {
+    if (pid <= 0 || pid == getpid()) return false;
+    if (kill(pid, 0) != 0 && errno != EPERM) return false;
+    struct stat st;
+    double start = ProcessStart(pid);
+    if (start < 0 || lstat(file.c_str(), &st) != 0) return true;
+    double written = double(st.st_mtim.tv_sec) + double(st.st_mtim.tv_nsec) / 1e9;
+    return start <= written + 2;  // the boot time is told in whole seconds
+}
+
 void SyncFolder(const std::string& target) {
     size_t slash = target.rfind('/');
     std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
@@ -69,7 +114,8 @@ bool WriteFileSafely(const char* path, const void* bytes, size_t size) {
 }
 
 // A temporary file is the target's name, ".new" and the writer's process number; it is left
-// over only when its writer died, so one whose process is gone (or is this one) is removed.
+// over only when its writer died, so one whose process is gone (or is this one, or started only
+// after the file was written) is removed.
 int RemoveLeftoverTemporaryFiles(const char* path) {
     if (!path || !*path) return 0;
     std::string target = Target(path);
@@ -85,10 +131,9 @@ int RemoveLeftoverTemporaryFiles(const char* path) {
         const char* digits = name + prefix.size();
         if (!*digits || std::strspn(digits, "0123456789") != std::strlen(digits) || std::strlen(digits) > 9)
             continue;
-        pid_t pid = pid_t(std::atol(digits));
-        bool alive = pid != getpid() && pid > 0 && (kill(pid, 0) == 0 || errno == EPERM);
-        if (alive) continue;
-        if (unlink((folder + "/" + name).c_str()) == 0) removed++;
+        std::string file = folder + "/" + name;
+        if (WriterAlive(pid_t(std::atol(digits)), file)) continue;
+        if (unlink(file.c_str()) == 0) removed++;
     }
     closedir(dir);
     return removed;

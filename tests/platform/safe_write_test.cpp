@@ -4,6 +4,8 @@
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <fcntl.h>
+#include <ctime>
 #include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
@@ -102,6 +104,23 @@ TEST_F(SafeWriteFixture, LeftoversOfDeadWritersAreRemoved) {
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(names, expected);
     EXPECT_EQ(RemoveLeftoverTemporaryFiles((folder + "/none/x.ini").c_str()), 0);
+}
+
+// A killed writer's number may be taken by a process started later: its leftover goes all the same.
+TEST_F(SafeWriteFixture, ALeftoverWhoseNumberWasTakenLaterIsRemoved) {
+    pid_t later = fork();
+    if (later == 0) {
+        pause();
+        _exit(0);
+    }
+    std::string leftover = "hanafuda.ini.new" + std::to_string(later);
+    Store(leftover, "half");
+    struct timespec times[2] = {{time(nullptr) - 600, 0}, {time(nullptr) - 600, 0}};  // ten minutes ago
+    ASSERT_EQ(utimensat(AT_FDCWD, (folder + "/" + leftover).c_str(), times, 0), 0);
+    EXPECT_EQ(RemoveLeftoverTemporaryFiles(path.c_str()), 1);
+    EXPECT_EQ(Names(), std::vector<std::string>{});
+    kill(later, SIGKILL);
+    waitpid(later, nullptr, 0);
 }
 
 // A writer killed at random moments of its settings writes: the file is always the whole old

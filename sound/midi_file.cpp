@@ -83,7 +83,8 @@ bool WellMadeTrack(const uint8_t* p, size_t length) {
             if (type == EndOfTrack) return t.at == length;
             running = 0;
         } else if (status == SysEx || status == SysExContinued) {
-            if (!t.Number(&size) || !t.Skip(size)) return false;
+            // One of no bytes the synthesiser takes for an unknown event, and plays nothing.
+            if (!t.Number(&size) || size == 0 || !t.Skip(size)) return false;
             running = 0;
         } else if (status >= 0xF0) {
             return false;  // system common and real-time messages have no place in a file

@@ -88,6 +88,7 @@ TEST(MidiFile, TakesWellMadeFilesOnly) {
         {"a tempo of two bytes", OneTrack({0, 0xFF, 0x51, 2, 7, 0xA1}), false},
         {"a meta event longer than its track", OneTrack({0, 0xFF, 0x01, 0x7F}), false},
         {"a system-exclusive message longer than its track", OneTrack({0, 0xF0, 0x7F, 1}), false},
+        {"a system-exclusive message of no bytes", OneTrack({0, 0xF7, 0}), false},
     };
     // clang-format on
     for (const MidiCase& c : cases) EXPECT_EQ(IsStandardMidiFile(c.file.data(), c.file.size()), c.standard) << c.name;

@@ -124,9 +124,11 @@ void GlidePlayerCard(GlideDirection direction, int entry, int card, int factor)
     if (!IsCard(card) || entry < 0 || entry >= CardListLimit)
         return;
     const CardEntry& e = PlayerCardList.entry[entry];
+    // clang-format off
     TwoWindowGlide g{PlayerArea, PlayerCardWindow[entry], TableCardWindow[card], nullptr,
                      ClientOffset(main, PlayerArea), Point{e.x, e.y},
                      Point{CardRecord[card].x, CardRecord[card].y}};
+    // clang-format on
     RunTwoWindowGlide(g, direction, factor);
 }
 
@@ -136,8 +138,10 @@ void GlideSeatCard(GlideDirection direction, int panel, int entry, int card, int
     if (!IsCard(card) || panel < 0 || panel >= ComputerCount || entry < 0 || entry >= CardListLimit)
         return;
     const CardEntry& e = SeatCardList[panel].entry[entry];
+    // clang-format off
     TwoWindowGlide g{OpponentPanel[panel], SeatCardWindow[panel][entry], TableCardWindow[card],
                      SpeechBalloon[panel], ClientOffset(main, OpponentPanel[panel]), Point{e.x, e.y},
                      Point{CardRecord[card].x, CardRecord[card].y}};
+    // clang-format on
     RunTwoWindowGlide(g, direction, factor);
 }

@@ -65,6 +65,7 @@ TEST_P(Results, TheBestOfTheThreeTakesThePool)
     EXPECT_EQ(sum, 0) << c.what;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     BothGames, Results,
     ::testing::Values(SatOutCase{"the third result is the best", GameHachiHachi, FieldSmall, 10, -30, {-12, 10, -30, 44, -12}},
@@ -73,6 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  {-12, 40, -120, 80 + 24, -12}},
                       SatOutCase{"馬鹿っ花 has no field class", GameBakappana, FieldSupreme, 10, -30, {-12, 10, -30, 44, -12}},
                       SatOutCase{"the first result is the best", GameHachiHachi, FieldSmall, 50, -20, {-12, 74, -20, -30, -12}}));
+// clang-format on
 
 TEST_F(SatOut, TheMessageNamesEachPlayingOpponentsScore)
 {

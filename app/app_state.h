@@ -5,11 +5,11 @@
 
 struct Window;
 
-extern char WindowTitle[64];     // the main window's caption while a game is chosen
-extern int ColourTarget;         // for the colour dialog: 0 the table, 1 the player area
+extern char WindowTitle[64];  // the main window's caption while a game is chosen
+extern int ColourTarget;      // for the colour dialog: 0 the table, 1 the player area
 
 // Start-up options from the command line.
-extern int CardScale;            // tenths, 11 … 20, when ScaledCards
+extern int CardScale;  // tenths, 11 … 20, when ScaledCards
 extern bool ScaledCards;
 extern bool OpenHands;
 extern bool ShowSoundWarnings;

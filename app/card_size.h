@@ -3,7 +3,7 @@
 // the screen such cards need.
 #pragma once
 
-inline constexpr int StandardCardScale = 10;           // 40 × 62
+inline constexpr int StandardCardScale = 10;  // 40 × 62
 inline constexpr int LargestCardScale = 20;
 inline constexpr int CardSizeChoices[] = {10, 12, 15, 20};  // the sizes the dialog offers
 inline constexpr int CardSizeChoiceCount = 4;

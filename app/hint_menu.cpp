@@ -7,8 +7,7 @@
 void CheckCaptureHintItem(Window* main) { CheckMenuItem(main, CmdCaptureHints, CaptureHintsOn != 0); }
 
 // Turned off, a frame on the table goes at once; turned on, it comes with the next pointer move.
-void ToggleCaptureHints(Window* main)
-{
+void ToggleCaptureHints(Window* main) {
     ClearCaptureHint();
     CaptureHintsOn = CaptureHintsOn ? 0 : 1;
     CheckCaptureHintItem(main);

@@ -23,8 +23,9 @@ int main(int argc, char** argv) {
     SettleCardScale();
     options.fitToDisplay = FitScreenToDisplay;
     if (!OpenScreen(options)) {
-        std::fprintf(stderr, "hanafuda: no display can be opened, so the game cannot start.\n"
-                             "Run it on a graphical desktop.\n");
+        std::fprintf(stderr,
+                     "hanafuda: no display can be opened, so the game cannot start.\n"
+                     "Run it on a graphical desktop.\n");
         return 1;
     }
     int code = HanafudaMain(commandLine.c_str(), ShowNormal);

@@ -18,7 +18,6 @@ void MainWindowKey(Window* w, unsigned key) {
     case KeyTab:
         if (GameMode == ModePlaying) SetFocusWin(OpponentPanel[IsKeyHeld(KeyShift) ? 1 : 0]);
         break;
-    default:
-        break;
+    default: break;
     }
 }

@@ -17,8 +17,8 @@ static constexpr int TitleWidth = 256, TitleHeight = 150;
 // The title lettering in yellow on the red of the title screen, centred.
 static void PaintTitle(Canvas* c, const Rect& client) {
     if (!TitleBitmap) return;
-    DrawTwoColourBitmap(c, TitleBitmap, (client.Width() - TitleWidth) / 2,
-                        (client.Height() - TitleHeight) / 2, Yellow, Red);
+    DrawTwoColourBitmap(c, TitleBitmap, (client.Width() - TitleWidth) / 2, (client.Height() - TitleHeight) / 2, Yellow,
+                        Red);
 }
 
 // One tile sits exactly in the middle of the table; the others fill the rest from there.
@@ -86,7 +86,7 @@ static TableLook CurrentLook(Window* w) {
     return look;
 }
 
-static TableLook Shown;            // what every pixel of the client area shows, when ShownWhole
+static TableLook Shown;  // what every pixel of the client area shows, when ShownWhole
 static bool ShownWhole = false;
 static bool DrawingLeftOut = false;  // the paint under way draws what is shown already
 static bool ErasedWhole = false;     // the paint under way has erased the whole client area

@@ -14,8 +14,8 @@
 static const char RecordsHeader[] = "HANAFUDA RECORDS 1";
 static const long long CountLimit = 1000000000000ll;
 
-void AddMatchResult(MatchRecords* records, int game, int humanTotal, const int* opponents,
-                    const int* opponentTotals, int count) {
+void AddMatchResult(MatchRecords* records, int game, int humanTotal, const int* opponents, const int* opponentTotals,
+                    int count) {
     if (game < 1 || game > RecordedGames) return;
     bool won = true;
     for (int k = 0; k < count; k++) {
@@ -92,7 +92,8 @@ MatchRecords LoadRecords() {
     if (aside.empty())
         Tell("成績の記録が読めません。新しい記録は保存されません\n" + Utf8ToCp932(RecordsPath), "花札：警告");
     else
-        Tell("成績の記録が読めないので、次の名前で残しました。記録は新しく始めます\n" + Utf8ToCp932(aside), "花札：注意");
+        Tell("成績の記録が読めないので、次の名前で残しました。記録は新しく始めます\n" + Utf8ToCp932(aside),
+             "花札：注意");
     return MatchRecords{};
 }
 

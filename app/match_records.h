@@ -21,8 +21,8 @@ struct MatchRecords {
 // Adds a finished match: the game, the human's total, and each opponent's character and total
 // in seat order. The human wins by finishing strictly above every opponent; anything else,
 // a tie for the lead too, is a loss.
-void AddMatchResult(MatchRecords* records, int game, int humanTotal, const int* opponents,
-                    const int* opponentTotals, int count);
+void AddMatchResult(MatchRecords* records, int game, int humanTotal, const int* opponents, const int* opponentTotals,
+                    int count);
 
 // The records file's text, and reading it back: an empty text is no records yet; false for a
 // text that is no records file.

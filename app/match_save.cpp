@@ -124,18 +124,16 @@ bool ParseMonthStart(const std::string& text, MonthStart* out) {
     int seats = s.chosenCount + 1;
     long long random = 0;
     bool ok = Take(lines, "GAME", 1, GameHachiHachi, GameBakappana, &s.game) &&
-              Take(lines, "OPPONENTS", s.chosenCount, 0, RosterSize - 1, s.chosen) &&
-              Take(lines, "MONTH", 1, 0, MatchMonths - 1, &s.monthIndex) &&
-              Take(lines, "TOTALS", MatchSeatLimit, -ScoreLimit, ScoreLimit, s.matchTotal) &&
-              Take(lines, "CARRIED", 1, 0, FieldClassCount - 1, &s.carriedClass) &&
-              Take(lines, "FIELD", 1, 0, FieldClassCount - 1, &s.fieldClass) &&
-              Take(lines, "FEE", 1, 0, ScoreLimit, &s.currentFoldFee) &&
-              Take(lines, "FEES", MatchSeatLimit, -ScoreLimit, 0, s.foldFee) &&
-              Take(lines, "DEALER", 1, 0, 2, &s.dealer) &&
-              Take(lines, "OPPONENTAT", 3, -1, RosterSize - 1, s.tableOpponent) &&
-              Take(lines, "SEATAT", 3, 0, seats - 1, s.tableSeat) &&
-              Take(lines, "DICE", 6, 0, 5, &s.dice[0][0]) && Take(lines, "DICESUM", 3, 0, 10, s.diceSum) &&
-              TakeNumbers(lines, "RANDOM", 1, 0, 0xFFFFFFFFll, &random);
+        Take(lines, "OPPONENTS", s.chosenCount, 0, RosterSize - 1, s.chosen) &&
+        Take(lines, "MONTH", 1, 0, MatchMonths - 1, &s.monthIndex) &&
+        Take(lines, "TOTALS", MatchSeatLimit, -ScoreLimit, ScoreLimit, s.matchTotal) &&
+        Take(lines, "CARRIED", 1, 0, FieldClassCount - 1, &s.carriedClass) &&
+        Take(lines, "FIELD", 1, 0, FieldClassCount - 1, &s.fieldClass) &&
+        Take(lines, "FEE", 1, 0, ScoreLimit, &s.currentFoldFee) &&
+        Take(lines, "FEES", MatchSeatLimit, -ScoreLimit, 0, s.foldFee) && Take(lines, "DEALER", 1, 0, 2, &s.dealer) &&
+        Take(lines, "OPPONENTAT", 3, -1, RosterSize - 1, s.tableOpponent) &&
+        Take(lines, "SEATAT", 3, 0, seats - 1, s.tableSeat) && Take(lines, "DICE", 6, 0, 5, &s.dice[0][0]) &&
+        Take(lines, "DICESUM", 3, 0, 10, s.diceSum) && TakeNumbers(lines, "RANDOM", 1, 0, 0xFFFFFFFFll, &random);
     for (int seat = 0; ok && seat < MatchSeatLimit; seat++) {
         char key[16];
         std::snprintf(key, sizeof key, "SCORES%d", seat);

@@ -31,7 +31,6 @@
 #include "table/game_dialog.h"
 #include "table/window_set.h"
 
-
 // What is repainted after a settings dialog: the table, the player area, the chosen panels.
 enum : unsigned { RepaintNone = 0, RepaintTable = 1, RepaintPlayerArea = 2, RepaintPanels = 4 };
 

@@ -23,16 +23,17 @@ void DerivePaths(const char* executablePath) {
         std::snprintf(SettingsPath, PathSize, "%s", WithExtension(executable, "ini").c_str());
         std::snprintf(HelpPath, PathSize, "%s", WithExtension(executable, "hlp").c_str());
     } else {
-        std::fprintf(stderr, "hanafuda: the program's path is too long (%zu bytes) for its settings file: "
-                             "the settings keep their defaults and are not saved.\n", whole);
+        std::fprintf(stderr,
+                     "hanafuda: the program's path is too long (%zu bytes) for its settings file: "
+                     "the settings keep their defaults and are not saved.\n",
+                     whole);
     }
 
     const char* cut = std::strrchr(executable, '/');
     size_t folder = cut ? size_t(cut - executable) : 0;
     if (!cut || folder >= size_t(PathSize))
         std::strcpy(ProgramDirectory, ".");  // a bare name lives in the current directory
-    else
-        std::snprintf(ProgramDirectory, PathSize, "%.*s", int(folder), executable);
+    else std::snprintf(ProgramDirectory, PathSize, "%.*s", int(folder), executable);
 }
 
 const char* ExecutableOverride = nullptr;

@@ -68,8 +68,7 @@ bool ParseNumberLines(const std::string& text, const char* header, NumberLines* 
     return true;
 }
 
-bool TakeNumbers(const NumberLines& lines, const char* key, int count, long long low, long long high,
-                 long long* out) {
+bool TakeNumbers(const NumberLines& lines, const char* key, int count, long long low, long long high, long long* out) {
     auto it = lines.find(key);
     if (it == lines.end() || int(it->second.size()) != count) return false;
     for (int i = 0; i < count; i++) {

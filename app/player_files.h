@@ -17,8 +17,7 @@ std::string BesideSettings(const char* settingsPath, const char* extension);
 using NumberLines = std::map<std::string, std::vector<long long>>;
 bool ParseNumberLines(const std::string& text, const char* header, NumberLines* lines);
 // The numbers of `key` when there are exactly `count` of them, each within [low, high].
-bool TakeNumbers(const NumberLines& lines, const char* key, int count, long long low, long long high,
-                 long long* out);
+bool TakeNumbers(const NumberLines& lines, const char* key, int count, long long low, long long high, long long* out);
 // "KEY=n,n,…\n".
 std::string NumberLine(const char* key, const long long* values, int count);
 

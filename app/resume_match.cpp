@@ -25,7 +25,8 @@ void OfferSavedMatch(Window* main) {
         return;
     case SavedMatch::Found: break;
     }
-    if (ShowMessageBox(main, "前回の試合の続きをしますか", "花札：お知らせ", BoxYesNo | BoxIconInformation) != AnswerYes) {
+    if (ShowMessageBox(main, "前回の試合の続きをしますか", "花札：お知らせ", BoxYesNo | BoxIconInformation) !=
+        AnswerYes) {
         RemoveSavedMatch();
         return;
     }

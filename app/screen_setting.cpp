@@ -32,7 +32,8 @@ void FitScreenToDisplay(int displayWidth, int displayHeight, int* width, int* he
         if (w <= roomWidth && h <= roomHeight) break;
     }
     if (ScaledCards && CardScale > CardScaleLimit)
-        std::fprintf(stderr, "hanafuda: cards of %d tenths do not fit a display of %d x %d beside the table; using %d tenths\n",
+        std::fprintf(stderr,
+                     "hanafuda: cards of %d tenths do not fit a display of %d x %d beside the table; using %d tenths\n",
                      CardScale, displayWidth, displayHeight, CardScaleLimit);
     SettleCardScale();
     *width = std::min(*width, roomWidth);

@@ -129,8 +129,7 @@ static bool WriteWarned = false;
 // The first write of a run that fails says so once; the file stays as it was.
 static void WriteSettingsKeys(const ProfileKey* keys, int count) {
     MakeSettingsFolder();
-    if (WriteProfileStrings(SettingsSection, keys, count, SettingsPath) || WriteWarned || !*SettingsPath)
-        return;
+    if (WriteProfileStrings(SettingsSection, keys, count, SettingsPath) || WriteWarned || !*SettingsPath) return;
     WriteWarned = true;
     std::string message = "設定を保存できません\n" + Utf8ToCp932(SettingsPath);
     ShowMessageBox(nullptr, message.c_str(), "花札：警告", BoxOk | BoxIconExclamation | BoxTaskModal);

@@ -8,21 +8,21 @@ struct Window;
 
 inline constexpr const char* SettingsSection = "HANAFUDA_8B";
 
-inline constexpr int PlayerNameSize = 11;        // 10 bytes and the terminator
+inline constexpr int PlayerNameSize = 11;  // 10 bytes and the terminator
 extern char PlayerName[PlayerNameSize];
-extern int Speed;                                // SPEED, 1 … 50 as the dialog writes it
-extern int CardBack;                             // card-back pattern 0 … 7
-extern int PlainBackground;                      // 0: the picture is tiled over the table
+extern int Speed;            // SPEED, 1 … 50 as the dialog writes it
+extern int CardBack;         // card-back pattern 0 … 7
+extern int PlainBackground;  // 0: the picture is tiled over the table
 inline constexpr int BackgroundFileSize = 256;
 extern char BackgroundFile[BackgroundFileSize];  // a file name in ProgramDirectory
 extern int AreaColours[6];                       // table red, green, blue; player area red, green, blue
 inline constexpr int MelodyCount = 7;
-inline constexpr int MelodySize = 64;                 // up to 63 characters
+inline constexpr int MelodySize = 64;  // up to 63 characters
 inline constexpr int MelodySlotCount = MelodyCount + 1;
 // Beep melodies of the sound events 0 … 6, and in the last slot the melody under test.
 extern char Melodies[MelodySlotCount][MelodySize];
-extern int SoundOn;                              // 1: sound on
-extern int WaveMidiMode;                         // 1: wave and MIDI files, else beep melodies
+extern int SoundOn;       // 1: sound on
+extern int WaveMidiMode;  // 1: wave and MIDI files, else beep melodies
 
 // Where a window was left. While not moved the numbers are x, y, width, height as read;
 // once moved in this run, its screen rectangle left, top, right, bottom.

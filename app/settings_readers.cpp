@@ -40,8 +40,7 @@ WindowMemoryRecord ReadWindowRect(const char* text) {
         // A run of blanks and commas separates; else one character, whatever it is.
         if (IsPlaceSeparator(*p))
             while (IsPlaceSeparator(*p)) p++;
-        else if (*p)
-            p++;
+        else if (*p) p++;
     }
     int w = r.v[2], h = r.v[3];
     if (w > 0) {

@@ -9,12 +9,9 @@ static void CheckOnly(Window* w, int id) {
 }
 
 void CheckSoundItem(Window* w) {
-    if (SoundOn != 1)
-        CheckOnly(w, CmdNoSound);
-    else if (WaveMidiMode == 1)
-        CheckOnly(w, CmdWaveMidi);
-    else
-        CheckOnly(w, CmdBeep);
+    if (SoundOn != 1) CheckOnly(w, CmdNoSound);
+    else if (WaveMidiMode == 1) CheckOnly(w, CmdWaveMidi);
+    else CheckOnly(w, CmdBeep);
 }
 
 // Turning the sound off keeps the kind of sound chosen before.

@@ -4,10 +4,10 @@
 
 struct Bitmap;
 
-extern Bitmap* BackgroundBitmap;                 // the tiled table picture, or null
-extern BmpPalette BackgroundPalette;             // built from the picture's colour table
-extern int BackgroundWidth, BackgroundHeight;    // its tile size
-extern unsigned BackgroundSerial;                // a new number whenever the bitmap is replaced
+extern Bitmap* BackgroundBitmap;               // the tiled table picture, or null
+extern BmpPalette BackgroundPalette;           // built from the picture's colour table
+extern int BackgroundWidth, BackgroundHeight;  // its tile size
+extern unsigned BackgroundSerial;              // a new number whenever the bitmap is replaced
 
 // Loads the named picture file (looked up in the picture folders) as the background; reports
 // a problem with ShowNotice and returns 0, or 1 with the bitmap, the palette, the width and

@@ -23,7 +23,8 @@ struct Bytes {
     // `count` bytes from `from`, zero-padded to `length`.
     std::vector<uint8_t> Copy(uint64_t from, uint64_t count, size_t length) const {
         std::vector<uint8_t> out(length, 0);
-        if (from < size) std::copy_n(data + from, size_t(std::min<uint64_t>({count, size - from, length})), out.begin());
+        if (from < size)
+            std::copy_n(data + from, size_t(std::min<uint64_t>({count, size - from, length})), out.begin());
         return out;
     }
 };
@@ -65,7 +66,9 @@ uint64_t Rows(const InfoHeader& h) { return h.height < 0 ? uint64_t(-int64_t(h.h
 uint64_t Columns(const InfoHeader& h) { return h.width < 0 ? 0 : uint64_t(h.width); }
 
 // Bytes of uncompressed pixel data: rows padded to four bytes.
-uint64_t PlainImageBytes(const InfoHeader& h) { return (uint64_t(h.bitsPerPixel) * Columns(h) + 31) / 32 * 4 * Rows(h); }
+uint64_t PlainImageBytes(const InfoHeader& h) {
+    return (uint64_t(h.bitsPerPixel) * Columns(h) + 31) / 32 * 4 * Rows(h);
+}
 
 bool FitsTheReader(const InfoHeader& h) {
     return h.width <= BmpMaxSide && h.height <= BmpMaxSide && h.height >= -BmpMaxSide;
@@ -193,7 +196,8 @@ bool ReadFaceBmp(const uint8_t* data, size_t size, BmpPicture* out) {
         if (bytes > BmpMaxBytes) return false;
         h.imageSize = uint32_t(bytes);
     }
-    if (h.coloursUsed == 0) h.coloursUsed = h.bitsPerPixel == 1 ? 2 : h.bitsPerPixel == 4 ? 16 : h.bitsPerPixel == 8 ? 256 : 0;
+    if (h.coloursUsed == 0)
+        h.coloursUsed = h.bitsPerPixel == 1 ? 2 : h.bitsPerPixel == 4 ? 16 : h.bitsPerPixel == 8 ? 256 : 0;
     int entryBytes = core ? 3 : 4;
     uint64_t tableAt = headerAt + headerSize, tableBytes = uint64_t(h.coloursUsed) * entryBytes;
     if (tableBytes > BmpMaxBytes || h.imageSize > BmpMaxBytes || !FitsTheReader(h)) return false;

@@ -16,7 +16,8 @@ std::vector<std::string> PictureFolders() {
 
 static char Folded(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
 static bool SameName(const std::string& a, const char* b) {
-    return a.size() == std::strlen(b) && std::equal(a.begin(), a.end(), b, [](char x, char y) { return Folded(x) == Folded(y); });
+    return a.size() == std::strlen(b) &&
+        std::equal(a.begin(), a.end(), b, [](char x, char y) { return Folded(x) == Folded(y); });
 }
 
 // The file of that name in the folder: the exact spelling first, else one that differs in case.

@@ -28,8 +28,7 @@ const char* const PlantLabel[MonthCount] = {
     " 松 ", " 梅 ", " 桜 ", " 藤 ", "菖蒲", "牡丹", " 萩 ", " 芒 ", " 菊 ", "紅葉", " 雨 ", " 桐 ",
 };
 
-PointClass CardPointClass(CardId card)
-{
+PointClass CardPointClass(CardId card) {
     if (!IsCard(card)) return ChaffCard;
     switch (CardPoints[card]) {
     case 20: return TwentyPointCard;
@@ -39,8 +38,7 @@ PointClass CardPointClass(CardId card)
     }
 }
 
-void CardBitmapName(CardId card, char name[8])
-{
+void CardBitmapName(CardId card, char name[8]) {
     if (!IsCard(card)) card = 0;
     std::snprintf(name, 8, "HANA%03d", (CardMonth(card) + 1) * 10 + CardRank(card));
 }

@@ -14,7 +14,7 @@ enum : int {
     ModeMatchOver = 5,   // the match-end ceremony
 };
 extern int GameMode;
-extern int ModalOpen;    // 1 while one of the program's modal dialogs is open
+extern int ModalOpen;  // 1 while one of the program's modal dialogs is open
 
 enum : int { GameNone = 0, GameHachiHachi = 1, GameBakappana = 2 };
 extern int CurrentGame;  // GameNone, GameHachiHachi or GameBakappana

@@ -11,17 +11,17 @@ extern int MonthEnded;      // 1 once a made combination (or 総八) ends a 八�
 // Points the human captured in the latest play, less the points it left on the field.
 extern int TurnGain;
 
-enum : int { FoldFeeStep = 12 };       // the fee on offer starts at 12 and rises by 12 at each 行く
-extern int TakesPart[MaxChosen];       // per chosen opponent: 1 plays this month, 0 folded
-extern int OpponentsIn;                // chosen opponents still taking part
-extern int HumanPlays;                 // 1 when the human plays this month
-extern int CurrentFoldFee;             // the fold fee on offer, in 文
-extern int FoldFee[MatchSeatLimit];    // per match seat: 0, or minus the fee it folded at
+enum : int { FoldFeeStep = 12 };     // the fee on offer starts at 12 and rises by 12 at each 行く
+extern int TakesPart[MaxChosen];     // per chosen opponent: 1 plays this month, 0 folded
+extern int OpponentsIn;              // chosen opponents still taking part
+extern int HumanPlays;               // 1 when the human plays this month
+extern int CurrentFoldFee;           // the fold fee on offer, in 文
+extern int FoldFee[MatchSeatLimit];  // per match seat: 0, or minus the fee it folded at
 // The seating by table position (0 the human, 1 and 2 the computer players): the OpponentId
 // (-1 for the human) and the match seat.
 extern int TableOpponent[TablePositions];
 extern int TableSeat[TablePositions];
-extern int Dealer;                     // the table position of the dealer (親)
+extern int Dealer;  // the table position of the dealer (親)
 
 // Two dice per table position, each 0 … 5 for the faces 1 … 6, as thrown; the panels show
 // them. DiceSum holds each position's sum once the dealer has been chosen by dice.

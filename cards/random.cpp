@@ -3,14 +3,12 @@
 
 static uint32_t randomState = 1;
 
-int Random()
-{
+int Random() {
     randomState = randomState * 214013u + 2531011u;
     return int((randomState >> 16) & 0x7FFF);
 }
 
-int RandomBelow(int n)
-{
+int RandomBelow(int n) {
     int r = Random();
     return n > 0 ? r % n : 0;
 }

@@ -15,8 +15,7 @@ TablePoint TurnPosition;
 CardList PlayerCardList;
 CardList SeatCardList[ComputerCount];
 
-int AppendCardEntry(CardList& list, int state, int card, int x, int y)
-{
+int AppendCardEntry(CardList& list, int state, int card, int x, int y) {
     if (list.count < 0 || list.count >= CardListLimit) return -1;
     int e = list.count++;
     list.entry[e] = CardEntry{state, card, x, y};
@@ -25,8 +24,7 @@ int AppendCardEntry(CardList& list, int state, int card, int x, int y)
 
 // A random draw chooses a stock position uniformly, swaps it with the top entry and takes the
 // top; a stacked deal names the position itself.
-CardId DrawFromStock(int mode)
-{
+CardId DrawFromStock(int mode) {
     if (Stock.top < 0 || Stock.top >= CardCount) return -1;
     if (mode > Stock.top) return -1;
     int i = mode >= 0 ? mode : RandomBelow(Stock.top + 1);
@@ -41,15 +39,13 @@ CardId DrawFromStock(int mode)
     return card;
 }
 
-int FindInStock(CardId card)
-{
+int FindInStock(CardId card) {
     for (int i = 0; i <= Stock.top && i < CardCount; i++)
         if (Stock.card[i] == card) return i;
     return -1;
 }
 
-void TakeFieldSlot(CardId card)
-{
+void TakeFieldSlot(CardId card) {
     if (!IsCard(card)) return;
     for (int s = 0; s < FieldSlotLimit; s++) {
         if (FieldSlot[s].card != -1) continue;
@@ -63,16 +59,14 @@ void TakeFieldSlot(CardId card)
     CardRecord[card].slot = NoSlot;
 }
 
-void FreeFieldSlot(CardId card)
-{
+void FreeFieldSlot(CardId card) {
     if (!IsCard(card)) return;
     int s = CardRecord[card].slot;
     if (s >= 0 && s < FieldSlotLimit && FieldSlot[s].card == card) FieldSlot[s].card = -1;
     CardRecord[card].slot = NoSlot;
 }
 
-void LayOutOverflowSlots()
-{
+void LayOutOverflowSlots() {
     const FieldSlotEntry& left = FieldSlot[6];
     const FieldSlotEntry& right = FieldSlot[7];
     for (int j = 0; j < FieldOverflowCount; j++) {
@@ -82,15 +76,13 @@ void LayOutOverflowSlots()
     }
 }
 
-int CountCardsAt(const CardSet& set, int place)
-{
+int CountCardsAt(const CardSet& set, int place) {
     int n = 0;
     for (int i = 0; i < set.count; i++) n += CardRecord[set.cards[i]].place == place;
     return n;
 }
 
-void ResetCardModel()
-{
+void ResetCardModel() {
     for (int s = 0; s < FieldSlotLimit; s++) FieldSlot[s].card = -1;
     for (int c = 0; c < CardCount; c++) {
         Stock.card[c] = c;

@@ -86,7 +86,8 @@ void EndColourControls(Window* dlg, bool cancelled) {
 static void DrawPicturePreview(Canvas* c, const Rect& r) {
     SetBrush(c, Rgb{255, 255, 255});
     DrawRectangle(c, r);
-    if (BackgroundBitmap) DrawBitmapPart(c, BackgroundBitmap, MakeRect(1, 1, r.Width() - 2, r.Height() - 2), r.left, r.top);
+    if (BackgroundBitmap)
+        DrawBitmapPart(c, BackgroundBitmap, MakeRect(1, 1, r.Width() - 2, r.Height() - 2), r.left, r.top);
 }
 
 bool DrawColourItem(const DrawItem* item) {

@@ -11,7 +11,7 @@ void SelectBack(Window* owner);
 // The dialog's size from the card size and the font, and where picture k (0 … 7) and its
 // radio button stand in the client area.
 struct BackLayout {
-    int width, height;        // the whole dialog
+    int width, height;  // the whole dialog
     int clientWidth, clientHeight;
     int gap, radioWidth, radioHeight, step;
     Point Picture(int k) const;

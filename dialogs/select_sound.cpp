@@ -73,14 +73,10 @@ static bool SelectSoundProc(Window* dlg, unsigned msg, WParam wp, LParam) {
         return true;
     case MsgCommand: {
         int id = CommandId(wp);
-        if (id >= IdFirstEvent && id <= IdLastEvent)
-            ShowMelody(dlg, id - IdFirstEvent);
-        else if (id == IdStore)
-            StoreMelody(dlg);
-        else if (id == IdPlay)
-            TryMelody(dlg);
-        else if (id == IdClose)
-            EndDialog(dlg, 1);
+        if (id >= IdFirstEvent && id <= IdLastEvent) ShowMelody(dlg, id - IdFirstEvent);
+        else if (id == IdStore) StoreMelody(dlg);
+        else if (id == IdPlay) TryMelody(dlg);
+        else if (id == IdClose) EndDialog(dlg, 1);
         return true;  // every other command, Esc too, is ignored
     }
     }

@@ -33,7 +33,8 @@ static const DialogTemplate SelectTablePatternTemplate = {
 static void FillPictureList(Window* dlg) {
     for (const std::string& name : ListPictureFiles("*.BMP")) {
         LResult at = SendDialogItemMsg(dlg, IdPictures, ListAddString, 0, LParam(name.c_str()));
-        if (BackgroundBitmap && name == BackgroundFile) SendDialogItemMsg(dlg, IdPictures, ListSetSelection, WParam(at));
+        if (BackgroundBitmap && name == BackgroundFile)
+            SendDialogItemMsg(dlg, IdPictures, ListSetSelection, WParam(at));
     }
 }
 

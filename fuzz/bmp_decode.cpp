@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include "platform/canvas.h"
 
-
 uint32_t Sink;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

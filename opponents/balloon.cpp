@@ -16,37 +16,29 @@
 enum : unsigned { BalloonTickMs = 100 };
 
 // Copies at most 127 bytes of the text, never half a double-byte character.
-static void CopyBalloonText(char* to, const char* text)
-{
+static void CopyBalloonText(char* to, const char* text) {
     int n = 0;
     while (text[n]) {
         int len = CharBytes(text + n);
-        if (len == 2 && !text[n + 1])
-            break;
-        if (n + len > BalloonTextSize - 1)
-            break;
+        if (len == 2 && !text[n + 1]) break;
+        if (n + len > BalloonTextSize - 1) break;
         n += len;
     }
     std::memcpy(to, text, size_t(n));
     to[n] = 0;
 }
 
-static void HideBalloon(int panel)
-{
+static void HideBalloon(int panel) {
     Window* b = SpeechBalloon[panel];
     const Rect& r = Panels[panel].balloon;
     MoveWin(b, ScreenWidth, ScreenHeight, r.Width(), r.Height(), false);
     ShowWin(b, false);
-    if (OpponentPanel[panel])
-        UpdateWin(OpponentPanel[panel]);
-    if (GameWatch && GameWatch->balloonHidden)
-        GameWatch->balloonHidden(panel);
+    if (OpponentPanel[panel]) UpdateWin(OpponentPanel[panel]);
+    if (GameWatch && GameWatch->balloonHidden) GameWatch->balloonHidden(panel);
 }
 
-void ShowBalloon(int panel, const char* text, int talkingTime)
-{
-    if (panel < 0 || panel >= PanelCount || !SpeechBalloon[panel] || !OpponentPanel[panel])
-        return;
+void ShowBalloon(int panel, const char* text, int talkingTime) {
+    if (panel < 0 || panel >= PanelCount || !SpeechBalloon[panel] || !OpponentPanel[panel]) return;
     if (talkingTime < 0) {
         HideBalloon(panel);
         return;
@@ -62,11 +54,9 @@ void ShowBalloon(int panel, const char* text, int talkingTime)
     BringToTop(b);
     UpdateWin(OpponentPanel[panel]);
     UpdateWin(b);
-    if (GameWatch && GameWatch->balloonShown)
-        GameWatch->balloonShown(panel, talkingTime, p.balloonText);
+    if (GameWatch && GameWatch->balloonShown) GameWatch->balloonShown(panel, talkingTime, p.balloonText);
     if (talkingTime >= 1 && p.talking == 0) {
-        if (!StartTimerOrAsk(b, unsigned(panel + 1), BalloonTickMs))
-            return;
+        if (!StartTimerOrAsk(b, unsigned(panel + 1), BalloonTickMs)) return;
         p.talking = 1;
         p.talkLeft = talkingTime;
     }
@@ -74,26 +64,20 @@ void ShowBalloon(int panel, const char* text, int talkingTime)
 
 // Each tick the face opens or closes its mouth; when the time is up the balloon closes and the
 // face is the character's normal one again.
-void BalloonTick(int panel)
-{
-    if (panel < 0 || panel >= PanelCount)
-        return;
+void BalloonTick(int panel) {
+    if (panel < 0 || panel >= PanelCount) return;
     PanelRecord& p = Panels[panel];
     Window* face = PanelFace[panel];
-    if (face)
-        InvalidateWin(face, nullptr, false);
+    if (face) InvalidateWin(face, nullptr, false);
     int opponent = PanelOpponent(panel);
     if (p.talkLeft <= 0) {
         KillTimerWin(SpeechBalloon[panel], unsigned(panel + 1));
         p.talking = 0;
         HideBalloon(panel);
-        if (opponent >= 0)
-            p.face = NormalFace(opponent);
+        if (opponent >= 0) p.face = NormalFace(opponent);
     } else {
         --p.talkLeft;
-        if (opponent >= 0)
-            p.face = p.talkLeft % 2 ? TalkingFace(opponent) : NormalFace(opponent);
+        if (opponent >= 0) p.face = p.talkLeft % 2 ? TalkingFace(opponent) : NormalFace(opponent);
     }
-    if (face)
-        UpdateWin(face);
+    if (face) UpdateWin(face);
 }

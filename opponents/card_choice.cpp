@@ -13,22 +13,19 @@ const int PlaceWeight[2][9] = {
 
 static const int* WeightRow(int position) { return PlaceWeight[position == 2 ? 1 : 0]; }
 
-static int Weight(const int* row, int card)
-{
+static int Weight(const int* row, int card) {
     int place = CardRecord[card].place;
     return place >= 0 && place < 9 ? row[place] : 0;
 }
 
-static int AverageWeight(const int* row, const CardSet& set)
-{
+static int AverageWeight(const int* row, const CardSet& set) {
     int sum = 0;
     for (int i = 0; i < set.count; i++) sum += Weight(row, set.cards[i]);
     return sum / set.count;
 }
 
 // The player's cards of a given point value that are face down in its hand or captured.
-static int OwnCardsOfPoints(int position, int points)
-{
+static int OwnCardsOfPoints(int position, int points) {
     const CardList& list = SeatCardList[position == 2 ? 1 : 0];
     int n = 0;
     for (int e = 0; e < list.count && e < CardListLimit; e++) {
@@ -44,8 +41,7 @@ static int OwnCardsOfPoints(int position, int points)
 // Late in the month (the human holding five cards or fewer), a ribbon or a 0-point card is
 // worth how many of its kind the player already has, once that is 5 ribbons or 10 0-point
 // cards; in 馬鹿っ花 likewise 5 10-point cards.
-int CardValue(int position, int card)
-{
+int CardValue(int position, int card) {
     if (!IsCard(card)) return 0;
     const int* w = WeightRow(position);
     int points = CardPoints[card];
@@ -77,8 +73,7 @@ int CardValue(int position, int card)
 // With nothing to take, a card is best kept unless the player holds more of its month; one
 // field card is worth its points and both cards' combination values; two field cards take the
 // lower one; three are barely worth playing for.
-PlayEvaluation EvaluatePlay(int position, int card)
-{
+PlayEvaluation EvaluatePlay(int position, int card) {
     PlayEvaluation e{0, 0, {-1, -1, -1}};
     if (!IsCard(card)) return e;
     int m = CardMonth(card);
@@ -120,8 +115,7 @@ PlayEvaluation EvaluatePlay(int position, int card)
     return e;
 }
 
-int ChooseComputerCard(int position, PlayEvaluation* chosen)
-{
+int ChooseComputerCard(int position, PlayEvaluation* chosen) {
     if (position != 1 && position != 2) return -1;
     const CardList& hand = SeatCardList[position - 1];
     int best = -1;

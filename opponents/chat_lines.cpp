@@ -285,14 +285,11 @@ const LineTable SmallTalkLines{smallTalk, 8};
 const LineTable MatchWonLines{matchWon, 2};
 const LineTable MatchLostLines{matchLost, 2};
 
-const char* ChatLine(const LineTable& table, int opponent, int line)
-{
-    if (opponent < 0 || opponent >= ChatCharacters || line < 0 || line >= table.perCharacter)
-        return "";
+const char* ChatLine(const LineTable& table, int opponent, int line) {
+    if (opponent < 0 || opponent >= ChatCharacters || line < 0 || line >= table.perCharacter) return "";
     return table.lines[opponent * table.perCharacter + line];
 }
 
-const char* PickChatLine(const LineTable& table, int opponent)
-{
+const char* PickChatLine(const LineTable& table, int opponent) {
     return ChatLine(table, opponent, Random() % table.perCharacter);
 }

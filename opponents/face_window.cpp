@@ -5,8 +5,7 @@
 #include "platform/window.h"
 #include "table/card_picture.h"
 
-LResult FaceProc(Window* w, unsigned msg, WParam wp, LParam lp)
-{
+LResult FaceProc(Window* w, unsigned msg, WParam wp, LParam lp) {
     switch (msg) {
     case MsgPaint: {
         PaintInfo pi;
@@ -17,8 +16,7 @@ LResult FaceProc(Window* w, unsigned msg, WParam wp, LParam lp)
         EndPaint(w, &pi);
         return 0;
     }
-    case MsgEraseBackground:
-        return 1;
+    case MsgEraseBackground: return 1;
     }
     return DefaultWindowProc(w, msg, wp, lp);
 }

@@ -3,25 +3,21 @@
 
 #include "app/app_state.h"
 
-int PanelWidth()
-{
+int PanelWidth() {
     int w = 2 * (BorderHeight + 12 * CharWidth) + 10;
     return w > 5 * CardWidth ? w : 5 * CardWidth;
 }
 
-bool ComputePanelPlacement(int gameMode, const Rect& r, PanelPlacement* p)
-{
+bool ComputePanelPlacement(int gameMode, const Rect& r, PanelPlacement* p) {
     p->width = PanelWidth();
     int xl = r.left - p->width;
-    if (xl < 1)
-        xl = 0;
+    if (xl < 1) xl = 0;
     int xr = ScreenWidth - p->width < r.right ? ScreenWidth - p->width : r.right;
     if (gameMode == ModeIdle || gameMode == ModeDealing) {
         p->height = 3 * LineHeight + CardHeight;
         int mid = (r.top + r.bottom) / 2;
         int yu = mid - p->height;
-        if (yu < 1)
-            yu = 0;
+        if (yu < 1) yu = 0;
         int yl = ScreenHeight - p->height < mid + BorderHeight ? ScreenHeight - p->height : mid + BorderHeight;
         p->place[0] = Point{xl, yu};
         p->place[1] = Point{xr, yu};
@@ -40,8 +36,7 @@ bool ComputePanelPlacement(int gameMode, const Rect& r, PanelPlacement* p)
     return false;
 }
 
-Rect BalloonPlacement(int panelWidth, int panelHeight, int length)
-{
+Rect BalloonPlacement(int panelWidth, int panelHeight, int length) {
     int w = 14 * CharWidth;
     int h = LineHeight * ((length - 1) / 12 + 2);
     int x = panelWidth - 2 * BorderWidth - w;

@@ -8,24 +8,18 @@
 
 PanelRecord Panels[PanelCount];
 
-int PanelOfWindow(Window* w)
-{
-    if (!w)
-        return -1;
+int PanelOfWindow(Window* w) {
+    if (!w) return -1;
     for (int k = 0; k < PanelCount; ++k)
-        if (w == OpponentPanel[k] || w == SpeechBalloon[k] || w == PanelFace[k])
-            return k;
+        if (w == OpponentPanel[k] || w == SpeechBalloon[k] || w == PanelFace[k]) return k;
     return -1;
 }
 
-int PanelOpponent(int panel)
-{
-    if (panel < 0 || panel >= PanelCount)
-        return -1;
+int PanelOpponent(int panel) {
+    if (panel < 0 || panel >= PanelCount) return -1;
     if (panel < 2 && GameMode >= ModeSeated) {
         int id = TableOpponent[panel + 1];
-        if (id >= 0 && id < RosterSize)
-            return id;
+        if (id >= 0 && id < RosterSize) return id;
     }
     if (panel < ChosenCount && ChosenOpponent[panel] >= 0 && ChosenOpponent[panel] < RosterSize)
         return ChosenOpponent[panel];

@@ -7,11 +7,11 @@ struct Window;
 
 enum : int { BalloonTextSize = 128 };  // 127 bytes and the terminator
 struct PanelRecord {
-    int face = 0;                        // face index: OpponentId, + 8 talking, + 16 losing
+    int face = 0;  // face index: OpponentId, + 8 talking, + 16 losing
     char balloonText[BalloonTextSize] = {};
-    Rect balloon;                        // where the balloon was last put, panel client coordinates
-    int talking = 0;                     // 1 while the balloon's timer runs
-    int talkLeft = 0;                    // timer ticks left before the balloon closes
+    Rect balloon;      // where the balloon was last put, panel client coordinates
+    int talking = 0;   // 1 while the balloon's timer runs
+    int talkLeft = 0;  // timer ticks left before the balloon closes
 };
 extern PanelRecord Panels[PanelCount];
 

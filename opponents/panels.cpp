@@ -12,8 +12,7 @@
 
 static bool IsPanel(int k) { return k >= 0 && k < PanelCount && OpponentPanel[k]; }
 
-static void PlacePanel(int k, int x, int y, int w, int h)
-{
+static void PlacePanel(int k, int x, int y, int w, int h) {
     MoveWin(OpponentPanel[k], x, y, w, h);
     ShowWin(OpponentPanel[k], true);
     UpdateWin(OpponentPanel[k]);
@@ -21,23 +20,18 @@ static void PlacePanel(int k, int x, int y, int w, int h)
 
 // While a month is dealt every chosen opponent has a panel beside the table; from the seating
 // on only the two players of the month, and during play where the player last put them.
-void LayOutPanels()
-{
+void LayOutPanels() {
     Window* main = MainWindow();
-    if (!main)
-        return;
+    if (!main) return;
     PanelPlacement p;
-    if (!ComputePanelPlacement(GameMode, WinRect(main), &p))
-        return;
+    if (!ComputePanelPlacement(GameMode, WinRect(main), &p)) return;
     if (GameMode == ModeIdle || GameMode == ModeDealing) {
         for (int k = 0; k < ChosenCount && k < PanelCount; ++k)
-            if (IsPanel(k))
-                PlacePanel(k, p.place[k].x, p.place[k].y, p.width, p.height);
+            if (IsPanel(k)) PlacePanel(k, p.place[k].x, p.place[k].y, p.width, p.height);
         return;
     }
     for (int k = 0; k < 2; ++k) {
-        if (!IsPanel(k))
-            continue;
+        if (!IsPanel(k)) continue;
         const WindowMemoryRecord& memory = WindowMemory[MemoryPanel0 + k];
         Rect r;
         if (GameMode == ModePlaying && UsableRememberedPlace(memory, false, &r)) {
@@ -50,30 +44,25 @@ void LayOutPanels()
 
 static int PanelOf(int position) { return position == 1 || position == 2 ? position - 1 : -1; }
 
-static void PlaceSeatCard(int panel, int e, int x, int y)
-{
+static void PlaceSeatCard(int panel, int e, int x, int y) {
     CardEntry& entry = SeatCardList[panel].entry[e];
     entry.x = x;
     entry.y = y;
     Window* w = SeatCardWindow[panel][e];
-    if (!w)
-        return;
+    if (!w) return;
     ShowWin(w, true);
     BringToTop(w);
     MoveWin(w, x, y, CardWidth, CardHeight);
     UpdateWin(OpponentPanel[panel]);
 }
 
-void ShowPanelHand(int position)
-{
+void ShowPanelHand(int position) {
     int panel = PanelOf(position);
-    if (panel < 0 || !IsPanel(panel))
-        return;
+    if (panel < 0 || !IsPanel(panel)) return;
     Rect client = ClientRect(OpponentPanel[panel]);
     int step = (client.Width() - 6 - 2 * CardWidth) / 7;
     for (int i = 0; i < HandSize; ++i) {
-        if (SeatCardWindow[panel][i])
-            InvalidateWin(SeatCardWindow[panel][i], nullptr, true);
+        if (SeatCardWindow[panel][i]) InvalidateWin(SeatCardWindow[panel][i], nullptr, true);
         PlaceSeatCard(panel, i, 2 + i * step, client.Height() - CardHeight - 2);
     }
 }
@@ -82,24 +71,20 @@ static int EntryPoints(const CardEntry& e) { return IsCard(e.card) ? CardPoints[
 
 // The hand along the bottom; the captured cards above it, in one row on a wide, low panel (each
 // kind fanned, chaff stacked) or a row per kind otherwise.
-void LayOutPanelCards(int position)
-{
+void LayOutPanelCards(int position) {
     int panel = PanelOf(position);
-    if (panel < 0 || !IsPanel(panel))
-        return;
+    if (panel < 0 || !IsPanel(panel)) return;
     CardList& list = SeatCardList[panel];
     int count = list.count < 0 ? 0 : list.count > CardListLimit ? CardListLimit : list.count;
     Rect client = ClientRect(OpponentPanel[panel]);
     const int w = client.Width(), h = client.Height();
 
     int n = 0;
-    for (int e = 0; e < HandSize && e < count; ++e)
-        n += list.entry[e].state != EntryPlayed;
+    for (int e = 0; e < HandSize && e < count; ++e) n += list.entry[e].state != EntryPlayed;
     int step = n > 0 ? (w - 6 - 2 * CardWidth - 2 * BorderHeight) / n : 1;
     int x = 2;
     for (int e = 0; e < HandSize && e < count; ++e) {
-        if (list.entry[e].state == EntryPlayed)
-            continue;
+        if (list.entry[e].state == EntryPlayed) continue;
         PlaceSeatCard(panel, e, x, h - CardHeight - 2);
         x += step;
     }
@@ -107,68 +92,54 @@ void LayOutPanelCards(int position)
     static const int kinds[4] = {20, 10, 5, 0};
     int q[4] = {};
     for (int e = HandSize; e < count; ++e)
-        for (int k = 0; k < 4; ++k)
-            q[k] += EntryPoints(list.entry[e]) == kinds[k];
+        for (int k = 0; k < 4; ++k) q[k] += EntryPoints(list.entry[e]) == kinds[k];
 
     if (3 * CardHeight > h && w > h) {
         int g = q[0] + q[1] + q[2] + (q[3] > 0 ? 1 : 0);
-        for (int k = 0; k < 3; ++k)
-            g += q[k] > 0 ? 2 : 0;
+        for (int k = 0; k < 3; ++k) g += q[k] > 0 ? 2 : 0;
         int cstep = count > HandSize && g > 0 ? (w - 6 - 2 * BorderHeight - CardWidth) / g : 1;
-        if (cstep < 0)
-            cstep = 1;
+        if (cstep < 0) cstep = 1;
         x = 2;
         for (int k = 0; k < 4; ++k) {
             int advance = kinds[k] == 0 ? 0 : cstep;
             bool any = false;
             for (int e = HandSize; e < count; ++e) {
-                if (list.entry[e].state != EntryCaptured || EntryPoints(list.entry[e]) != kinds[k])
-                    continue;
+                if (list.entry[e].state != EntryCaptured || EntryPoints(list.entry[e]) != kinds[k]) continue;
                 PlaceSeatCard(panel, e, x, LineHeight);
                 x += advance;
                 any = true;
             }
-            if (any)
-                x += 2 * cstep;
+            if (any) x += 2 * cstep;
         }
     } else {
         int rows = 0;
-        for (int k = 0; k < 4; ++k)
-            rows += q[k] > 0;
+        for (int k = 0; k < 4; ++k) rows += q[k] > 0;
         int rowStep = rows > 1 ? (h - 2 * CardHeight - LineHeight) / (rows - 1) : 1;
         int y = LineHeight / 2;
         for (int k = 0; k < 4; ++k) {
-            if (q[k] <= 0)
-                continue;
+            if (q[k] <= 0) continue;
             int columnStep = (w - CharWidth) / q[k];
-            if (columnStep > CardWidth)
-                columnStep = CardWidth;
+            if (columnStep > CardWidth) columnStep = CardWidth;
             x = CharWidth / 2;
             for (int e = HandSize; e < count; ++e) {
-                if (list.entry[e].state != EntryCaptured || EntryPoints(list.entry[e]) != kinds[k])
-                    continue;
+                if (list.entry[e].state != EntryCaptured || EntryPoints(list.entry[e]) != kinds[k]) continue;
                 PlaceSeatCard(panel, e, x, y);
                 x += columnStep;
             }
             y += rowStep;
         }
     }
-    if (SpeechBalloon[panel] && IsWinVisible(SpeechBalloon[panel]))
-        BringToTop(SpeechBalloon[panel]);
+    if (SpeechBalloon[panel] && IsWinVisible(SpeechBalloon[panel])) BringToTop(SpeechBalloon[panel]);
 }
 
-void PlaceFace(int panel)
-{
-    if (!IsPanel(panel) || !PanelFace[panel])
-        return;
+void PlaceFace(int panel) {
+    if (!IsPanel(panel) || !PanelFace[panel]) return;
     Rect client = ClientRect(OpponentPanel[panel]);
     MoveWin(PanelFace[panel], client.Width() - CardWidth - 2, client.Height() - CardHeight - 2, CardWidth, CardHeight);
 }
 
-void SetPanelFace(int panel, int face)
-{
-    if (panel < 0 || panel >= PanelCount)
-        return;
+void SetPanelFace(int panel, int face) {
+    if (panel < 0 || panel >= PanelCount) return;
     Panels[panel].face = face;
     if (Window* w = PanelFace[panel]) {
         InvalidateWin(w, nullptr, false);
@@ -176,52 +147,38 @@ void SetPanelFace(int panel, int face)
     }
 }
 
-void SetPanelTitle(int panel, const char* text)
-{
-    if (IsPanel(panel))
-        SetWinText(OpponentPanel[panel], text ? text : "");
+void SetPanelTitle(int panel, const char* text) {
+    if (IsPanel(panel)) SetWinText(OpponentPanel[panel], text ? text : "");
 }
 
-void ShowPanel(int panel, bool show)
-{
-    if (IsPanel(panel))
-        ShowWin(OpponentPanel[panel], show);
+void ShowPanel(int panel, bool show) {
+    if (IsPanel(panel)) ShowWin(OpponentPanel[panel], show);
 }
 
 // The panel and every window in it paint anew, so face-down cards take a new card back.
-void RepaintPanel(int panel)
-{
-    if (!IsPanel(panel))
-        return;
+void RepaintPanel(int panel) {
+    if (!IsPanel(panel)) return;
     Window* children[CardListLimit + 8];
     int n = ListChildren(OpponentPanel[panel], children, int(sizeof children / sizeof children[0]));
     InvalidateWin(OpponentPanel[panel], nullptr, true);
-    for (int i = 0; i < n; ++i)
-        InvalidateWin(children[i], nullptr, true);
+    for (int i = 0; i < n; ++i) InvalidateWin(children[i], nullptr, true);
     UpdateWin(OpponentPanel[panel]);
-    for (int i = 0; i < n; ++i)
-        UpdateWin(children[i]);
+    for (int i = 0; i < n; ++i) UpdateWin(children[i]);
 }
 
-void StopTalking(int panel)
-{
-    if (panel < 0 || panel >= PanelCount)
-        return;
-    if (SpeechBalloon[panel] && Panels[panel].talking)
-        KillTimerWin(SpeechBalloon[panel], unsigned(panel + 1));
+void StopTalking(int panel) {
+    if (panel < 0 || panel >= PanelCount) return;
+    if (SpeechBalloon[panel] && Panels[panel].talking) KillTimerWin(SpeechBalloon[panel], unsigned(panel + 1));
     Panels[panel].talking = 0;
 }
 
-int PanelClientHeight(int panel)
-{
+int PanelClientHeight(int panel) {
     return IsPanel(panel) ? ClientRect(OpponentPanel[panel]).Height() : 3 * LineHeight + 2 * CardHeight;
 }
 
 // The character of panel 0 says farewell in a panel centred on the table.
-void ShowFarewellPanel(int width, int height)
-{
-    if (!IsPanel(0))
-        return;
+void ShowFarewellPanel(int width, int height) {
+    if (!IsPanel(0)) return;
     Rect r = WinRect(OpponentPanel[0]);
     MoveWin(OpponentPanel[0], r.left, r.top, width, height);
     PlaceDialog(OpponentPanel[0]);

@@ -17,8 +17,7 @@ struct RosterEntry {
 extern const RosterEntry Roster[RosterSize];
 
 // The character's name, or "" for a number outside the roster.
-inline const char* OpponentName(int opponent)
-{
+inline const char* OpponentName(int opponent) {
     return opponent >= 0 && opponent < RosterSize ? Roster[opponent].name : "";
 }
 

@@ -168,20 +168,13 @@ static void ConfirmChoice(Window* dlg) {
 
 static bool SelectOpponentsProc(Window* dlg, unsigned msg, WParam wp, LParam) {
     switch (msg) {
-    case MsgInitDialog:
-        InitChoice(dlg);
-        return true;
-    case MsgPaint:
-        PaintFaces(dlg);
-        return true;
+    case MsgInitDialog: InitChoice(dlg); return true;
+    case MsgPaint: PaintFaces(dlg); return true;
     case MsgCommand: {
         int id = CommandId(wp);
-        if (id >= IdFirstName && id < IdFirstName + int(RosterSize))
-            ClickName(dlg, id - IdFirstName);
-        else if (id == IdOk)
-            ConfirmChoice(dlg);
-        else if (id == IdCancel)
-            EndDialog(dlg, 1);
+        if (id >= IdFirstName && id < IdFirstName + int(RosterSize)) ClickName(dlg, id - IdFirstName);
+        else if (id == IdOk) ConfirmChoice(dlg);
+        else if (id == IdCancel) EndDialog(dlg, 1);
         return true;
     }
     }

@@ -11,22 +11,19 @@
 enum : int { PraiseGain = 15, SilentBelow = 66 };
 
 // Equal totals count as the human being ahead.
-static bool HumanAhead()
-{
+static bool HumanAhead() {
     for (int k = 0; k < ChosenCount && k < MaxChosen; k++)
         if (MatchTotal[k + 1] > MatchTotal[0]) return false;
     return true;
 }
 
-const LineTable& TurnCommentTable()
-{
+const LineTable& TurnCommentTable() {
     if (HumanAhead()) return TurnGain > PraiseGain ? PraiseLines : SmallTalkLines;
     bool firstAhead = MatchTotal[1] > MatchTotal[0];
     return !firstAhead && TurnGain > 0 ? SmallTalkLines : TauntLines;
 }
 
-void TurnComment()
-{
+void TurnComment() {
     if (HumanHandCount < 2) return;
     if (Random() % 100 < SilentBelow) return;
     int computer = Random() % 2;

@@ -11,8 +11,8 @@
 constexpr int ChunkFrames = 1024;
 
 static bool Started = false;
-static uint32_t MixedUpTo = 0;   // the virtual time mixed so far
-static uint32_t Remainder = 0;   // thousandths of a frame carried to the next catch-up
+static uint32_t MixedUpTo = 0;  // the virtual time mixed so far
+static uint32_t Remainder = 0;  // thousandths of a frame carried to the next catch-up
 static FILE* Recording = nullptr;
 static uint32_t RecordedBytes = 0;
 

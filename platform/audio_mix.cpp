@@ -57,9 +57,7 @@ bool MixFrames(int16_t* out, int frames) {
     return MixWave(out, frames);
 }
 
-bool MixerBusy() {
-    return Queued > 0 || (WaveFrames && WavePosition < WaveCount) || (Midi && MidiSounding);
-}
+bool MixerBusy() { return Queued > 0 || (WaveFrames && WavePosition < WaveCount) || (Midi && MidiSounding); }
 
 void MixerStartTone(int hz, uint32_t frames) {
     if (frames == 0) return;

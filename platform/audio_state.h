@@ -47,7 +47,7 @@ void CloseAudio();
 bool SdlOpenAudio();
 void SdlLockAudio();
 void SdlUnlockAudio();
-bool SdlAudioIdle();  // the device has played silence for a while
+bool SdlAudioIdle();         // the device has played silence for a while
 void SdlCloseAudioDevice();  // gives the device back; the next sound opens it again
 void SdlCloseAudio();
 // Headless side (audio_headless.cpp).

@@ -6,7 +6,7 @@
 namespace {
 // The largest picture the program makes or reads (a 16384 × 16384 screen would be far beyond).
 constexpr long long MaxBitmapPixels = 64LL * 1024 * 1024;
-}
+}  // namespace
 
 Bitmap* CreateUnsetBitmap(int width, int height) {
     if (width < 0 || height < 0 || (long long)width * height > MaxBitmapPixels) return nullptr;

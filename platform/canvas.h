@@ -22,8 +22,8 @@ Bitmap* LoadBmp(const void* data, size_t size);
 // A bitmap from a device-independent bitmap held apart: header fields, palette and bits.
 struct DibInfo {
     int width = 0;
-    int height = 0;         // positive: rows bottom-up; negative: top-down
-    int bitsPerPixel = 0;   // 1, 4, 8, 24 or 32
+    int height = 0;                    // positive: rows bottom-up; negative: top-down
+    int bitsPerPixel = 0;              // 1, 4, 8, 24 or 32
     const uint8_t* palette = nullptr;  // entries of 4 bytes: blue, green, red, unused
     int paletteCount = 0;
     // 0 uncompressed, 1 run-length 8 bits, 2 run-length 4 bits, 3 bit fields (16 or 32 bits:
@@ -52,10 +52,10 @@ void SetHollowBrush(Canvas* c);  // shapes are outlined only
 
 void FillRect(Canvas* c, const Rect& r, Rgb colour);
 void FrameRect(Canvas* c, const Rect& r, Rgb colour);  // a one-pixel outline inside r
-void DrawRectangle(Canvas* c, const Rect& r);           // pen outline, brush inside
+void DrawRectangle(Canvas* c, const Rect& r);          // pen outline, brush inside
 // Corners are quarter ellipses of ellipseW × ellipseH.
 void DrawRoundRect(Canvas* c, const Rect& r, int ellipseW, int ellipseH);
-void DrawLine(Canvas* c, Point from, Point to);          // the end point is not drawn
+void DrawLine(Canvas* c, Point from, Point to);  // the end point is not drawn
 void SetPixel(Canvas* c, int x, int y, Rgb colour);
 Rgb GetPixel(Canvas* c, int x, int y);
 
@@ -64,8 +64,7 @@ void DrawBitmap(Canvas* c, const Bitmap* b, int x, int y, bool transparent = fal
 void DrawBitmapPart(Canvas* c, const Bitmap* b, const Rect& source, int x, int y, bool transparent = false);
 void StretchBitmap(Canvas* c, const Bitmap* b, const Rect& dest, bool transparent = false);
 // Stretches the `source` part of the bitmap (bitmap coordinates) onto `dest`.
-void StretchBitmapPart(Canvas* c, const Bitmap* b, const Rect& source, const Rect& dest,
-                       bool transparent = false);
+void StretchBitmapPart(Canvas* c, const Bitmap* b, const Rect& source, const Rect& dest, bool transparent = false);
 // A two-colour picture: its black pixels drawn in `dark`, all others in `light`.
 void DrawTwoColourBitmap(Canvas* c, const Bitmap* b, int x, int y, Rgb dark, Rgb light);
 

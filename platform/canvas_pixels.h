@@ -5,9 +5,7 @@
 inline uint32_t OpaquePixel(Rgb colour) {
     return 0xFF000000u | uint32_t(colour.r) << 16 | uint32_t(colour.g) << 8 | colour.b;
 }
-inline Rgb RgbOfPixel(uint32_t pixel) {
-    return Rgb{uint8_t(pixel >> 16), uint8_t(pixel >> 8), uint8_t(pixel)};
-}
+inline Rgb RgbOfPixel(uint32_t pixel) { return Rgb{uint8_t(pixel >> 16), uint8_t(pixel >> 8), uint8_t(pixel)}; }
 
 // The rectangle of target pixels a canvas may draw on: its clip within the target bitmap.
 Rect DrawableArea(const Canvas* c);

@@ -49,7 +49,8 @@ void DrawShape(Canvas* c, const Rect& r, int ellipseW, int ellipseH) {
 bool CutLineNear(const Rect& area, Point& from, Point& to) {
     constexpr long long Reach = 1 << 16;
     auto far = [&](Point p) {
-        return p.x < area.left - Reach || p.x > area.right + Reach || p.y < area.top - Reach || p.y > area.bottom + Reach;
+        return p.x < area.left - Reach || p.x > area.right + Reach || p.y < area.top - Reach ||
+            p.y > area.bottom + Reach;
     };
     if (!far(from) && !far(to)) return true;
     double x0 = from.x, y0 = from.y, dx = double(to.x) - from.x, dy = double(to.y) - from.y;
@@ -89,10 +90,7 @@ void FrameRect(Canvas* c, const Rect& r, Rgb colour) {
 
 void DrawRectangle(Canvas* c, const Rect& r) { DrawShape(c, r, 0, 0); }
 
-void DrawRoundRect(Canvas* c, const Rect& r, int ellipseW, int ellipseH) {
-    DrawShape(c, r, ellipseW, ellipseH);
-}
-
+void DrawRoundRect(Canvas* c, const Rect& r, int ellipseW, int ellipseH) { DrawShape(c, r, ellipseW, ellipseH); }
 
 // Bresenham's line, each point a square of the pen's width centred on it.
 void DrawLine(Canvas* c, Point from, Point to) {

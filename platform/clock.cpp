@@ -29,8 +29,7 @@ uint32_t TickCount() { return VirtualClock ? VirtualNow : RealTicks(); }
 uint32_t SystemTickCount() { return VirtualClock ? VirtualNow : uint32_t(MonotonicMs()); }
 
 void SleepMs(uint32_t ms) {
-    if (VirtualClock)
-        VirtualNow += ms;
+    if (VirtualClock) VirtualNow += ms;
     else if (ms > 0) {
         timespec t{time_t(ms / 1000), long(ms % 1000) * 1000000L};
         while (nanosleep(&t, &t) != 0) {

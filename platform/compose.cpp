@@ -80,8 +80,8 @@ static void ComposeWindow(Bitmap* screen, Window* w, const Rect& clip) {
 
 static void ComposeArea(const Rect& area) {
     Bitmap* screen = ScreenSurface;
-    FillArea(screen, area, 0xFF000000u | uint32_t(DesktopColour.r) << 16 | uint32_t(DesktopColour.g) << 8 |
-                               DesktopColour.b);
+    FillArea(screen, area,
+             0xFF000000u | uint32_t(DesktopColour.r) << 16 | uint32_t(DesktopColour.g) << 8 | DesktopColour.b);
     for (Window* t : TopLevels)
         if (IsWinShown(t)) ComposeWindow(screen, t, area);
     ComposeTaskBar(screen, area);

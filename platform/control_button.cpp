@@ -185,9 +185,7 @@ LResult ButtonProc(Window* w, unsigned msg, WParam wp, LParam lp) {
     ButtonState* s = StateOf(w);
     if (!s) return DefaultWindowProc(w, msg, wp, lp);
     switch (msg) {
-    case MsgPaint:
-        Paint(w);
-        return 0;
+    case MsgPaint: Paint(w); return 0;
     case MsgLButtonDown:
     case MsgLButtonDoubleClick:
         if (KindOf(w) == KindGroup) return 0;
@@ -238,21 +236,14 @@ LResult ButtonProc(Window* w, unsigned msg, WParam wp, LParam lp) {
             Repaint(w);
         }
         return 0;
-    case ControlGetCheck:
-        return s->checked ? 1 : 0;
+    case ControlGetCheck: return s->checked ? 1 : 0;
     case ControlSetImage:
         s->image = reinterpret_cast<Bitmap*>(lp);
         Repaint(w);
         return 0;
-    case ControlTextChanged:
-        Repaint(w);
-        return 0;
-    case ControlClick:
-        Click(w);
-        return 0;
-    case ControlWantsKey:
-        return 0;
-    default:
-        return DefaultWindowProc(w, msg, wp, lp);
+    case ControlTextChanged: Repaint(w); return 0;
+    case ControlClick: Click(w); return 0;
+    case ControlWantsKey: return 0;
+    default: return DefaultWindowProc(w, msg, wp, lp);
     }
 }

@@ -14,7 +14,7 @@ const int TextInset = 4;  // from the left edge of the field to the first charac
 
 struct EditState {
     int limit = DefaultLimit;
-    int caret = 0;   // byte offset; the selection runs between anchor and caret
+    int caret = 0;  // byte offset; the selection runs between anchor and caret
     int anchor = 0;
     int scroll = 0;  // first byte shown
     bool dragging = false;
@@ -43,8 +43,7 @@ void KeepCaretVisible(Window* w, EditState* s) {
     int cells = VisibleCells(w);
     int extra = int(s->composition.size());
     if (s->caret < s->scroll) s->scroll = s->caret;
-    while (s->scroll < s->caret && s->caret + extra - s->scroll > cells - 1)
-        s->scroll = NextCharEnd(text, s->scroll);
+    while (s->scroll < s->caret && s->caret + extra - s->scroll > cells - 1) s->scroll = NextCharEnd(text, s->scroll);
 }
 
 void SetText(Window* w, EditState* s, const std::string& text) {
@@ -80,12 +79,8 @@ void PressKey(Window* w, EditState* s, unsigned key) {
     bool shift = IsKeyHeld(KeyShift);
     int from = std::min(s->caret, s->anchor), to = std::max(s->caret, s->anchor);
     switch (key) {
-    case KeyLeft:
-        MoveCaret(w, s, from != to && !shift ? from : PreviousCharStart(text, s->caret), shift);
-        break;
-    case KeyRight:
-        MoveCaret(w, s, from != to && !shift ? to : NextCharEnd(text, s->caret), shift);
-        break;
+    case KeyLeft: MoveCaret(w, s, from != to && !shift ? from : PreviousCharStart(text, s->caret), shift); break;
+    case KeyRight: MoveCaret(w, s, from != to && !shift ? to : NextCharEnd(text, s->caret), shift); break;
     case KeyHome: MoveCaret(w, s, 0, shift); break;
     case KeyEnd: MoveCaret(w, s, int(text.size()), shift); break;
     case KeyBackspace:
@@ -99,8 +94,7 @@ void PressKey(Window* w, EditState* s, unsigned key) {
         s->caret = to;
         ReplaceSelection(w, s, "");
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -111,7 +105,7 @@ void TypeChar(Window* w, EditState* s, WParam ch) {
         bytes += char(ch & 0xFF);
         if (!IsLeadByte(static_cast<unsigned char>(bytes[0]))) return;
     } else {
-        if (ch < 0x20 || ch == 0x7F) return;  // control characters are keys, not text
+        if (ch < 0x20 || ch == 0x7F) return;                     // control characters are keys, not text
         if (IsLeadByte(static_cast<unsigned char>(ch))) return;  // half a character
         bytes += char(ch);
     }
@@ -170,7 +164,7 @@ void Paint(Window* w, EditState* s) {
 
 bool EditKey(WParam key) {
     return key == KeyLeft || key == KeyRight || key == KeyHome || key == KeyEnd || key == KeyDelete ||
-           key == KeyBackspace;
+        key == KeyBackspace;
 }
 
 }  // namespace
@@ -180,15 +174,9 @@ LResult EditProc(Window* w, unsigned msg, WParam wp, LParam lp) {
     EditState* s = StateOf(w);
     if (!s) return DefaultWindowProc(w, msg, wp, lp);
     switch (msg) {
-    case MsgPaint:
-        Paint(w, s);
-        return 0;
-    case MsgKeyDown:
-        PressKey(w, s, unsigned(wp));
-        return 0;
-    case MsgChar:
-        TypeChar(w, s, wp);
-        return 0;
+    case MsgPaint: Paint(w, s); return 0;
+    case MsgKeyDown: PressKey(w, s, unsigned(wp)); return 0;
+    case MsgChar: TypeChar(w, s, wp); return 0;
     case MsgTextComposition:
         s->composition = lp ? reinterpret_cast<const char*>(lp) : "";
         KeepCaretVisible(w, s);
@@ -208,9 +196,7 @@ LResult EditProc(Window* w, unsigned msg, WParam wp, LParam lp) {
         if (s->dragging) ReleaseCaptureWin();
         s->dragging = false;
         return 0;
-    case MsgCaptureLost:
-        s->dragging = false;
-        return 0;
+    case MsgCaptureLost: s->dragging = false; return 0;
     case MsgSetFocus:
         NoteControlFocus(w);
         Repaint(w);
@@ -221,11 +207,8 @@ LResult EditProc(Window* w, unsigned msg, WParam wp, LParam lp) {
         Repaint(w);
         NotifyParent(w, NotifyEditKillFocus);
         return 0;
-    case EditSetLimit:
-        s->limit = wp == 0 || wp > WParam(DefaultLimit) ? DefaultLimit : int(wp);
-        return 0;
-    case EditGetLimit:
-        return s->limit;
+    case EditSetLimit: s->limit = wp == 0 || wp > WParam(DefaultLimit) ? DefaultLimit : int(wp); return 0;
+    case EditGetLimit: return s->limit;
     case EditSetSelection: {
         int size = int(TextOf(w).size());
         s->anchor = std::min(int(wp), size);
@@ -239,9 +222,7 @@ LResult EditProc(Window* w, unsigned msg, WParam wp, LParam lp) {
         s->caret = s->anchor = s->scroll = 0;
         Repaint(w);
         return 0;
-    case ControlWantsKey:
-        return EditKey(wp) ? 1 : 0;
-    default:
-        return DefaultWindowProc(w, msg, wp, lp);
+    case ControlWantsKey: return EditKey(wp) ? 1 : 0;
+    default: return DefaultWindowProc(w, msg, wp, lp);
     }
 }

@@ -120,8 +120,7 @@ void FillFromDirectory(ListState* s, const char* path) {
 }
 
 bool ListKey(WParam key) {
-    return key == KeyUp || key == KeyDown || key == KeyHome || key == KeyEnd || key == KeyPageUp ||
-           key == KeyPageDown;
+    return key == KeyUp || key == KeyDown || key == KeyHome || key == KeyEnd || key == KeyPageUp || key == KeyPageDown;
 }
 
 void PressKey(Window* w, ListState* s, WParam key) {

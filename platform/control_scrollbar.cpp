@@ -16,9 +16,9 @@ struct ScrollState {
     int min = 0, max = 100, pos = 0;
     Part held = PartNone;
     bool pointerOnHeld = false;
-    int dragOffset = 0;    // from the thumb's left edge to the pointer
-    int dragLeft = 0;      // where the dragged thumb is drawn
-    int trackPos = 0;      // the position the dragged thumb stands for
+    int dragOffset = 0;  // from the thumb's left edge to the pointer
+    int dragLeft = 0;    // where the dragged thumb is drawn
+    int trackPos = 0;    // the position the dragged thumb stands for
     bool repeating = false;
 };
 
@@ -84,8 +84,8 @@ int ActionOf(Part p) {
 void PaintTrack(Canvas* c, const Rect& t, bool pressed) {
     for (int y = t.top; y < t.bottom; ++y)
         for (int x = t.left; x < t.right; ++x)
-            SetPixel(c, x, y, pressed ? ((x + y) % 2 ? ColourDark : ColourShadow)
-                                      : ((x + y) % 2 ? ColourLight : ColourFace));
+            SetPixel(c, x, y,
+                     pressed ? ((x + y) % 2 ? ColourDark : ColourShadow) : ((x + y) % 2 ? ColourLight : ColourFace));
 }
 
 void PaintButton(Canvas* c, const Rect& r, bool pressed) {
@@ -112,8 +112,7 @@ void Paint(Window* w, ScrollState* s) {
     DrawArrow(c, OffsetRect(g.right, rightDown, rightDown), ArrowRight, arrow);
     if (g.track.Width() >= g.thumb.Width()) {
         PaintButton(c, g.thumb, false);
-        if (FocusWin() == w)
-            DrawFocusRect(c, Rect{g.thumb.left + 3, 3, g.thumb.right - 3, g.thumb.bottom - 3});
+        if (FocusWin() == w) DrawFocusRect(c, Rect{g.thumb.left + 3, 3, g.thumb.right - 3, g.thumb.bottom - 3});
     }
     EndPaint(w, &info);
 }

@@ -42,19 +42,13 @@ LResult StaticProc(Window* w, unsigned msg, WParam wp, LParam lp) {
     StaticState* s = StateOf(w);
     if (!s) return DefaultWindowProc(w, msg, wp, lp);
     switch (msg) {
-    case MsgPaint:
-        Paint(w);
-        return 0;
+    case MsgPaint: Paint(w); return 0;
     case ControlSetImage:
         s->image = reinterpret_cast<Bitmap*>(lp);
         InvalidateWin(w, nullptr, true);
         return 0;
-    case ControlTextChanged:
-        InvalidateWin(w, nullptr, true);
-        return 0;
-    case ControlWantsKey:
-        return 0;
-    default:
-        return DefaultWindowProc(w, msg, wp, lp);
+    case ControlTextChanged: InvalidateWin(w, nullptr, true); return 0;
+    case ControlWantsKey: return 0;
+    default: return DefaultWindowProc(w, msg, wp, lp);
     }
 }

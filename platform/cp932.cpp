@@ -107,7 +107,7 @@ unsigned UnicodeToCp932(uint32_t codePoint) {
     if (codePoint == 0 || codePoint > 0xFFFF) return 0;
     const uint16_t(*end)[2] = Cp932Reverse + sizeof Cp932Reverse / sizeof Cp932Reverse[0];
     const uint16_t(*hit)[2] = std::lower_bound(Cp932Reverse, end, codePoint,
-        [](const uint16_t(&pair)[2], uint32_t cp) { return pair[0] < cp; });
+                                               [](const uint16_t(&pair)[2], uint32_t cp) { return pair[0] < cp; });
     if (hit != end && (*hit)[0] == codePoint) return (*hit)[1];
     for (const auto& pair : SameCharacter)
         if (pair[0] == codePoint) return pair[1];

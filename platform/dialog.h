@@ -12,17 +12,17 @@ inline constexpr const char* ControlListBox = "ListBox";
 // Control styles, combined with the window styles of window.h (constants rather than an enum,
 // so that "StyleTabStop | ButtonDefault" mixes no two enumerations).
 inline constexpr unsigned ButtonPush = 0;
-inline constexpr unsigned ButtonDefault = StyleControlBase << 0;    // the default push button (Enter)
-inline constexpr unsigned ButtonRadio = StyleControlBase << 1;      // automatic radio button
-inline constexpr unsigned ButtonCheckBox = StyleControlBase << 2;   // automatic check box
+inline constexpr unsigned ButtonDefault = StyleControlBase << 0;   // the default push button (Enter)
+inline constexpr unsigned ButtonRadio = StyleControlBase << 1;     // automatic radio button
+inline constexpr unsigned ButtonCheckBox = StyleControlBase << 2;  // automatic check box
 inline constexpr unsigned ButtonGroupBox = StyleControlBase << 3;
 inline constexpr unsigned ButtonOwnerDraw = StyleControlBase << 4;  // the dialog paints it on MsgDrawItem
 inline constexpr unsigned StaticLeft = 0;
 inline constexpr unsigned StaticCentre = StyleControlBase << 5;
 inline constexpr unsigned StaticRight = StyleControlBase << 6;
-inline constexpr unsigned StaticFrame = StyleControlBase << 7;      // a bordered box
-inline constexpr unsigned StaticIcon = StyleControlBase << 8;       // shows the bitmap set with ControlSetImage
-inline constexpr unsigned StaticNoPrefix = StyleControlBase << 9;   // '&' is shown as it is, not as a mnemonic
+inline constexpr unsigned StaticFrame = StyleControlBase << 7;     // a bordered box
+inline constexpr unsigned StaticIcon = StyleControlBase << 8;      // shows the bitmap set with ControlSetImage
+inline constexpr unsigned StaticNoPrefix = StyleControlBase << 9;  // '&' is shown as it is, not as a mnemonic
 
 // Notifications in MsgCommand (CommandNotification).
 enum : int {
@@ -87,7 +87,7 @@ struct DialogControl {
     const char* className = nullptr;
     int id = 0;
     const char* text = nullptr;
-    unsigned style = 0;  // StyleVisible is implied unless the template says hidden
+    unsigned style = 0;              // StyleVisible is implied unless the template says hidden
     int x = 0, y = 0, w = 0, h = 0;  // client pixels of the dialog
     bool hidden = false;
 };

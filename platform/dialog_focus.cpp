@@ -41,7 +41,7 @@ bool IsTabStop(Window* control) {
     if (d && d->explicitTabStops) return false;
     if (IsControlClass(control, ControlButton)) return !(style & (ButtonGroupBox | ButtonOwnerDraw));
     return IsControlClass(control, ControlEdit) || IsControlClass(control, ControlListBox) ||
-           IsControlClass(control, ControlScrollBar);
+        IsControlClass(control, ControlScrollBar);
 }
 
 bool CanTakeFocus(Window* control) { return control && IsWinVisible(control) && IsWinEnabled(control); }

@@ -19,9 +19,7 @@ DialogRecord* FindDialog(Window* w) {
     return nullptr;
 }
 
-DialogRecord* DialogOfControl(Window* control) {
-    return control ? FindDialog(WinParent(control)) : nullptr;
-}
+DialogRecord* DialogOfControl(Window* control) { return control ? FindDialog(WinParent(control)) : nullptr; }
 
 bool IsDialogWin(Window* w) { return FindDialog(w) != nullptr; }
 
@@ -73,8 +71,7 @@ static Window* FirstTabStop(DialogRecord* d) {
 // Gives the focus to the control that had it last, or to the first tab stop.
 static void FocusInsideDialog(DialogRecord* d) {
     Window* target = d->lastFocus;
-    if (!target || !IsWin(target) || WinParent(target) != d->window || !CanTakeFocus(target))
-        target = FirstTabStop(d);
+    if (!target || !IsWin(target) || WinParent(target) != d->window || !CanTakeFocus(target)) target = FirstTabStop(d);
     if (target) SetFocusWin(target);
 }
 
@@ -87,8 +84,7 @@ LResult DialogWindowProc(Window* w, unsigned msg, WParam wp, LParam lp) {
     DialogRecord* d = FindDialog(w);
     if (!d || !d->proc) return DefaultWindowProc(w, msg, wp, lp);
     switch (msg) {
-    case MsgInitDialog:
-        return d->proc(w, msg, wp, lp) ? 1 : 0;
+    case MsgInitDialog: return d->proc(w, msg, wp, lp) ? 1 : 0;
     case MsgClose:  // the close box is the cancel command
         d->proc(w, MsgCommand, PackCommand(2, 0), LParam(DialogItem(w, 2)));
         return 0;
@@ -122,14 +118,14 @@ static Window* CreateDialogWindow(DialogRecord* d, const DialogTemplate& tpl, Wi
     int fw = GetMetric(modalFrame ? MetricDialogFrameWidth : MetricBorderWidth);
     int fh = GetMetric(modalFrame ? MetricDialogFrameHeight : MetricBorderHeight);
     int ch = (tpl.style & DialogCaption) ? GetMetric(MetricCaptionHeight) : 0;
-    Window* dlg = CreateWin(DialogClassName, tpl.caption ? tpl.caption : "", style, tpl.x, tpl.y,
-                            tpl.w + 2 * fw, tpl.h + 2 * fh + ch, owner, 0, LParam(d));
+    Window* dlg = CreateWin(DialogClassName, tpl.caption ? tpl.caption : "", style, tpl.x, tpl.y, tpl.w + 2 * fw,
+                            tpl.h + 2 * fh + ch, owner, 0, LParam(d));
     if (!dlg) return nullptr;
     // Whatever frame the window code gives, the client area is the template's size.
     Rect client = ClientRect(dlg), outer = WinRect(dlg);
     if (client.Width() != tpl.w || client.Height() != tpl.h)
-        MoveWin(dlg, tpl.x, tpl.y, outer.Width() + tpl.w - client.Width(),
-                outer.Height() + tpl.h - client.Height(), false);
+        MoveWin(dlg, tpl.x, tpl.y, outer.Width() + tpl.w - client.Width(), outer.Height() + tpl.h - client.Height(),
+                false);
     for (int i = 0; i < tpl.controlCount && d->controlCount < MaxDialogControls; ++i) {
         const DialogControl& c = tpl.controls[i];
         if (c.style & StyleTabStop) d->explicitTabStops = true;
@@ -227,8 +223,7 @@ LResult RunModalDialog(const DialogTemplate& tpl, Window* owner, DialogProc proc
     if (focusWasInside) {
         if (previousFocus && IsWin(previousFocus) && IsWinShown(previousFocus) && IsWinEnabled(previousFocus))
             SetFocusWin(previousFocus);
-        else if (owner && IsWin(owner))
-            SetFocusWin(owner);
+        else if (owner && IsWin(owner)) SetFocusWin(owner);
     }
     if (quit) PostQuit(quitCode);  // the outer loop ends too
     return result;

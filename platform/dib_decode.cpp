@@ -47,7 +47,7 @@ Fields FieldsOf(const DibLayout& dib) {
 
 uint32_t FromFields(uint32_t pixel, const Fields& f) {
     return Channel(pixel, f.mask[0]) << 16 | Channel(pixel, f.mask[1]) << 8 | Channel(pixel, f.mask[2]) |
-           (f.hasAlpha ? Channel(pixel, f.mask[3]) << 24 : 0xFF000000u);
+        (f.hasAlpha ? Channel(pixel, f.mask[3]) << 24 : 0xFF000000u);
 }
 
 // Alpha counts only when some pixel has a non-zero alpha; otherwise the picture is opaque.
@@ -149,13 +149,14 @@ void SetDibColours(DibLayout& dib, const uint8_t* palette, int count, int entryB
 
 Bitmap* DecodeDib(const DibLayout& dib) {
     long long rows = dib.height < 0 ? -(long long)dib.height : dib.height;
-    if (dib.width <= 0 || rows <= 0 || dib.width > MaxDibSide || rows > MaxDibSide ||
-        dib.width * rows > MaxDibPixels || !dib.bits)
+    if (dib.width <= 0 || rows <= 0 || dib.width > MaxDibSide || rows > MaxDibSide || dib.width * rows > MaxDibPixels ||
+        !dib.bits)
         return nullptr;
     bool rle = dib.compression == DibRle8 || dib.compression == DibRle4;
     int bpp = dib.bitsPerPixel;
     if (rle ? bpp != (dib.compression == DibRle8 ? 8 : 4)
-            : dib.compression == DibBitFields ? bpp != 16 && bpp != 32
+            : dib.compression == DibBitFields
+            ? bpp != 16 && bpp != 32
             : dib.compression != DibPlain || (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32))
         return nullptr;
     // The claimed size is held to what the data can fill before anything is allocated: every

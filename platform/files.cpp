@@ -68,9 +68,7 @@ std::string ExecutablePath() {
     }
 }
 
-bool ReadWholeFile(const char* path, std::vector<unsigned char>* out) {
-    return ReadFileStart(path, SIZE_MAX, out);
-}
+bool ReadWholeFile(const char* path, std::vector<unsigned char>* out) { return ReadFileStart(path, SIZE_MAX, out); }
 
 bool ReadFileStart(const char* path, size_t limit, std::vector<unsigned char>* out) {
     if (!path || !out) return false;

@@ -96,10 +96,8 @@ static void MoveFocusAway(Window* w) {
     }
     Window* f = FocusWin();
     if (f && (IsAncestor(w, f) || (!w->parent && OwnedBy(TopLevelOf(f), w)) || !IsWinShown(f))) {
-        if (w->parent && !top->destroying && IsWinShown(top))
-            SetFocusWin(top);
-        else
-            SetFocusWin(nullptr);
+        if (w->parent && !top->destroying && IsWinShown(top)) SetFocusWin(top);
+        else SetFocusWin(nullptr);
     }
 }
 

@@ -139,8 +139,7 @@ bool Render(FT_Face face, FT_UInt index, int cells, Glyph& g) {
         for (int x = 0; x < int(bm.width); x++) {
             int cx = left + x;
             if (cx < 0 || cx >= boxWidth) continue;
-            bool on = bm.pixel_mode == FT_PIXEL_MODE_MONO ? (row[x >> 3] >> (7 - (x & 7))) & 1
-                                                          : row[x] >= 128;
+            bool on = bm.pixel_mode == FT_PIXEL_MODE_MONO ? (row[x >> 3] >> (7 - (x & 7))) & 1 : row[x] >= 128;
             if (on) g.rows[cy] |= 1u << cx;
         }
     }
@@ -161,7 +160,8 @@ bool RenderFromFaces(unsigned code, int cells, Glyph& g) {
     if (code >= 0x100) {
         int row, cell;
         if (Faces[KanjiFace] && Cp932ToJis0208(code, &row, &cell) &&
-            Render(Faces[KanjiFace], FT_Get_Char_Index(Faces[KanjiFace], FT_ULong((row + 0x20) << 8 | (cell + 0x20))), cells, g))
+            Render(Faces[KanjiFace], FT_Get_Char_Index(Faces[KanjiFace], FT_ULong((row + 0x20) << 8 | (cell + 0x20))),
+                   cells, g))
             return true;
     } else if (code >= 0xA1 && code <= 0xDF) {
         if (Render(Faces[KanaFace], Faces[KanaFace] ? FT_Get_Char_Index(Faces[KanaFace], code) : 0, cells, g))
@@ -229,9 +229,7 @@ int FontLeading() {
     return CellHeight - GlyphHeight;
 }
 
-int CentredLineTop(int height) {
-    return (height - (FontLineHeight() - FontLeading())) / 2;
-}
+int CentredLineTop(int height) { return (height - (FontLineHeight() - FontLeading())) / 2; }
 
 const Glyph& GlyphOf(unsigned code) {
     if (!Tried) LoadFont();

@@ -25,8 +25,8 @@ struct Rect {
 
 // Inline, as every blit and every walk over the windows asks for these.
 inline Rect IntersectRects(const Rect& a, const Rect& b) {
-    Rect r{a.left > b.left ? a.left : b.left, a.top > b.top ? a.top : b.top,
-           a.right < b.right ? a.right : b.right, a.bottom < b.bottom ? a.bottom : b.bottom};
+    Rect r{a.left > b.left ? a.left : b.left, a.top > b.top ? a.top : b.top, a.right < b.right ? a.right : b.right,
+           a.bottom < b.bottom ? a.bottom : b.bottom};
     return r.Empty() ? Rect{} : r;
 }
 Rect UnionRects(const Rect& a, const Rect& b);  // an empty rectangle counts as nothing

@@ -77,8 +77,7 @@ void ScrollTo(Window* pane, int line) {
 }
 
 bool IsScrollKey(unsigned key) {
-    return key == KeyUp || key == KeyDown || key == KeyPageUp || key == KeyPageDown || key == KeyHome ||
-           key == KeyEnd;
+    return key == KeyUp || key == KeyDown || key == KeyPageUp || key == KeyPageDown || key == KeyHome || key == KeyEnd;
 }
 
 void ScrollByKey(Window* pane, unsigned key) {

@@ -40,8 +40,8 @@ static void PointerOver(Window* w, uint32_t time) {
 
 static bool IsDoubleClick(Window* w, const InputEvent& e) {
     return w == LastDownWindow && e.time - LastDownTime <= DoubleClickMs &&
-           std::abs(e.p.x - LastDownPos.x) <= DoubleClickDistance &&
-           std::abs(e.p.y - LastDownPos.y) <= DoubleClickDistance;
+        std::abs(e.p.x - LastDownPos.x) <= DoubleClickDistance &&
+        std::abs(e.p.y - LastDownPos.y) <= DoubleClickDistance;
 }
 
 static void ClientButton(Window* w, const InputEvent& e) {
@@ -122,9 +122,9 @@ void ConvertMouse(const InputEvent& e) {
         return;
     }
     if (part == HitClient)
-        SendMsg(w, MsgSetCursor, WParam(w), PackLParam(part, e.kind == InputEvent::MouseMove ? MsgMouseMove : MsgLButtonDown));
-    else
-        SetOsSystemCursor(part);
+        SendMsg(w, MsgSetCursor, WParam(w),
+                PackLParam(part, e.kind == InputEvent::MouseMove ? MsgMouseMove : MsgLButtonDown));
+    else SetOsSystemCursor(part);
     if (!IsWin(w)) return;
     if (e.kind == InputEvent::MouseMove) {
         if (part == HitClient) {
@@ -135,14 +135,10 @@ void ConvertMouse(const InputEvent& e) {
     }
     if (e.down && !CaptureWin()) {
         Window* top = TopLevelOf(w);
-        if (top != ActiveWin())
-            ActivateWin(top);
-        else
-            BringToTop(top);
+        if (top != ActiveWin()) ActivateWin(top);
+        else BringToTop(top);
         if (!IsWin(w)) return;
     }
-    if (part == HitClient)
-        ClientButton(w, e);
-    else if (e.down)
-        FrameButtonDown(w, part, e);
+    if (part == HitClient) ClientButton(w, e);
+    else if (e.down) FrameButtonDown(w, part, e);
 }

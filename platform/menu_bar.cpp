@@ -7,9 +7,7 @@
 
 static MenuState menus[MaxMenuWindows];
 
-static bool EndsTable(const MenuItem& item) {
-    return !item.text && item.id == 0 && !(item.flags & MenuItemSeparator);
-}
+static bool EndsTable(const MenuItem& item) { return !item.text && item.id == 0 && !(item.flags & MenuItemSeparator); }
 
 MenuState* MenuOf(Window* w) {
     if (!w) return nullptr;

@@ -62,7 +62,9 @@ static void PaintPopup(Window* w) {
             if (lit) FillRect(c, row, ColourSelection);
             if (e.flags & MenuItemChecked)
                 DrawCheckMark(c, row.left + (MarkColumn() - 9) / 2, (row.top + row.bottom - 9) / 2,
-                              lit ? ColourSelectionText : enabled ? ColourText : ColourGreyText);
+                              lit           ? ColourSelectionText
+                                  : enabled ? ColourText
+                                            : ColourGreyText);
             DrawMenuLabel(c, Rect{row.left + MarkColumn(), row.top, row.right, row.bottom}, e.text, enabled, lit);
         }
     }

@@ -29,7 +29,7 @@ MenuState* MenuOf(Window* w);
 // Geometry, in screen coordinates: the bar above the client area and its titles.
 Rect MenuBarScreenRect(Window* w);
 Rect MenuTitleRect(const MenuState* m, int title, const Rect& bar);  // in the coordinates of `bar`
-int MenuTitleAt(const MenuState* m, const Rect& bar, Point p);        // -1 when none
+int MenuTitleAt(const MenuState* m, const Rect& bar, Point p);       // -1 when none
 int MenuTitleByMnemonic(const MenuState* m, int letter);
 
 // Pop-up geometry, in the pop-up's client coordinates.

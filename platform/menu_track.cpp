@@ -29,8 +29,7 @@ void SelectTitle(Tracker& t, int title) {
     Rect r = MenuTitleRect(t.menu, title, MenuBarScreenRect(t.window));
     OpenMenuView.title = title;
     if (!t.highlight)
-        t.highlight = CreateWin(MenuTitleClass, "", MenuWindowStyle, r.left, r.top, r.Width(), r.Height(),
-                                t.window, 0);
+        t.highlight = CreateWin(MenuTitleClass, "", MenuWindowStyle, r.left, r.top, r.Width(), r.Height(), t.window, 0);
     else MoveWin(t.highlight, r.left, r.top, r.Width(), r.Height(), true);
     if (t.highlight) BringToTop(t.highlight);
 }
@@ -134,7 +133,10 @@ void PressKey(Tracker& t, unsigned key) {
     case KeyDown:
     case KeyUp:
         if (!t.popupOpen) OpenPopup(t, true);
-        else if (mt.itemCount) SetItem(t, NextItem(mt, OpenMenuView.item < 0 && key == KeyUp ? mt.itemCount : OpenMenuView.item, key == KeyDown ? 1 : -1));
+        else if (mt.itemCount)
+            SetItem(t,
+                    NextItem(mt, OpenMenuView.item < 0 && key == KeyUp ? mt.itemCount : OpenMenuView.item,
+                             key == KeyDown ? 1 : -1));
         return;
     case KeyEnter:
         if (!t.popupOpen) OpenPopup(t, true);
@@ -148,11 +150,8 @@ void PressKey(Tracker& t, unsigned key) {
         ignoreAltRelease = true;
         t.done = true;
         return;
-    case KeyF10:
-        t.done = true;
-        return;
-    default:
-        break;
+    case KeyF10: t.done = true; return;
+    default: break;
     }
     if (!((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'))) return;
     if (!t.popupOpen) {
@@ -205,9 +204,7 @@ void Track(MenuState* menu, int title, bool openPopup, bool selectFirst) {
         case MsgCaptureLost:
             if (m.window == t.window) t.done = true;
             break;
-        default:
-            TranslateMsg(m);
-            DispatchMsg(m);
+        default: TranslateMsg(m); DispatchMsg(m);
         }
     }
     ClosePopup(t);

@@ -51,8 +51,8 @@ BoxLayout LayOut(const char* text, const char* caption, unsigned flags) {
     int buttonsWidth = b.count * bw + (b.count - 1) * spacing;
     int contentHeight = std::max(size.y, iconSize);
     BoxLayout l;
-    l.width = std::max({margin + iconSize + gap + size.x + margin, buttonsWidth + 2 * margin,
-                        (LabelCells(caption) + 6) * cw});
+    l.width = std::max(
+        {margin + iconSize + gap + size.x + margin, buttonsWidth + 2 * margin, (LabelCells(caption) + 6) * cw});
     l.height = margin + contentHeight + margin + bh + margin * 3 / 4;
     l.icon = Point{margin, margin + (contentHeight - iconSize) / 2};
     int textTop = margin + (contentHeight - size.y) / 2;
@@ -78,9 +78,7 @@ void PaintBox(Window* dlg, const BoxInfo* info) {
 bool MessageBoxProc(Window* dlg, unsigned msg, WParam wp, LParam lp) {
     const BoxInfo* info = reinterpret_cast<const BoxInfo*>(WinUserData(dlg));
     switch (msg) {
-    case MsgInitDialog:
-        SetWinUserData(dlg, lp);
-        return true;
+    case MsgInitDialog: SetWinUserData(dlg, lp); return true;
     case MsgPaint:
         if (!info) return false;
         PaintBox(dlg, info);
@@ -97,8 +95,7 @@ bool MessageBoxProc(Window* dlg, unsigned msg, WParam wp, LParam lp) {
             EndDialog(dlg, id);
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -126,13 +123,13 @@ int ShowMessageBox(Window* owner, const char* text, const char* caption, unsigne
     BoxLayout l = LayOut(text, caption, flags);
     BoxButtons b = ButtonsFor(flags);
     DialogControl controls[3];
-    controls[0] = DialogControl{ControlStatic, TextId, text, StaticLeft | StaticNoPrefix, l.text.left, l.text.top, l.text.Width(),
-                                l.text.Height()};
+    controls[0] = DialogControl{ControlStatic, TextId,     text,           StaticLeft | StaticNoPrefix,
+                                l.text.left,   l.text.top, l.text.Width(), l.text.Height()};
     for (int i = 0; i < b.count; ++i) {
         unsigned style = StyleTabStop | (i == 0 ? ButtonDefault : ButtonPush);
         const Rect& r = l.buttons[i];
-        controls[1 + i] = DialogControl{ControlButton, b.answers[i], b.labels[i], style, r.left, r.top, r.Width(),
-                                        r.Height()};
+        controls[1 + i] =
+            DialogControl{ControlButton, b.answers[i], b.labels[i], style, r.left, r.top, r.Width(), r.Height()};
     }
     int outerW = l.width + 2 * GetMetric(MetricDialogFrameWidth);
     int outerH = l.height + 2 * GetMetric(MetricDialogFrameHeight) + GetMetric(MetricCaptionHeight);

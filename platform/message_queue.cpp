@@ -102,10 +102,8 @@ static bool TakeMessage(Msg* m, bool remove) {
 static void WaitUntil(uint32_t due) {
     int32_t left = int32_t(due - TickCount());
     if (left <= 0) return;
-    if (VirtualClockInUse())
-        AdvanceVirtualClock(uint32_t(left));
-    else if (!WaitForEvents(left))
-        SleepMs(uint32_t(left));
+    if (VirtualClockInUse()) AdvanceVirtualClock(uint32_t(left));
+    else if (!WaitForEvents(left)) SleepMs(uint32_t(left));
 }
 
 // The next timer or the end of the playing sound, whichever comes first.
@@ -202,10 +200,8 @@ void RunFor(uint32_t ms) {
         ComposeAtIdle();
         if (int32_t(TickCount() - end) >= 0) return;
         uint32_t due;
-        if (NextDue(&due) && int32_t(due - end) < 0)
-            WaitUntil(due);
-        else
-            WaitUntil(end);
+        if (NextDue(&due) && int32_t(due - end) < 0) WaitUntil(due);
+        else WaitUntil(end);
     }
 }
 

@@ -22,6 +22,4 @@ int GetMetric(Metric m) {
     return 0;
 }
 
-Rect WorkArea() {
-    return Rect{0, 0, ScreenPixelsWide, ScreenPixelsHigh - GetMetric(MetricTaskBarHeight)};
-}
+Rect WorkArea() { return Rect{0, 0, ScreenPixelsWide, ScreenPixelsHigh - GetMetric(MetricTaskBarHeight)}; }

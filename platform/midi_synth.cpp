@@ -14,38 +14,38 @@ constexpr int RenderChunk = 1024;
 
 // FluidSynth is opened with the first piece, so that a program that plays none never loads it.
 constexpr const char* FluidSynthLibrary = "libfluidsynth.so.3";
-#define FLUID_FUNCTIONS(F) \
-    F(delete_fluid_player) \
-    F(delete_fluid_settings) \
-    F(delete_fluid_synth) \
-    F(fluid_midi_event_get_channel) \
-    F(fluid_midi_event_get_type) \
-    F(fluid_midi_event_get_key) \
-    F(fluid_midi_event_get_velocity) \
-    F(fluid_midi_event_get_control) \
-    F(fluid_midi_event_get_value) \
-    F(fluid_midi_event_get_program) \
-    F(fluid_midi_event_get_pitch) \
-    F(fluid_player_add_mem) \
-    F(fluid_player_get_status) \
-    F(fluid_player_play) \
+#define FLUID_FUNCTIONS(F)                \
+    F(delete_fluid_player)                \
+    F(delete_fluid_settings)              \
+    F(delete_fluid_synth)                 \
+    F(fluid_midi_event_get_channel)       \
+    F(fluid_midi_event_get_type)          \
+    F(fluid_midi_event_get_key)           \
+    F(fluid_midi_event_get_velocity)      \
+    F(fluid_midi_event_get_control)       \
+    F(fluid_midi_event_get_value)         \
+    F(fluid_midi_event_get_program)       \
+    F(fluid_midi_event_get_pitch)         \
+    F(fluid_player_add_mem)               \
+    F(fluid_player_get_status)            \
+    F(fluid_player_play)                  \
     F(fluid_player_set_playback_callback) \
-    F(fluid_player_stop) \
-    F(fluid_set_log_function) \
-    F(fluid_settings_setint) \
-    F(fluid_settings_setnum) \
-    F(fluid_settings_setstr) \
-    F(fluid_synth_all_sounds_off) \
-    F(fluid_synth_cc) \
+    F(fluid_player_stop)                  \
+    F(fluid_set_log_function)             \
+    F(fluid_settings_setint)              \
+    F(fluid_settings_setnum)              \
+    F(fluid_settings_setstr)              \
+    F(fluid_synth_all_sounds_off)         \
+    F(fluid_synth_cc)                     \
     F(fluid_synth_get_active_voice_count) \
-    F(fluid_synth_get_channel_preset) \
-    F(fluid_synth_handle_midi_event) \
-    F(fluid_synth_program_change) \
-    F(fluid_synth_sfload) \
-    F(fluid_synth_unset_program) \
-    F(fluid_synth_write_s16) \
-    F(new_fluid_player) \
-    F(new_fluid_settings) \
+    F(fluid_synth_get_channel_preset)     \
+    F(fluid_synth_handle_midi_event)      \
+    F(fluid_synth_program_change)         \
+    F(fluid_synth_sfload)                 \
+    F(fluid_synth_unset_program)          \
+    F(fluid_synth_write_s16)              \
+    F(new_fluid_player)                   \
+    F(new_fluid_settings)                 \
     F(new_fluid_synth)
 static struct {
 #define FLUID_SLOT(name) decltype(&::name) name;
@@ -114,10 +114,13 @@ static void Quiet(int, const char*, void*) {}
 // seven bits (fourteen for a pitch bend), which no well-made piece holds, are never sent.
 static bool ValuesInRange(fluid_midi_event_t* event) {
     switch (Fluid.fluid_midi_event_get_type(event)) {
-    case 0x80: case 0x90: case 0xA0:
-        return Fluid.fluid_midi_event_get_key(event) <= 127 && Fluid.fluid_midi_event_get_velocity(event) <= 127;
-    case 0xB0: return Fluid.fluid_midi_event_get_control(event) <= 127 && Fluid.fluid_midi_event_get_value(event) <= 127;
-    case 0xC0: case 0xD0: return Fluid.fluid_midi_event_get_program(event) <= 127;
+    case 0x80:
+    case 0x90:
+    case 0xA0: return Fluid.fluid_midi_event_get_key(event) <= 127 && Fluid.fluid_midi_event_get_velocity(event) <= 127;
+    case 0xB0:
+        return Fluid.fluid_midi_event_get_control(event) <= 127 && Fluid.fluid_midi_event_get_value(event) <= 127;
+    case 0xC0:
+    case 0xD0: return Fluid.fluid_midi_event_get_program(event) <= 127;
     case 0xE0: return Fluid.fluid_midi_event_get_pitch(event) <= 16383;
     default: return true;
     }
@@ -134,7 +137,8 @@ static int PlayEvent(void* synth, fluid_midi_event_t* event) {
     int channel = Fluid.fluid_midi_event_get_channel(event);
     int type = Fluid.fluid_midi_event_get_type(event);
     if (type == 0x80 || type == 0x90) {
-        if (type == 0x90 && !Fluid.fluid_synth_get_channel_preset(s, channel)) Fluid.fluid_synth_program_change(s, channel, 0);
+        if (type == 0x90 && !Fluid.fluid_synth_get_channel_preset(s, channel))
+            Fluid.fluid_synth_program_change(s, channel, 0);
         if (!Fluid.fluid_synth_get_channel_preset(s, channel)) return FLUID_OK;
     }
     return Fluid.fluid_synth_handle_midi_event(s, event);

@@ -249,8 +249,8 @@ bool Change(IniText& ini, const char* section, const char* key, const char* valu
 }
 }  // namespace
 
-int ReadProfileString(const char* section, const char* key, const char* defaultValue, char* buffer,
-                      int size, const char* path) {
+int ReadProfileString(const char* section, const char* key, const char* defaultValue, char* buffer, int size,
+                      const char* path) {
     if (!buffer || size <= 0) return 0;
     std::string_view result = defaultValue ? defaultValue : "";
     IniText own;

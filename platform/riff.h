@@ -13,7 +13,7 @@ void CloseRiff(RiffFile* f);
 // The four characters of a chunk identifier, first character in the lowest byte.
 constexpr uint32_t FourCc(const char (&s)[5]) {
     return uint32_t(uint8_t(s[0])) | uint32_t(uint8_t(s[1])) << 8 | uint32_t(uint8_t(s[2])) << 16 |
-           uint32_t(uint8_t(s[3])) << 24;
+        uint32_t(uint8_t(s[3])) << 24;
 }
 
 struct RiffChunk {

@@ -51,7 +51,8 @@ double ProcessStart(pid_t pid) {
     if (!p) return -1;
     unsigned long long ticks = 0;
     for (int field = 3; field <= 22; field++) {
-        while (*++p == ' ') {}
+        while (*++p == ' ') {
+        }
         if (!*p) return -1;
         if (field == 22) ticks = std::strtoull(p, nullptr, 10);
         while (p[1] && p[1] != ' ') p++;
@@ -97,7 +98,7 @@ bool WriteFileSafely(const char* path, const void* bytes, size_t size) {
     // A folder is not replaced, nor a file made read-only (the rename alone would not ask).
     if (existed && (!S_ISREG(old.st_mode) || access(target.c_str(), W_OK) != 0)) return false;
     std::string temporary = target + TemporaryMark + std::to_string(getpid());
-    unlink(temporary.c_str());  // one of an earlier copy that had our process number
+    unlink(temporary.c_str());                             // one of an earlier copy that had our process number
     mode_t mode = existed ? (old.st_mode & 07777) : 0666;  // a new file gets the umask's say
     int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd < 0) return false;
@@ -129,8 +130,7 @@ int RemoveLeftoverTemporaryFiles(const char* path) {
         const char* name = entry->d_name;
         if (std::strncmp(name, prefix.c_str(), prefix.size()) != 0) continue;
         const char* digits = name + prefix.size();
-        if (!*digits || std::strspn(digits, "0123456789") != std::strlen(digits) || std::strlen(digits) > 9)
-            continue;
+        if (!*digits || std::strspn(digits, "0123456789") != std::strlen(digits) || std::strlen(digits) > 9) continue;
         std::string file = folder + "/" + name;
         if (WriterAlive(pid_t(std::atol(digits)), file)) continue;
         if (unlink(file.c_str()) == 0) removed++;

@@ -19,7 +19,7 @@ Bitmap* ScreenSurface = nullptr;
 Rgb DesktopColour{0, 128, 128};
 static bool Headless = true;
 static bool Open = false;
-int RefusalCount = 0;       // how often a click was refused (tests read it)
+int RefusalCount = 0;             // how often a click was refused (tests read it)
 Cursor* CurrentCursor = nullptr;  // the class cursor last set
 
 bool ScreenOpen() { return Open; }

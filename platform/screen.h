@@ -8,9 +8,9 @@
 struct Bitmap;
 
 struct ScreenOptions {
-    int width = 1024;    // logical pixels; HANAFUDA_SCREEN=WxH overrides
+    int width = 1024;  // logical pixels; HANAFUDA_SCREEN=WxH overrides
     int height = 768;
-    int zoom = 0;        // 0: the largest integer factor that fits the display; HANAFUDA_ZOOM overrides
+    int zoom = 0;  // 0: the largest integer factor that fits the display; HANAFUDA_ZOOM overrides
     bool headless = false;
     bool fullScreen = false;
     Rgb desktop{0, 128, 128};

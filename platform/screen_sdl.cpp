@@ -18,11 +18,11 @@ static void Handle(const SDL_Event& ev);
 
 static SDL_Window* OsWindow = nullptr;
 static int Zoom = 1;
-static int FixedZoom = 0;         // asked for by the options or HANAFUDA_ZOOM; 0: fit the display
+static int FixedZoom = 0;             // asked for by the options or HANAFUDA_ZOOM; 0: fit the display
 static int OffsetX = 0, OffsetY = 0;  // where the screen starts inside the OS window (full screen)
 static bool FullScreen = false;
 static std::vector<uint32_t> ScaledRow;  // one zoomed row, for a window surface of another layout
-static bool Shown = false;           // the OS window is shown once the first screen is ready
+static bool Shown = false;               // the OS window is shown once the first screen is ready
 static bool WholeWindowPending = false;  // the next present updates the whole OS window (after a layout)
 static SDL_Cursor* SystemCursors[SDL_NUM_SYSTEM_CURSORS];
 static SDL_Cursor* ShownCursor = nullptr;
@@ -68,14 +68,13 @@ static void Layout() {
 bool SdlOpenScreen(const ScreenOptions& options, int* width, int* height) {
     if (const char* env = getenv("HANAFUDA_SCREEN"))
         if (!ParseSize(env, width, height))
-            fprintf(stderr, "hanafuda: HANAFUDA_SCREEN=%s is not a size like 1024x768; using %dx%d\n", env, *width, *height);
+            fprintf(stderr, "hanafuda: HANAFUDA_SCREEN=%s is not a size like 1024x768; using %dx%d\n", env, *width,
+                    *height);
     FixedZoom = options.zoom > 0 ? options.zoom : 0;
     if (const char* env = getenv("HANAFUDA_ZOOM")) {
         int z = atoi(env);
-        if (z >= 1 && z <= 16)
-            FixedZoom = z;
-        else
-            fprintf(stderr, "hanafuda: HANAFUDA_ZOOM=%s is not a zoom of 1 to 16; fitting the display\n", env);
+        if (z >= 1 && z <= 16) FixedZoom = z;
+        else fprintf(stderr, "hanafuda: HANAFUDA_ZOOM=%s is not a zoom of 1 to 16; fitting the display\n", env);
     }
     // The window surface is written directly; going through an OpenGL texture instead costs
     // milliseconds per update on a software OpenGL.
@@ -93,10 +92,8 @@ bool SdlOpenScreen(const ScreenOptions& options, int* width, int* height) {
         for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"})
             if (const char* value = getenv(variable); value && *value)
                 named += std::string(named.empty() ? "" : " nor ") + variable + "=" + value;
-        if (!named.empty())
-            fprintf(stderr, "hanafuda: the display %s cannot be opened\n", named.c_str());
-        else
-            fprintf(stderr, "hanafuda: no display can be opened (DISPLAY or WAYLAND_DISPLAY is not set)\n");
+        if (!named.empty()) fprintf(stderr, "hanafuda: the display %s cannot be opened\n", named.c_str());
+        else fprintf(stderr, "hanafuda: no display can be opened (DISPLAY or WAYLAND_DISPLAY is not set)\n");
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
@@ -110,8 +107,8 @@ bool SdlOpenScreen(const ScreenOptions& options, int* width, int* height) {
     // The window appears when the program first waits, with its first screen drawn.
     Uint32 flags = SDL_WINDOW_HIDDEN | (FullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     Shown = false;
-    OsWindow = SDL_CreateWindow(reinterpret_cast<const char*>(u8"花札"), SDL_WINDOWPOS_CENTERED,
-                                SDL_WINDOWPOS_CENTERED, *width * Zoom, *height * Zoom, flags);
+    OsWindow = SDL_CreateWindow(reinterpret_cast<const char*>(u8"花札"), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                *width * Zoom, *height * Zoom, flags);
     if (!OsWindow) {
         fprintf(stderr, "hanafuda: the game's window cannot be opened: %s\n", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -156,11 +153,11 @@ static void PresentRect(SDL_Surface* s, const Rect& r, uint8_t* target) {
             continue;
         }
         uint32_t* out = direct ? reinterpret_cast<uint32_t*>(row) : ScaledRow.data();
-        if (Zoom == 1)
-            std::copy_n(src, w, out);
+        if (Zoom == 1) std::copy_n(src, w, out);
         else
             for (int x = 0; x < w; x++) std::fill_n(out + size_t(x) * Zoom, Zoom, src[x]);
-        if (!direct) SDL_ConvertPixels(wide, 1, SDL_PIXELFORMAT_ARGB8888, out, wide * 4, s->format->format, row, s->pitch);
+        if (!direct)
+            SDL_ConvertPixels(wide, 1, SDL_PIXELFORMAT_ARGB8888, out, wide * 4, s->format->format, row, s->pitch);
         for (int k = 1; k < Zoom; k++) std::memcpy(row + size_t(k) * s->pitch, row, rowBytes);
     }
 }
@@ -176,14 +173,13 @@ void SdlPresent(const Rect* rects, int count) {
         int w = r.Width() * Zoom, h = r.Height() * Zoom;
         SDL_Rect d{OffsetX + r.left * Zoom, OffsetY + r.top * Zoom, w, h};
         if (d.x + w > s->w || d.y + h > s->h || w <= 0 || h <= 0) continue;
-        PresentRect(s, r, static_cast<uint8_t*>(s->pixels) + size_t(d.y) * s->pitch + size_t(d.x) * s->format->BytesPerPixel);
+        PresentRect(s, r,
+                    static_cast<uint8_t*>(s->pixels) + size_t(d.y) * s->pitch + size_t(d.x) * s->format->BytesPerPixel);
         if (n < 16) out[n++] = d;
     }
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-    if (WholeWindowPending || n == 16)
-        SDL_UpdateWindowSurface(OsWindow);
-    else if (n > 0)
-        SDL_UpdateWindowSurfaceRects(OsWindow, out, n);
+    if (WholeWindowPending || n == 16) SDL_UpdateWindowSurface(OsWindow);
+    else if (n > 0) SDL_UpdateWindowSurfaceRects(OsWindow, out, n);
     WholeWindowPending = false;
 }
 

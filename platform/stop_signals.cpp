@@ -62,8 +62,6 @@ bool StopSignalCaught() { return StopSignal != 0; }
 void DeliverStopSignal() {
     if (!StopSignal || Delivered) return;
     Delivered = true;
-    if (Window* main = FirstOverlappedWin())
-        PostMsg(main, MsgEndSession);
-    else
-        PostQuit(0);
+    if (Window* main = FirstOverlappedWin()) PostMsg(main, MsgEndSession);
+    else PostQuit(0);
 }

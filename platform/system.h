@@ -36,8 +36,8 @@ int RemoveLeftoverTemporaryFiles(const char* path);
 // Reading copies at most size − 1 bytes of the value into buffer, terminated, and returns the
 // length copied; a missing file, section or key copies the default. Section and key names
 // compare case-insensitively.
-int ReadProfileString(const char* section, const char* key, const char* defaultValue, char* buffer,
-                      int size, const char* path);
+int ReadProfileString(const char* section, const char* key, const char* defaultValue, char* buffer, int size,
+                      const char* path);
 // Reads the file into memory for the run: from then on reading and writing `path` work on that
 // copy (read again only when the file on disk is no longer the one read). Other paths are read
 // from disk at each call.

@@ -26,8 +26,7 @@ static int Buttons(Window** out, Rect* rects, int max) {
     Rect bar = TaskBarRect();
     int n = 0;
     for (Window& w : WindowTable)
-        if (w.alive && !w.destroying && !w.parent && w.minimised && (w.style & StyleVisible) && n < max)
-            out[n++] = &w;
+        if (w.alive && !w.destroying && !w.parent && w.minimised && (w.style & StyleVisible) && n < max) out[n++] = &w;
     std::sort(out, out + n, [](Window* a, Window* b) { return a->minimiseOrder < b->minimiseOrder; });
     for (int i = 0; i < n; i++) {
         int x = ButtonGap + i * (ButtonWidth + ButtonGap);

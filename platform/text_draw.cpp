@@ -43,9 +43,9 @@ void DrawRun(Canvas* c, int x, int y, const char* text, int start, int end, bool
                 continue;
             }
         }
-        unsigned code = n == 2 ? unsigned(static_cast<unsigned char>(text[i])) << 8 |
-                                     static_cast<unsigned char>(text[i + 1])
-                               : static_cast<unsigned char>(text[i]);
+        unsigned code = n == 2
+            ? unsigned(static_cast<unsigned char>(text[i])) << 8 | static_cast<unsigned char>(text[i + 1])
+            : static_cast<unsigned char>(text[i]);
         if (tx >= area.right) break;
         PutGlyph(c, GlyphOf(code), n, tx, ty, area, underlineNext);
         underlineNext = false;

@@ -73,8 +73,7 @@ int CellsOf(const std::vector<Char>& chars, size_t from, size_t to) {
 
 // Word wrap of one paragraph (no "\n" inside) into lines of at most maxCells. Blanks at a
 // break hang over the end of the line and are not drawn.
-void WrapParagraph(const char* text, int start, int end, unsigned flags, int maxCells,
-                   std::vector<TextLine>& lines) {
+void WrapParagraph(const char* text, int start, int end, unsigned flags, int maxCells, std::vector<TextLine>& lines) {
     std::vector<Char> chars = SplitChars(text, start, end, flags);
     size_t n = chars.size(), first = 0;
     if (n == 0) lines.push_back(TextLine{start, start, 0});
@@ -114,7 +113,8 @@ std::vector<TextLine> LayOutText(const char* text, unsigned flags, int maxCells)
             if (nl) end = int(nl - text);
         }
         int contentEnd = end > start && text[end - 1] == '\r' && !(flags & TextSingleLine) ? end - 1 : end;
-        if (flags & TextWordWrap && !(flags & TextSingleLine)) WrapParagraph(text, start, contentEnd, flags, maxCells, lines);
+        if (flags & TextWordWrap && !(flags & TextSingleLine))
+            WrapParagraph(text, start, contentEnd, flags, maxCells, lines);
         else lines.push_back(TextLine{start, contentEnd, TextCells(text, start, contentEnd, flags)});
         start = end + 1;
     }

@@ -42,11 +42,11 @@ static bool ConverterLoaded() {
     if (state == 0) {
         void* library = OpenSharedLibrary(SdlLibrary);
         bool found = FindFunction(library, SdlLibrary, "SDL_NewAudioStream", Sdl.NewAudioStream) &&
-                     FindFunction(library, SdlLibrary, "SDL_AudioStreamPut", Sdl.AudioStreamPut) &&
-                     FindFunction(library, SdlLibrary, "SDL_AudioStreamFlush", Sdl.AudioStreamFlush) &&
-                     FindFunction(library, SdlLibrary, "SDL_AudioStreamAvailable", Sdl.AudioStreamAvailable) &&
-                     FindFunction(library, SdlLibrary, "SDL_AudioStreamGet", Sdl.AudioStreamGet) &&
-                     FindFunction(library, SdlLibrary, "SDL_FreeAudioStream", Sdl.FreeAudioStream);
+            FindFunction(library, SdlLibrary, "SDL_AudioStreamPut", Sdl.AudioStreamPut) &&
+            FindFunction(library, SdlLibrary, "SDL_AudioStreamFlush", Sdl.AudioStreamFlush) &&
+            FindFunction(library, SdlLibrary, "SDL_AudioStreamAvailable", Sdl.AudioStreamAvailable) &&
+            FindFunction(library, SdlLibrary, "SDL_AudioStreamGet", Sdl.AudioStreamGet) &&
+            FindFunction(library, SdlLibrary, "SDL_FreeAudioStream", Sdl.FreeAudioStream);
         state = found ? 1 : -1;
     }
     return state == 1;
@@ -96,8 +96,8 @@ bool PrepareWaveBuffer(WaveOutput* out, WaveBuffer* buffer) {
     uint32_t wanted = uint32_t(uint64_t(bytes / f.blockAlign) * AudioRate / f.rate);
     SDL_AudioStream* converter = NewConverter(f);
     bool ok = converter && Sdl.AudioStreamPut(converter, buffer->data, int(bytes)) == 0 &&
-              Sdl.AudioStreamPut(converter, silence, PaddingFrames * f.blockAlign) == 0 &&
-              Sdl.AudioStreamFlush(converter) == 0;
+        Sdl.AudioStreamPut(converter, silence, PaddingFrames * f.blockAlign) == 0 &&
+        Sdl.AudioStreamFlush(converter) == 0;
     int available = ok ? Sdl.AudioStreamAvailable(converter) : 0;
     if (ok && available > 0) {
         p->frames = new (std::nothrow) int16_t[size_t(available) / 2];

@@ -66,7 +66,9 @@ enum Message : unsigned {
 };
 // clang-format on
 
-inline WParam PackCommand(int id, int notification) { return WParam(uint32_t(uint16_t(id)) | (uint32_t(uint16_t(notification)) << 16)); }
+inline WParam PackCommand(int id, int notification) {
+    return WParam(uint32_t(uint16_t(id)) | (uint32_t(uint16_t(notification)) << 16));
+}
 inline int CommandId(WParam wp) { return int(wp & 0xFFFF); }
 inline int CommandNotification(WParam wp) { return int((wp >> 16) & 0xFFFF); }
 
@@ -119,8 +121,8 @@ enum : unsigned {
 // screen coordinates. w and h are the outer size. MsgCreate is sent before CreateWin returns,
 // then MsgSize and MsgMove with the first size and place; a window procedure that answers
 // MsgCreate with -1 makes creation fail (null is returned, and no MsgDestroy is sent).
-Window* CreateWin(const char* className, const char* text, unsigned style, int x, int y, int w, int h,
-                  Window* parent, int id, LParam createParam = 0);
+Window* CreateWin(const char* className, const char* text, unsigned style, int x, int y, int w, int h, Window* parent,
+                  int id, LParam createParam = 0);
 // Destroys the window, its children and the windows it owns (they first, each with MsgDestroy).
 void DestroyWin(Window* w);
 bool IsWin(Window* w);  // still alive
@@ -135,7 +137,7 @@ bool IsWinShown(Window* w);    // it and every ancestor visible, and not minimis
 void MinimiseWin(Window* w);   // top-level windows: to the task bar; owned windows hide with it
 void RestoreWin(Window* w);
 bool IsMinimised(Window* w);
-void BringToTop(Window* w);    // top of its siblings (top-level: owned windows stay above their owner)
+void BringToTop(Window* w);  // top of its siblings (top-level: owned windows stay above their owner)
 void EnableWin(Window* w, bool enable);
 bool IsWinEnabled(Window* w);
 
@@ -164,7 +166,7 @@ Rect WinPlacement(Window* w);
 // Focus, activation and capture.
 Window* SetFocusWin(Window* w);  // returns the window that had it
 Window* FocusWin();
-Window* ActiveWin();             // top-level window that has or contains the focus
+Window* ActiveWin();  // top-level window that has or contains the focus
 void SetCaptureWin(Window* w);
 void ReleaseCaptureWin();
 Window* CaptureWin();
@@ -176,7 +178,7 @@ void UpdateWin(Window* w);
 struct Canvas;  // platform/canvas.h
 struct PaintInfo {
     Canvas* canvas = nullptr;
-    Rect area;  // client coordinates of the invalid area
+    Rect area;           // client coordinates of the invalid area
     bool erase = false;  // the background still needs erasing (MsgEraseBackground answered 0)
 };
 // Erases the invalid area (MsgEraseBackground) when asked, clips the canvas to it and validates it.

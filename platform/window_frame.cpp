@@ -93,7 +93,8 @@ static void RaisedBorder(Canvas* c, const Rect& r, int thickness, bool pressed) 
 }
 
 // The glyphs of the boxes, one string per row, 'x' for a dark pixel.
-static const char* const CloseGlyph[] = {"xx    xx", " xx  xx ", "  xxxx  ", "   xx   ", "  xxxx  ", " xx  xx ", "xx    xx"};
+static const char* const CloseGlyph[] = {"xx    xx", " xx  xx ", "  xxxx  ", "   xx   ",
+                                         "  xxxx  ", " xx  xx ", "xx    xx"};
 static const char* const MinimiseGlyph[] = {"xxxxxx", "xxxxxx"};
 
 static void DrawGlyph(Canvas* c, const char* const* rows, int count, int x, int y, Rgb colour) {
@@ -111,8 +112,7 @@ static void PaintBox(Window* w, Canvas* c, HitPart box) {
     int shift = pressed ? 1 : 0;
     if (box == HitCloseBox)
         DrawGlyph(c, CloseGlyph, 7, r.left + (r.Width() - 8) / 2 + shift, r.top + (r.Height() - 7) / 2 + shift, Dark);
-    else
-        DrawGlyph(c, MinimiseGlyph, 2, r.left + (r.Width() - 6) / 2 + shift, r.bottom - 5 + shift, Dark);
+    else DrawGlyph(c, MinimiseGlyph, 2, r.left + (r.Width() - 6) / 2 + shift, r.bottom - 5 + shift, Dark);
 }
 
 static void PaintCaption(Window* w, Canvas* c, const FrameInsets& f) {
@@ -148,10 +148,8 @@ void PaintFrame(Window* w) {
     c.target = w->surface;
     c.clip = Rect{0, 0, w->surface->width, w->surface->height};
     Rect all{0, 0, w->rect.Width(), w->rect.Height()};
-    if (f.border == 1)
-        FrameRect(&c, all, Dark);
-    else if (f.border > 1)
-        RaisedBorder(&c, all, f.border, false);
+    if (f.border == 1) FrameRect(&c, all, Dark);
+    else if (f.border > 1) RaisedBorder(&c, all, f.border, false);
     if (f.caption) PaintCaption(w, &c, f);
     if (f.menu) {
         Rect bar{f.border, f.border + f.caption, all.right - f.border, f.top};

@@ -6,7 +6,7 @@
 
 constexpr int KeyStep = 8;
 constexpr int MinClientWidth = 48;  // a window is not sized narrower than its frame and this
-constexpr int KeepOnScreen = 16;  // this much of a moved window's caption stays on the screen
+constexpr int KeepOnScreen = 16;    // this much of a moved window's caption stays on the screen
 
 enum : int { EdgeLeft = 1, EdgeRight = 2, EdgeTop = 4, EdgeBottom = 8 };
 enum TrackMode { TrackNone, TrackMouseMove, TrackMouseSize, TrackBox, TrackKeyMove, TrackKeySize };
@@ -16,9 +16,9 @@ static struct {
     Window* w = nullptr;
     HitPart part = HitNowhere;
     int edges = 0;
-    Point start;       // pointer position where the tracking began
-    Rect startPlace;   // the window's placement then
-    Rect place;        // the placement asked for so far
+    Point start;      // pointer position where the tracking began
+    Rect startPlace;  // the window's placement then
+    Rect place;       // the placement asked for so far
 } Track;
 
 bool TrackingActive() { return Track.mode != TrackNone && IsWin(Track.w); }

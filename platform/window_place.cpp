@@ -10,12 +10,9 @@
 FrameInsets FrameOf(Window* w) {
     FrameInsets f;
     unsigned s = w->style;
-    if (s & StyleSizingBorder)
-        f.border = GetMetric(MetricSizingBorderWidth);
-    else if (s & (StyleDialogFrame | StyleCaption))
-        f.border = GetMetric(MetricDialogFrameWidth);
-    else if (s & StyleBorder)
-        f.border = GetMetric(MetricBorderWidth);
+    if (s & StyleSizingBorder) f.border = GetMetric(MetricSizingBorderWidth);
+    else if (s & (StyleDialogFrame | StyleCaption)) f.border = GetMetric(MetricDialogFrameWidth);
+    else if (s & StyleBorder) f.border = GetMetric(MetricBorderWidth);
     if (s & StyleCaption) f.caption = GetMetric(MetricCaptionHeight);
     if (!w->parent && HasMenuBar(w)) f.menu = GetMetric(MetricMenuHeight);
     f.left = f.right = f.bottom = f.border;
@@ -27,8 +24,7 @@ void UpdateSubtreeRects(Window* w, int dx, int dy) {
     if (dx || dy) w->rect = OffsetRect(w->rect, dx, dy);
     FrameInsets f = FrameOf(w);
     Rect old = w->client;
-    w->client = Rect{w->rect.left + f.left, w->rect.top + f.top, w->rect.right - f.right,
-                     w->rect.bottom - f.bottom};
+    w->client = Rect{w->rect.left + f.left, w->rect.top + f.top, w->rect.right - f.right, w->rect.bottom - f.bottom};
     w->client.right = std::max(w->client.right, w->client.left);
     w->client.bottom = std::max(w->client.bottom, w->client.top);
     int cdx = w->client.left - old.left, cdy = w->client.top - old.top;

@@ -19,11 +19,9 @@ static void CollectOwned(Window* w, std::vector<Window*>* out) {
         if (o->owner == w) out->push_back(o);
     for (size_t i = 0; i < out->size(); i++)
         for (Window* o : TopLevels)
-            if (o->owner == (*out)[i] && std::find(out->begin(), out->end(), o) == out->end())
-                out->push_back(o);
+            if (o->owner == (*out)[i] && std::find(out->begin(), out->end(), o) == out->end()) out->push_back(o);
     std::stable_sort(out->begin(), out->end(), [](Window* a, Window* b) {
-        return std::find(TopLevels.begin(), TopLevels.end(), a) <
-               std::find(TopLevels.begin(), TopLevels.end(), b);
+        return std::find(TopLevels.begin(), TopLevels.end(), a) < std::find(TopLevels.begin(), TopLevels.end(), b);
     });
 }
 
@@ -105,10 +103,8 @@ void RestoreWin(Window* w) {
 
 void EnableWin(Window* w, bool enable) {
     if (!IsWin(w) || IsWinEnabled(w) == enable) return;
-    if (enable)
-        w->style &= ~StyleDisabled;
-    else
-        w->style |= StyleDisabled;
+    if (enable) w->style &= ~StyleDisabled;
+    else w->style |= StyleDisabled;
     if (!enable) StopTracking(w);
     MarkFrameDirty(w);
     InvalidateWin(w, nullptr, true);

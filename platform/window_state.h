@@ -13,16 +13,16 @@ struct Window {
     bool alive = false;
     bool destroying = false;
     bool createFailed = false;
-    unsigned createOrder = 0;       // windows made earlier have smaller numbers
+    unsigned createOrder = 0;  // windows made earlier have smaller numbers
     int classIndex = -1;
-    std::string text;            // CP932
+    std::string text;  // CP932
     unsigned style = 0;
-    Window* parent = nullptr;    // children only
-    Window* owner = nullptr;     // owned top-level windows only
+    Window* parent = nullptr;  // children only
+    Window* owner = nullptr;   // owned top-level windows only
     int id = 0;
     LParam userData = 0;
-    Rect rect;                   // outer rectangle, screen coordinates
-    Rect client;                 // client rectangle, screen coordinates
+    Rect rect;    // outer rectangle, screen coordinates
+    Rect client;  // client rectangle, screen coordinates
     bool minimised = false;
     unsigned minimiseOrder = 0;     // orders the task bar buttons
     std::vector<Window*> children;  // bottom of the z-order first
@@ -30,10 +30,10 @@ struct Window {
     unsigned surfaceSerial = 0;     // a new number whenever the surface is made anew
     Rect invalid;                   // client coordinates; empty when valid
     bool eraseNeeded = false;
-    bool frameDirty = false;        // the frame needs painting into the surface
-    Window* lastFocus = nullptr;    // top-level windows: the window that had the focus inside it
-    int paints = 0;                 // BeginPaint calls so far
-    int pressedBox = 0;             // the caption box held down with the mouse (a HitPart), or 0
+    bool frameDirty = false;      // the frame needs painting into the surface
+    Window* lastFocus = nullptr;  // top-level windows: the window that had the focus inside it
+    int paints = 0;               // BeginPaint calls so far
+    int pressedBox = 0;           // the caption box held down with the mouse (a HitPart), or 0
 };
 
 // The table of windows and the top-level z-order (bottom first).
@@ -47,25 +47,25 @@ extern int ScreenPixelsWide, ScreenPixelsHigh;
 const WindowClass* ClassOf(const Window* w);
 
 // Tree helpers.
-bool IsChild(const Window* w);            // a child window (drawn inside its parent)
-Window* TopLevelOf(Window* w);            // w or its outermost parent
+bool IsChild(const Window* w);                             // a child window (drawn inside its parent)
+Window* TopLevelOf(Window* w);                             // w or its outermost parent
 bool IsAncestor(const Window* ancestor, const Window* w);  // w lies inside ancestor (or is it)
-bool OwnerMinimised(const Window* w);     // some owner up the chain is minimised
-std::vector<Window*>& SiblingsOf(Window* w);  // its parent's children or the top-level list
-Window* FirstOverlappedWin();             // the program's main window, or null
+bool OwnerMinimised(const Window* w);                      // some owner up the chain is minimised
+std::vector<Window*>& SiblingsOf(Window* w);               // its parent's children or the top-level list
+Window* FirstOverlappedWin();                              // the program's main window, or null
 
 // Terminating signals (stop_signals.cpp): caught while the screen is open.
 void CatchStopSignals();
 void ReleaseStopSignals();
 bool StopSignalCaught();
-void DeliverStopSignal();                 // the first caught signal becomes MsgEndSession
+void DeliverStopSignal();  // the first caught signal becomes MsgEndSession
 
 // Geometry: the frame of a window given its style, and the screen rectangles of a subtree.
 struct FrameInsets {
     int left = 0, top = 0, right = 0, bottom = 0;  // top includes the caption and the menu bar
-    int border = 0;       // thickness of the border itself
-    int caption = 0;      // caption strip height (0: none)
-    int menu = 0;         // menu bar strip height (0: none)
+    int border = 0;                                // thickness of the border itself
+    int caption = 0;                               // caption strip height (0: none)
+    int menu = 0;                                  // menu bar strip height (0: none)
 };
 FrameInsets FrameOf(Window* w);
 // Recomputes the client rectangle of w and the screen rectangles of its descendants after
@@ -77,17 +77,17 @@ Rect VisibleScreenRect(Window* w);
 
 // Painting and composition.
 void MarkScreenDirty(const Rect& screen);
-void MarkWindowDirty(Window* w);          // its visible screen area
+void MarkWindowDirty(Window* w);  // its visible screen area
 void MarkFrameDirty(Window* w);
-void PaintFrame(Window* w);               // frame, caption and menu bar into the surface
-Window* NextWindowToPaint();              // a shown window with an invalid area, or null
-void PaintFramesNow();                    // paints every dirty frame
-void PaintTreeNow(Window* w);             // w and its shown descendants: frames and MsgPaint
-void ComposeDirtyAreas();                 // recomposes and presents the dirty parts of an OS screen
-void ComposeScreenNow();                  // paints the dirty frames and recomposes, on any screen
-void ComposeAtIdle();                     // the program waits: shows the OS window, composes
-bool OsScreenShown();                     // the OS window is open and shown
-void ShowOsScreen();                      // shows the OS window with its first screen (once)
+void PaintFrame(Window* w);    // frame, caption and menu bar into the surface
+Window* NextWindowToPaint();   // a shown window with an invalid area, or null
+void PaintFramesNow();         // paints every dirty frame
+void PaintTreeNow(Window* w);  // w and its shown descendants: frames and MsgPaint
+void ComposeDirtyAreas();      // recomposes and presents the dirty parts of an OS screen
+void ComposeScreenNow();       // paints the dirty frames and recomposes, on any screen
+void ComposeAtIdle();          // the program waits: shows the OS window, composes
+bool OsScreenShown();          // the OS window is open and shown
+void ShowOsScreen();           // shows the OS window with its first screen (once)
 // Surfaces are at most this many pixels each way; a larger window shows only that much.
 constexpr int MaxSurfaceSize = 4096;
 Bitmap* CreateSurface(Window* w, int width, int height);  // numbers w's new surface
@@ -95,17 +95,17 @@ void ResizeSurface(Window* w, int width, int height, bool keepContent);
 void ValidateWin(Window* w);
 
 // Focus, activation and capture upkeep.
-void ActivateWin(Window* w);              // top-level window: brings it forward and activates it
-void ForgetWindow(Window* w);             // focus, activation and capture leave a dying window
-void FocusLeavesHidden(Window* w);        // w was hidden or minimised: focus and activation move
-Window* PopupToForward(Window* top);      // the enabled window a disabled top-level's click goes to
-bool ClickAllowed(Window* w);             // w and its top-level window are enabled
+void ActivateWin(Window* w);          // top-level window: brings it forward and activates it
+void ForgetWindow(Window* w);         // focus, activation and capture leave a dying window
+void FocusLeavesHidden(Window* w);    // w was hidden or minimised: focus and activation move
+Window* PopupToForward(Window* top);  // the enabled window a disabled top-level's click goes to
+bool ClickAllowed(Window* w);         // w and its top-level window are enabled
 
 // Messages and timers.
 void DropMessagesFor(Window* w);
 void KillTimersOf(Window* w);
-bool NextTimerDue(uint32_t* due);         // the earliest due time of any timer
-bool TakeDueTimer(Msg* m, bool remove);   // a MsgTimer for a due timer; taking it reschedules it
+bool NextTimerDue(uint32_t* due);        // the earliest due time of any timer
+bool TakeDueTimer(Msg* m, bool remove);  // a MsgTimer for a due timer; taking it reschedules it
 
 // Input, converted to messages when taken from the raw queue.
 struct InputEvent {
@@ -141,18 +141,18 @@ Window* WindowAt(Point screen);               // deepest shown window under the 
 
 // Moving and sizing windows by mouse or keyboard.
 bool TrackingActive();
-bool TrackMouse(const InputEvent& e);         // true when the event was taken by the tracking
+bool TrackMouse(const InputEvent& e);  // true when the event was taken by the tracking
 bool TrackKey(const InputEvent& e);
 void StartMouseTracking(Window* w, HitPart part, Point screen);
 void StartKeyboardTracking(Window* w, bool size);
-void StopTracking(Window* w);                 // ends any tracking of w (it is going away)
+void StopTracking(Window* w);  // ends any tracking of w (it is going away)
 
 // The OS cursor, and what the tests look at.
-extern Cursor* CurrentCursor;   // the class cursor last set
-extern int RefusalCount;        // clicks refused so far
-bool RefusalBeepSounding();     // the beep of a refused click holds an audio device
+extern Cursor* CurrentCursor;  // the class cursor last set
+extern int RefusalCount;       // clicks refused so far
+bool RefusalBeepSounding();    // the beep of a refused click holds an audio device
 void SetOsCursor(Cursor* c);
-void SetOsSystemCursor(HitPart part);         // arrows for the frame parts
+void SetOsSystemCursor(HitPart part);  // arrows for the frame parts
 
 // Task bar.
 Rect TaskBarRect();
@@ -168,5 +168,5 @@ void PresentRects(const Rect* rects, int count);  // puts composed areas on the 
 // Waits for input or until `timeoutMs` passed (-1: no limit), feeding raw input. False in
 // headless mode, where waiting is not possible.
 bool WaitForEvents(int timeoutMs);
-void PumpOsEvents();                              // takes what the OS has queued, without waiting
+void PumpOsEvents();  // takes what the OS has queued, without waiting
 void WarpOsPointer(Point screen);

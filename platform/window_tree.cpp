@@ -26,9 +26,7 @@ static Window* TakeSlot() {
     return nullptr;
 }
 
-bool IsWin(Window* w) {
-    return w && w >= WindowTable && w < WindowTable + MaxWindows && w->alive;
-}
+bool IsWin(Window* w) { return w && w >= WindowTable && w < WindowTable + MaxWindows && w->alive; }
 
 bool IsChild(const Window* w) { return w->parent != nullptr; }
 
@@ -61,8 +59,8 @@ Window* FirstOverlappedWin() {
 
 std::vector<Window*>& SiblingsOf(Window* w) { return w->parent ? w->parent->children : TopLevels; }
 
-Window* CreateWin(const char* className, const char* text, unsigned style, int x, int y, int w, int h,
-                  Window* parent, int id, LParam createParam) {
+Window* CreateWin(const char* className, const char* text, unsigned style, int x, int y, int w, int h, Window* parent,
+                  int id, LParam createParam) {
     int cls = FindClassIndex(className);
     if (cls < 0) return nullptr;
     if (parent && !IsWin(parent)) return nullptr;
@@ -124,8 +122,7 @@ void DestroyWin(Window* w) {
         DestroyWin(*owned);
     }
     for (;;) {
-        auto child = std::find_if(w->children.rbegin(), w->children.rend(),
-                                  [](Window* c) { return !c->destroying; });
+        auto child = std::find_if(w->children.rbegin(), w->children.rend(), [](Window* c) { return !c->destroying; });
         if (child == w->children.rend()) break;
         DestroyWin(*child);
     }
@@ -148,9 +145,7 @@ void DestroyWin(Window* w) {
 Window* WinParent(Window* w) { return IsWin(w) ? w->parent : nullptr; }
 Window* WinOwner(Window* w) { return IsWin(w) ? w->owner : nullptr; }
 int WinId(Window* w) { return IsWin(w) ? w->id : 0; }
-unsigned WinStyle(Window* w) {
-    return IsWin(w) ? w->style : 0;
-}
+unsigned WinStyle(Window* w) { return IsWin(w) ? w->style : 0; }
 const char* WinClassName(Window* w) {
     const WindowClass* wc = IsWin(w) ? ClassOf(w) : nullptr;
     return wc ? wc->name : "";

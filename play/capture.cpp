@@ -10,8 +10,7 @@
 #include "table/choose_field_card.h"
 #include "table/glide.h"
 
-int TurnUpStockCard()
-{
+int TurnUpStockCard() {
     CardId card = DrawFromStock(DrawRandom);
     if (!IsCard(card)) return NoCard;
     bool empty = Stock.top < 0;
@@ -20,8 +19,7 @@ int TurnUpStockCard()
     return card;
 }
 
-static void CaptureForHuman(int card)
-{
+static void CaptureForHuman(int card) {
     CardRecord[card].place = PlacePile0;
     AppendCardEntry(PlayerCardList, EntryWaiting, card);
     TurnGain += CardPoints[card];
@@ -30,14 +28,12 @@ static void CaptureForHuman(int card)
 
 // Two field cards of equal points are alike to the human, so the lower one is taken without
 // asking.
-static int ChooseOfTwo(int first, int second)
-{
+static int ChooseOfTwo(int first, int second) {
     if (CardPoints[first] == CardPoints[second]) return first;
     return ChooseFieldCard(first, second);
 }
 
-int TakeMatches(int card)
-{
+int TakeMatches(int card) {
     if (!IsCard(card)) return NoCard;
     int cand[3];
     int n = FieldCandidates(card, cand);
@@ -52,8 +48,7 @@ int TakeMatches(int card)
     return taken[0];
 }
 
-void PlayHumanCard(int entry)
-{
+void PlayHumanCard(int entry) {
     TurnGain = 0;
     if (entry < 0 || entry >= PlayerCardList.count || entry >= CardListLimit) return;
     CardEntry& e = PlayerCardList.entry[entry];

@@ -15,8 +15,7 @@
 const char* GameTitle() { return CurrentGame == GameBakappana ? "花札：馬鹿っ花" : "花札：八八"; }
 
 // The captions without the month: the game, the player's name, the two players' names.
-void ShowPlainCaptions()
-{
+void ShowPlainCaptions() {
     std::snprintf(WindowTitle, sizeof WindowTitle, "%s", GameTitle());
     ShowWindowTitle();
     SetPlayerAreaTitle(PlayerName);
@@ -26,8 +25,7 @@ void ShowPlainCaptions()
 
 // A 八八 month ended early leaves cards on the field; they glide back first. Then every card
 // of the human's list glides from the player area to the stock.
-void ClearTable()
-{
+void ClearTable() {
     GameMode = ModeIdle;
     bool hachi = CurrentGame != GameBakappana;
     if (hachi && MonthEnded)

@@ -18,8 +18,7 @@ struct Captures {
     int card[8];
     bool wasField[8];
     int n = 0;
-    void Add(int c, bool field)
-    {
+    void Add(int c, bool field) {
         if (n >= 8) return;
         card[n] = c;
         wasField[n] = field;
@@ -31,8 +30,7 @@ struct Captures {
 // Lays a card down: with no field card of its month it takes a slot; otherwise it lands on the
 // first candidate and takes what the matching rule gives, the lower of two. Returns true when
 // it captured.
-static bool PlaceCard(int card, const PlayEvaluation& ev, Captures* got)
-{
+static bool PlaceCard(int card, const PlayEvaluation& ev, Captures* got) {
     if (ev.n == 0) {
         TakeFieldSlot(card);
         return false;
@@ -46,13 +44,11 @@ static bool PlaceCard(int card, const PlayEvaluation& ev, Captures* got)
     return true;
 }
 
-static void SetPlaces(const Captures& got, int from, int pile)
-{
+static void SetPlaces(const Captures& got, int from, int pile) {
     for (int i = from; i < got.n; i++) CardRecord[got.card[i]].place = pile;
 }
 
-void ComputerTurn(int position)
-{
+void ComputerTurn(int position) {
     if (MonthEnded || (position != 1 && position != 2)) return;
     int k = position - 1;
     int pile = PilePlace(position);
@@ -66,10 +62,8 @@ void ComputerTurn(int position)
     Captures got;
     bool took = PlaceCard(played, ev, &got);
     GlideSeatCard(GlideOntoTable, k, entry, played, PlayGlide);
-    if (took)
-        SetPlaces(got, 0, pile);
-    else
-        CardRecord[played].place = PlaceField;
+    if (took) SetPlaces(got, 0, pile);
+    else CardRecord[played].place = PlaceField;
 
     int turned = TurnUpStockCard();
     if (IsCard(turned)) {
@@ -77,10 +71,8 @@ void ComputerTurn(int position)
         int before = got.n;
         took = PlaceCard(turned, tev, &got);
         GlideCard(turned, TurnPosition.x, TurnPosition.y, CardRecord[turned].x, CardRecord[turned].y, PlayGlide);
-        if (took)
-            SetPlaces(got, before, pile);
-        else
-            CardRecord[turned].place = PlaceField;
+        if (took) SetPlaces(got, before, pile);
+        else CardRecord[turned].place = PlaceField;
     }
 
     int x = CardWidth / 2;

@@ -23,14 +23,12 @@ static int IconW() { return GetMetric(MetricIconWidth); }
 static int IconH() { return GetMetric(MetricIconHeight); }
 
 // Both dice side by side, centred at the top of the client area.
-static Rect DiceArea(Window* dlg)
-{
+static Rect DiceArea(Window* dlg) {
     int left = ClientRect(dlg).Width() / 2 - IconW() - 5;
     return MakeRect(left, 5, 2 * IconW() + 10, IconH());
 }
 
-static void PaintDice(Window* dlg)
-{
+static void PaintDice(Window* dlg) {
     PaintInfo pi;
     Canvas* c = BeginPaint(dlg, &pi);
     PaintDiceRoll();
@@ -43,31 +41,24 @@ static void PaintDice(Window* dlg)
     EndPaint(dlg, &pi);
 }
 
-static void Roll(Window* dlg)
-{
-    if (!StartTimerOrAsk(dlg, DiceTimer, DiceTickMs))
-        return;
-    if (DiceRollCount > 0)
-        PlaySoundEvent(SoundDice);
+static void Roll(Window* dlg) {
+    if (!StartTimerOrAsk(dlg, DiceTimer, DiceTickMs)) return;
+    if (DiceRollCount > 0) PlaySoundEvent(SoundDice);
 }
 
 // Each tick the dice change at the next paint; when the count runs out they stay as they are.
-static void Tick(Window* dlg)
-{
+static void Tick(Window* dlg) {
     Rect area = DiceArea(dlg);
     InvalidateWin(dlg, &area, true);
-    if (WaveMidiMode == 1 && DiceRollCount > 1)
-        PlaySoundEvent(SoundDice);
-    if (!DiceTick())
-        return;
+    if (WaveMidiMode == 1 && DiceRollCount > 1) PlaySoundEvent(SoundDice);
+    if (!DiceTick()) return;
     KillTimerWin(dlg, DiceTimer);
     ShowWin(DialogItem(dlg, IdRoll), false);
     ShowWin(DialogItem(dlg, IdOk), true);
     SetFocusWin(DialogItem(dlg, IdOk));
 }
 
-static bool DiceProc(Window* dlg, unsigned msg, WParam wp, LParam)
-{
+static bool DiceProc(Window* dlg, unsigned msg, WParam wp, LParam) {
     switch (msg) {
     case MsgInitDialog:
         PlaceDialog(dlg);
@@ -75,29 +66,22 @@ static bool DiceProc(Window* dlg, unsigned msg, WParam wp, LParam)
         StartDiceRoll();
         PointAtOk(dlg);
         return true;
-    case MsgPaint:
-        PaintDice(dlg);
-        return true;
+    case MsgPaint: PaintDice(dlg); return true;
     case MsgTimer:
-        if (wp == DiceTimer)
-            Tick(dlg);
+        if (wp == DiceTimer) Tick(dlg);
         return true;
     case MsgCommand: {
         Window* button = DialogItem(dlg, CommandId(wp));
-        if (!button || !IsWinVisible(button))
-            return true;
-        if (CommandId(wp) == IdRoll)
-            Roll(dlg);
-        else if (CommandId(wp) == IdOk && DiceRollCount <= 0)
-            EndDialog(dlg, 1);
+        if (!button || !IsWinVisible(button)) return true;
+        if (CommandId(wp) == IdRoll) Roll(dlg);
+        else if (CommandId(wp) == IdOk && DiceRollCount <= 0) EndDialog(dlg, 1);
         return true;
     }
     }
     return false;
 }
 
-static void RunDiceDialog()
-{
+static void RunDiceDialog() {
     const int cw = CharWidth, lh = LineHeight;
     const int bw = 10 * cw, bh = lh + 6 * BorderHeight;
     const int width = 2 * bw + 3 * cw > 2 * IconW() + 20 ? 2 * bw + 3 * cw : 2 * IconW() + 20;
@@ -117,15 +101,13 @@ static void RunDiceDialog()
     RunGameDialog(tpl, MainWindow(), DiceProc);
 }
 
-static void AnnounceRoll(int position)
-{
+static void AnnounceRoll(int position) {
     char text[64];
     FormatDiceAnnouncement(position, text, sizeof text);
     ShowBalloon(position - 1, text, 0);
 }
 
-void ChooseDealer()
-{
+void ChooseDealer() {
     if (DealerByLastMonth()) {
         ChooseDealerByScores();
         return;

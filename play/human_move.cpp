@@ -26,8 +26,7 @@
 static bool HachiHachi() { return CurrentGame != GameBakappana; }
 
 // A computer player's play; in 八八 its pile is looked at for made combinations right after.
-static void ComputerPlays(int position)
-{
+static void ComputerPlays(int position) {
     if (TableClosed) return;
     ComputerTurn(position);
     if (HachiHachi()) EvaluateMadeCombinations(position);
@@ -35,8 +34,7 @@ static void ComputerPlays(int position)
 
 // The rotation runs from the dealer through positions 2, 1, 0: a dealer at 2 has both computer
 // players play before the human, a dealer at 1 only position 1.
-void OpeningPlays()
-{
+void OpeningPlays() {
     if (Dealer == 2) {
         ComputerPlays(2);
         ComputerPlays(1);
@@ -47,8 +45,7 @@ void OpeningPlays()
 
 // After the human's play positions 2 and 1 follow, except after the human's last card: then
 // only those who have a card left play, as the dealer decides.
-static void ComputerPlaysAfterHuman()
-{
+static void ComputerPlaysAfterHuman() {
     if (HumanHandCount >= 1 || Dealer == 0) {
         ComputerPlays(2);
         ComputerPlays(1);
@@ -58,8 +55,7 @@ static void ComputerPlaysAfterHuman()
 }
 
 // Once the table is gone there is nobody to tell.
-void ShowGameMessage(const char* text, const char* caption)
-{
+void ShowGameMessage(const char* text, const char* caption) {
     if (TableClosed) return;
     std::snprintf(MessageText, sizeof MessageText, "%s", text);
     std::snprintf(MessageTitle, sizeof MessageTitle, "%s", caption);
@@ -68,8 +64,7 @@ void ShowGameMessage(const char* text, const char* caption)
 
 // The made combinations that ended a 八八 month: the human's first, then each computer
 // player's with its boast.
-static void AnnounceMadeCombinations()
-{
+static void AnnounceMadeCombinations() {
     const ComboRow* table = MadeComboTable(GameHachiHachi);
     char text[sizeof MessageText];
     text[0] = '\0';
@@ -91,8 +86,7 @@ static void AnnounceMadeCombinations()
 }
 
 // Nothing follows a month whose score table or message was open when the program ended.
-void NextMonth()
-{
+void NextMonth() {
     if (TableClosed) return;
     MonthIndex++;
     if (MonthIndex >= MatchMonths) {
@@ -112,8 +106,7 @@ void NextMonth()
     StartMonth();
 }
 
-bool PlayHumanTurn(int entry)
-{
+bool PlayHumanTurn(int entry) {
     bool hachi = HachiHachi();
     if (!MonthEnded) {
         bool inHand = entry >= 0 && entry < HandSize && PlayerCardList.entry[entry].state == EntryInHand;
@@ -137,13 +130,11 @@ bool PlayHumanTurn(int entry)
 }
 
 // The score table settles the month; a double-click meanwhile plays nothing.
-void EndMonth()
-{
+void EndMonth() {
     ShowScoreTable();
     NextMonth();
 }
 
-void HumanMove(int entry)
-{
+void HumanMove(int entry) {
     if (PlayHumanTurn(entry)) EndMonth();
 }

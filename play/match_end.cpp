@@ -20,15 +20,13 @@
 int HumanWonMatch = 0;
 
 // The human wins only by leading every opponent; a tie for the lead is a loss.
-bool HumanWonTheMatch()
-{
+bool HumanWonTheMatch() {
     for (int k = 0; k < ChosenCount && k < MaxChosen; k++)
         if (MatchTotal[k + 1] >= MatchTotal[0]) return false;
     return true;
 }
 
-static void EmptyTable(Point centre)
-{
+static void EmptyTable(Point centre) {
     for (int k = 0; k < ComputerCount; k++) {
         for (CardEntry& e : SeatCardList[k].entry) e.state = EntryInHand;
         HideSeatCards(k);
@@ -47,8 +45,7 @@ static void EmptyTable(Point centre)
 }
 
 // The first card of every month flies from the centre to a random place of the table.
-static void CardShower(Point centre, int w, int h)
-{
+static void CardShower(Point centre, int w, int h) {
     for (int m = 0; m < MonthCount; m++) {
         int c = MonthCard(m, 0);
         int x = RandomBelow(w - CardWidth);
@@ -59,8 +56,7 @@ static void CardShower(Point centre, int w, int h)
     }
 }
 
-bool EndMatch()
-{
+bool EndMatch() {
     Rect kept = MainWindowRect();
     ShowPlainCaptions();
     int w = ScreenWidth * 3 / 4, h = ScreenHeight * 3 / 4;

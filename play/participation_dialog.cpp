@@ -17,22 +17,19 @@
 
 enum : int { IdOk = 10, IdFold = 11, IdGoOn = 12, IdFee = 400, IdFeeLabel = 401, IdFeeUnit = 402 };
 
-static void ShowFee(Window* dlg)
-{
+static void ShowFee(Window* dlg) {
     char text[16];
     std::snprintf(text, sizeof text, "%d", CurrentFoldFee);
     SetDialogItemText(dlg, IdFee, text);
 }
 
-static void Say(int panel, const LineTable& table, int line)
-{
+static void Say(int panel, const LineTable& table, int line) {
     ShowBalloon(panel, "", -1);
     ShowBalloon(panel, ChatLine(table, ChosenOpponent[panel], line), 0);
 }
 
 // Each opponent who folds loses face and says so; then one still in says it goes on.
-static int ShowFoldPass(const FoldPassResult& pass)
-{
+static int ShowFoldPass(const FoldPassResult& pass) {
     for (int i = 0; i < pass.count; i++) {
         const FoldPassRemark& r = pass.remark[i];
         if (r.folds) {
@@ -46,19 +43,16 @@ static int ShowFoldPass(const FoldPassResult& pass)
 
 // After a pass of fold decisions: with at most two opponents left the human plays and can
 // only confirm.
-static void AfterPass(Window* dlg, int onlyConfirm)
-{
+static void AfterPass(Window* dlg, int onlyConfirm) {
     ShowFee(dlg);
-    if (!onlyConfirm)
-        return;
+    if (!onlyConfirm) return;
     ShowWin(DialogItem(dlg, IdOk), true);
     ShowWin(DialogItem(dlg, IdFold), false);
     ShowWin(DialogItem(dlg, IdGoOn), false);
     SetFocusWin(DialogItem(dlg, IdOk));
 }
 
-static bool ParticipationProc(Window* dlg, unsigned msg, WParam wp, LParam)
-{
+static bool ParticipationProc(Window* dlg, unsigned msg, WParam wp, LParam) {
     switch (msg) {
     case MsgInitDialog:
         ShowWin(DialogItem(dlg, IdOk), false);
@@ -69,19 +63,14 @@ static bool ParticipationProc(Window* dlg, unsigned msg, WParam wp, LParam)
     case MsgCommand: {
         // A hidden button cannot be pressed, not even by Enter.
         Window* button = DialogItem(dlg, CommandId(wp));
-        if (!button || !IsWinVisible(button))
-            return true;
+        if (!button || !IsWinVisible(button)) return true;
         switch (CommandId(wp)) {
-        case IdGoOn:
-            AfterPass(dlg, ShowFoldPass(ParticipationGoOn()));
-            break;
+        case IdGoOn: AfterPass(dlg, ShowFoldPass(ParticipationGoOn())); break;
         case IdFold:
             ParticipationFold();
             EndDialog(dlg, 1);
             break;
-        case IdOk:
-            EndDialog(dlg, 1);
-            break;
+        case IdOk: EndDialog(dlg, 1); break;
         }
         return true;
     }
@@ -89,8 +78,7 @@ static bool ParticipationProc(Window* dlg, unsigned msg, WParam wp, LParam)
     return false;
 }
 
-static void RunParticipationDialog()
-{
+static void RunParticipationDialog() {
     const int cw = CharWidth, lh = LineHeight;
     const int bw = 8 * cw, bh = lh + 6 * BorderHeight;
     const int width = 3 * bw + 4 * cw;
@@ -115,8 +103,7 @@ static void RunParticipationDialog()
     RunGameDialog(tpl, MainWindow(), ParticipationProc);
 }
 
-void RunParticipation()
-{
+void RunParticipation() {
     HumanPlays = 1;
     if (!ParticipationAsked()) return;
     RunParticipationDialog();

@@ -18,21 +18,18 @@
 #include "table/table_view.h"
 
 // 馬鹿っ花: a multiple of 5 from −80 to 75; 八八: −88 to 77.
-static int RandomResult()
-{
+static int RandomResult() {
     if (CurrentGame == GameBakappana) return ((Random() % 160) / 5) * 5 - 80;
     return Random() % 166 - 88;
 }
 
-static void AppendLine(char* text, size_t size, const char* name, int score)
-{
+static void AppendLine(char* text, size_t size, const char* name, int score) {
     size_t used = std::strlen(text);
     if (used < size) std::snprintf(text + used, size - used, "%sが %d点\n", name, score);
 }
 
 // The match's final standing, shown when the last month is sat out.
-static void ShowMatchResult()
-{
+static void ShowMatchResult() {
     ComputeMatchTotals(MatchMonths - 1);
     char text[256] = "今回の試合は\n";
     for (int s = 0; s <= ChosenCount && s < MatchSeatLimit; s++)
@@ -42,8 +39,7 @@ static void ShowMatchResult()
 }
 
 // The three results are multiplied by the field class; a tie at the top goes to the third.
-void SettleSatOutMonth(int first, int second)
-{
+void SettleSatOutMonth(int first, int second) {
     int r[3] = {first, second, -(first + second)};
     int m = CurrentGame == GameBakappana ? 1 : FieldClassMultiplier();
     for (int& v : r) v *= m;
@@ -75,8 +71,7 @@ void SettleSatOutMonth(int first, int second)
     ShowGameMessage(text, "試合経過");
 }
 
-void SitOutMonth()
-{
+void SitOutMonth() {
     GameMode = ModeStockEmpty;
     if (MonthIndex < 0 || MonthIndex >= MatchMonths) return;
     int first = RandomResult();

@@ -32,8 +32,7 @@
 enum : int { FieldCards = 6 };
 
 // Every card to the stock, every window hidden, the lists empty; the month's counts cleared.
-static void ResetTable()
-{
+static void ResetTable() {
     ResetCardModel();
     ParkTableCards();
     for (int k = 0; k < ComputerCount; k++) {
@@ -57,14 +56,12 @@ static void ResetTable()
 }
 
 // The human's hand is sorted by points, higher first, and by card number among equal points.
-static bool HandOrder(const CardEntry& a, const CardEntry& b)
-{
+static bool HandOrder(const CardEntry& a, const CardEntry& b) {
     if (CardPoints[a.card] != CardPoints[b.card]) return CardPoints[a.card] > CardPoints[b.card];
     return a.card < b.card;
 }
 
-static void DealHuman()
-{
+static void DealHuman() {
     for (int i = 0; i < HandSize; i++) {
         int c = DrawFromStock(DrawRandom);
         PlayerCardList.entry[i] = CardEntry{EntryInHand, c, 0, 0};
@@ -84,14 +81,12 @@ static void DealHuman()
     for (int i = 0; i < HandSize; i++) GlidePlayerCard(GlideOffTable, i, PlayerCardList.entry[i].card, PlayGlide);
 }
 
-static void GlideToSlot(int card)
-{
+static void GlideToSlot(int card) {
     GlideCard(card, TurnPosition.x, TurnPosition.y, CardRecord[card].x, CardRecord[card].y, FieldDealGlide);
 }
 
 // Six field cards; a field holding a whole month gives that month's first card back.
-static void DealField()
-{
+static void DealField() {
     for (int i = 0; i < FieldCards; i++) {
         int c = TurnUpStockCard();
         if (!IsCard(c)) continue;
@@ -107,8 +102,7 @@ static void DealField()
     }
 }
 
-static void DecideClassAndTitle()
-{
+static void DecideClassAndTitle() {
     if (CurrentGame == GameBakappana) {
         FormatMonthTitle(CurrentGame, MonthIndex, WindowTitle, sizeof WindowTitle);
         ShowWindowTitle();
@@ -122,8 +116,7 @@ static void DecideClassAndTitle()
 }
 
 // Panels 0 and 1 now belong to positions 1 and 2; the panels of the others are hidden.
-static void ShowSeating()
-{
+static void ShowSeating() {
     for (int p = 1; p < TablePositions; p++) {
         SetPanelFace(p - 1, NormalFace(TableOpponent[p]));
         SetPanelTitle(p - 1, OpponentName(TableOpponent[p]));
@@ -132,8 +125,7 @@ static void ShowSeating()
 }
 
 // The player area and the two panels show their player's name with its role.
-static void ShowRoles()
-{
+static void ShowRoles() {
     char title[64];
     std::snprintf(title, sizeof title, "%s%s", PlayerName, RoleText[RoleOf(0)]);
     SetPlayerAreaTitle(title);
@@ -145,8 +137,7 @@ static void ShowRoles()
 
 // 八八: the hand combinations of the three players; the computer players turn the cards that
 // make theirs face up.
-static void AnnounceHandCombinations()
-{
+static void AnnounceHandCombinations() {
     EvaluateHandCombinations();
     char text[256];
     if (HumanHandAnnouncement(text, sizeof text)) {
@@ -163,8 +154,7 @@ static void AnnounceHandCombinations()
 }
 
 // 馬鹿っ花: seven chaff cards dealt score 総カス.
-static void AnnounceAllChaff()
-{
+static void AnnounceAllChaff() {
     if (HandIsAllChaff(0)) {
         MadeComboCount[0][BakaSoukasu] = 1;
         ShowGameMessage("総カスが出来ました", "貴方の出来役");
@@ -181,8 +171,7 @@ static void AnnounceAllChaff()
 
 // Each step that waits for the player (a message, a dialog, a sound) may be where the program
 // ends; the set-up goes no further then.
-void StartMonth()
-{
+void StartMonth() {
     if (TableClosed) return;
     GameMode = ModeDealing;
     HumanPlays = 0;
@@ -217,10 +206,8 @@ void StartMonth()
     }
     ShowPanelHand(1);
     ShowPanelHand(2);
-    if (CurrentGame == GameBakappana)
-        AnnounceAllChaff();
-    else
-        AnnounceHandCombinations();
+    if (CurrentGame == GameBakappana) AnnounceAllChaff();
+    else AnnounceHandCombinations();
     if (TableClosed) return;
     if (OpenHands) {
         for (int k = 0; k < ComputerCount; k++)

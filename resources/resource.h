@@ -3,8 +3,8 @@
 #include <cstddef>
 
 struct Resource {
-    const char* name;            // e.g. "HANA010", "FACE024", "GARA003", "SAI001", "TITLE", "HanaIcon"
-    const unsigned char* data;   // the bytes of a BMP file
+    const char* name;           // e.g. "HANA010", "FACE024", "GARA003", "SAI001", "TITLE", "HanaIcon"
+    const unsigned char* data;  // the bytes of a BMP file
     size_t size;
 };
 // Case-insensitive lookup; null when there is no such resource.

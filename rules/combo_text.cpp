@@ -7,8 +7,7 @@
 // A lead byte of a double-byte character in code page 932.
 static bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
-void AppendText(char* text, size_t size, const char* more)
-{
+void AppendText(char* text, size_t size, const char* more) {
     if (size == 0) return;
     size_t used = std::strlen(text);
     size_t i = 0;
@@ -22,8 +21,8 @@ void AppendText(char* text, size_t size, const char* more)
     text[used] = '\0';
 }
 
-int AppendComboLines(char* text, size_t size, const ComboRow table[ComboRows], const int count[ComboRows], bool perUnit)
-{
+int AppendComboLines(char* text, size_t size, const ComboRow table[ComboRows], const int count[ComboRows],
+                     bool perUnit) {
     int lines = 0;
     for (int row = 0; row < ComboRows; row++) {
         int times = count[row] <= 0 ? 0 : perUnit ? count[row] : 1;
@@ -37,8 +36,7 @@ int AppendComboLines(char* text, size_t size, const ComboRow table[ComboRows], c
     return lines;
 }
 
-int AppendComboNames(char* text, size_t size, const ComboRow table[ComboRows], const int count[ComboRows])
-{
+int AppendComboNames(char* text, size_t size, const ComboRow table[ComboRows], const int count[ComboRows]) {
     int names = 0;
     for (int row = 0; row < ComboRows; row++) {
         if (count[row] <= 0) continue;

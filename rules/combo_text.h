@@ -12,7 +12,8 @@ struct ComboRow {
 // Appends "「name（value文）」\n" to `text` for every row with a count of 1 or more, in row order:
 // once per unit of the count with `perUnit`, once per row otherwise. Returns how many lines were
 // appended. The text is cut, never overrun, at `size`.
-int AppendComboLines(char* text, size_t size, const ComboRow table[ComboRows], const int count[ComboRows], bool perUnit);
+int AppendComboLines(char* text, size_t size, const ComboRow table[ComboRows], const int count[ComboRows],
+                     bool perUnit);
 // Appends "「name」" with the name right-aligned in eight bytes, once per row held. Returns how
 // many names were appended.
 int AppendComboNames(char* text, size_t size, const ComboRow table[ComboRows], const int count[ComboRows]);

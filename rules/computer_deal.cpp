@@ -13,14 +13,12 @@ static const int ChaffPattern[] = {2, 6, 11, 15, 19, 23, 27, 31, 35, 39, 43, 47}
 static const int AnimalPattern[] = {20, 38, 36, 27, 24, 22};
 enum : int { UnfavouredPattern = 5 };
 
-static int Strength(int k)
-{
+static int Strength(int k) {
     int opponent = k == 0 || k == 1 ? TableOpponent[k + 1] : -1;
     return opponent >= 0 && opponent < RosterSize ? Roster[opponent].strength : 0;
 }
 
-bool ComputerDealFavoured(int k)
-{
+bool ComputerDealFavoured(int k) {
     bool favoured = false;
     if (MonthIndex >= 3) {
         favoured = true;
@@ -32,20 +30,17 @@ bool ComputerDealFavoured(int k)
     return favoured;
 }
 
-int ChooseDealPattern(bool favoured, int game)
-{
+int ChooseDealPattern(bool favoured, int game) {
     if (!favoured) return UnfavouredPattern;
     return Random() % (game == GameBakappana ? 3 : 6);
 }
 
-static int Run(const int* list, int start, int length, int cards[6])
-{
+static int Run(const int* list, int start, int length, int cards[6]) {
     for (int i = 0; i < length; i++) cards[i] = list[start + i];
     return length;
 }
 
-int DealPatternCards(int pattern, int cards[6])
-{
+int DealPatternCards(int pattern, int cards[6]) {
     switch (pattern) {
     case 0: return Run(AkatanPattern, Random() % 3, 3, cards);
     case 1: return Run(AotanPattern, Random() % 3, 3, cards);
@@ -64,8 +59,7 @@ int DealPatternCards(int pattern, int cards[6])
     }
 }
 
-void DealComputerHand(int k)
-{
+void DealComputerHand(int k) {
     if (k != 0 && k != 1) return;
     CardList& hand = SeatCardList[k];
     int place = SeatHandPlace[k];

@@ -10,14 +10,12 @@ const char* const RoleText[3] = {"：親", "：胴ニ", "：びき"};
 
 int RoleOf(int position) { return ((Dealer - position) % 3 + 3) % 3; }
 
-static void ThrowDice(int position)
-{
+static void ThrowDice(int position) {
     DiceRoll[position][0] = Random() % 6;
     DiceRoll[position][1] = Random() % 6;
 }
 
-void SeatPlayers()
-{
+void SeatPlayers() {
     TableOpponent[0] = -1;
     TableSeat[0] = 0;
     int p = 1;
@@ -37,23 +35,20 @@ void SeatPlayers()
     ThrowDice(2);
 }
 
-int DealerByDice(int human, int first, int second)
-{
+int DealerByDice(int human, int first, int second) {
     if (first <= human && second <= human) return 0;
     if (first > human && first > second) return 1;
     return 2;
 }
 
-int DealerByScores(int human, int first, int second)
-{
+int DealerByScores(int human, int first, int second) {
     int best = 0, bestScore = human;
     if (first > bestScore) best = 1, bestScore = first;
     if (second > bestScore) best = 2;
     return best;
 }
 
-void FormatDiceAnnouncement(int position, char* text, size_t size)
-{
+void FormatDiceAnnouncement(int position, char* text, size_t size) {
     std::snprintf(text, size, "%1d，%1dで%2d%s", DiceRoll[position][0] + 1, DiceRoll[position][1] + 1,
                   DiceRoll[position][0] + DiceRoll[position][1] + 2,
                   ChatLine(DiceSuffixes, TableOpponent[position], 0));
@@ -61,29 +56,25 @@ void FormatDiceAnnouncement(int position, char* text, size_t size)
 
 bool DealerByLastMonth() { return MonthIndex > 0 && MonthIndex <= MatchMonths && ChosenCount <= 2; }
 
-void ChooseDealerByScores()
-{
+void ChooseDealerByScores() {
     int last = MonthIndex - 1;
     if (last < 0 || last >= MatchMonths) return;
-    Dealer = DealerByScores(MonthScore[TableSeat[0]][last], MonthScore[TableSeat[1]][last],
-                            MonthScore[TableSeat[2]][last]);
+    Dealer =
+        DealerByScores(MonthScore[TableSeat[0]][last], MonthScore[TableSeat[1]][last], MonthScore[TableSeat[2]][last]);
 }
 
-void ChooseDealerByDice()
-{
+void ChooseDealerByDice() {
     for (int p = 0; p < TablePositions; p++) DiceSum[p] = DiceRoll[p][0] + DiceRoll[p][1];
     Dealer = DealerByDice(DiceSum[0], DiceSum[1], DiceSum[2]);
 }
 
 void StartDiceRoll() { DiceRollCount = Random() % 10 + 20; }
 
-void PaintDiceRoll()
-{
+void PaintDiceRoll() {
     if (DiceRollCount > 0) ThrowDice(0);
 }
 
-bool DiceTick()
-{
+bool DiceTick() {
     if (DiceRollCount > 0) DiceRollCount--;
     return DiceRollCount <= 0;
 }

@@ -7,8 +7,7 @@
 
 const char* const FieldClassName[FieldClassCount] = {"小場", "大場", "絶場"};
 
-void ClassifyField()
-{
+void ClassifyField() {
     int a = CountCardsAt(LargeFieldSet, PlaceField), b = CountCardsAt(SupremeFieldSet, PlaceField);
     FieldClass = 0;
     CarriedClass = 0;
@@ -18,8 +17,7 @@ void ClassifyField()
     if (b >= 2) CarriedClass = FieldSupreme;
 }
 
-void DecideFieldClass()
-{
+void DecideFieldClass() {
     if (CarriedClass == 0) {
         ClassifyField();
         return;
@@ -28,31 +26,24 @@ void DecideFieldClass()
     CarriedClass = 0;
 }
 
-int FieldClassMultiplier()
-{
-    return FieldClass > 0 && FieldClass < FieldClassCount ? 1 << FieldClass : 1;
-}
+int FieldClassMultiplier() { return FieldClass > 0 && FieldClass < FieldClassCount ? 1 << FieldClass : 1; }
 
-static const char* ClassName(int fieldClass)
-{
+static const char* ClassName(int fieldClass) {
     return FieldClassName[fieldClass >= 0 && fieldClass < FieldClassCount ? fieldClass : 0];
 }
 
-void FormatMonthTitle(int game, int monthIndex, char* text, size_t size)
-{
+void FormatMonthTitle(int game, int monthIndex, char* text, size_t size) {
     if (size == 0) return;
     const char* month = MonthLabel[monthIndex >= 0 && monthIndex < MonthCount ? monthIndex : 0];
-    if (game == GameBakappana)
-        std::snprintf(text, size, "%s %s", "花札：馬鹿っ花", month);
-    else
-        std::snprintf(text, size, "%s  【%s】 %s", "花札：八八", ClassName(FieldClass), month);
+    if (game == GameBakappana) std::snprintf(text, size, "%s %s", "花札：馬鹿っ花", month);
+    else std::snprintf(text, size, "%s  【%s】 %s", "花札：八八", ClassName(FieldClass), month);
 }
 
-bool FormatFieldClassMessage(char* text, size_t size)
-{
+bool FormatFieldClassMessage(char* text, size_t size) {
     if (size == 0) return false;
     text[0] = '\0';
     if (FieldClass == 0) return false;
-    std::snprintf(text, size, "今回は「%s」です。%s", ClassName(FieldClass), CarriedClass != 0 ? "\n ２代しばりです。" : "");
+    std::snprintf(text, size, "今回は「%s」です。%s", ClassName(FieldClass),
+                  CarriedClass != 0 ? "\n ２代しばりです。" : "");
     return true;
 }

@@ -6,17 +6,16 @@
 #include "cards/table_state.h"
 
 // The six cards dealt to the field, sorted ascending; fewer when some slot is empty.
-static int DealtField(int field[6])
-{
+static int DealtField(int field[6]) {
     int n = 0;
     for (int s = 0; s < FieldSlotLimit && n < 6; s++)
-        if (IsCard(FieldSlot[s].card) && CardRecord[FieldSlot[s].card].place == PlaceField) field[n++] = FieldSlot[s].card;
+        if (IsCard(FieldSlot[s].card) && CardRecord[FieldSlot[s].card].place == PlaceField)
+            field[n++] = FieldSlot[s].card;
     std::sort(field, field + n);
     return n;
 }
 
-bool CorrectFourOfAMonth(int* returned, int* replacement)
-{
+bool CorrectFourOfAMonth(int* returned, int* replacement) {
     int field[6];
     int n = DealtField(field);
     int first = -1;

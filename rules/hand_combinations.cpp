@@ -10,13 +10,11 @@ const ComboRow HandComboTable[ComboRows] = {
 };
 // clang-format on
 
-static const CardList& HandList(int position)
-{
+static const CardList& HandList(int position) {
     return position == 0 ? PlayerCardList : SeatCardList[position == 2 ? 1 : 0];
 }
 
-static bool Holds(const int cards[7], int card)
-{
+static bool Holds(const int cards[7], int card) {
     for (int i = 0; i < 7; i++)
         if (cards[i] == card) return true;
     return false;
@@ -26,8 +24,7 @@ static bool Holds(const int cards[7], int card)
 // December without its 20-point card; four of a month is 手四; three pairs are 喰付; two pairs
 // and a triple are はねけん instead of the triple. Four, two and one make 一二四 instead of
 // 手四, and four and three make 四三 instead of 手四 and the triple.
-static void CountMonthPatterns(const int cards[7], const int month[MonthCount], int count[ComboRows])
-{
+static void CountMonthPatterns(const int cards[7], const int month[MonthCount], int count[ComboRows]) {
     int triples = 0, pairs = 0, fours = 0, singles = 0;
     for (int m = 0; m < MonthCount; m++) {
         if (month[m] == 3) {
@@ -62,8 +59,7 @@ static void CountMonthPatterns(const int cards[7], const int month[MonthCount], 
 // Patterns of the points: two ribbons or more and nothing higher is 赤; one ribbon, one 10-point
 // or one 20-point card (but not the rain 20-point card) with six 0-point cards is 短一, 十一 or
 // 光一; seven cards that are 0-point or November cards are 空巣, which replaces 十一 and 短一.
-static void CountPointPatterns(const int cards[7], const int month[MonthCount], int count[ComboRows])
-{
+static void CountPointPatterns(const int cards[7], const int month[MonthCount], int count[ComboRows]) {
     int z = 0, r = 0, t = 0, g = 0;
     for (int i = 0; i < 7; i++) {
         switch (CardPoints[cards[i]]) {
@@ -87,8 +83,7 @@ static void CountPointPatterns(const int cards[7], const int month[MonthCount], 
 // Which cards a computer player shows for a row it holds: the triples for 三本 and 立三本, the
 // 0-point cards for the point rows, the pairs for 喰付, the four of a month for 手四, the whole
 // hand otherwise.
-static void MarkShown(const int cards[7], const int month[MonthCount], const int count[ComboRows], bool shown[7])
-{
+static void MarkShown(const int cards[7], const int month[MonthCount], const int count[ComboRows], bool shown[7]) {
     for (int row = 0; row < ComboRows; row++) {
         if (count[row] <= 0) continue;
         for (int i = 0; i < 7; i++) {
@@ -108,8 +103,7 @@ static void MarkShown(const int cards[7], const int month[MonthCount], const int
     }
 }
 
-void CountHandCombinations(const int cards[7], int count[ComboRows], bool shown[7])
-{
+void CountHandCombinations(const int cards[7], int count[ComboRows], bool shown[7]) {
     for (int row = 0; row < ComboRows; row++) count[row] = 0;
     if (shown)
         for (int i = 0; i < 7; i++) shown[i] = false;
@@ -122,8 +116,7 @@ void CountHandCombinations(const int cards[7], int count[ComboRows], bool shown[
     if (shown) MarkShown(cards, month, count, shown);
 }
 
-void EvaluateHandCombinations()
-{
+void EvaluateHandCombinations() {
     for (int p = 0; p < 3; p++) {
         const CardList& list = HandList(p);
         int cards[7];
@@ -137,8 +130,7 @@ void EvaluateHandCombinations()
     }
 }
 
-bool HumanHandAnnouncement(char* text, size_t size)
-{
+bool HumanHandAnnouncement(char* text, size_t size) {
     if (size == 0) return false;
     text[0] = '\0';
     if (AppendComboLines(text, size, HandComboTable, HandComboCount[0], true) == 0) return false;
@@ -146,16 +138,14 @@ bool HumanHandAnnouncement(char* text, size_t size)
     return true;
 }
 
-bool ComputerHandAnnouncement(int position, char* text, size_t size)
-{
+bool ComputerHandAnnouncement(int position, char* text, size_t size) {
     if (size == 0) return false;
     text[0] = '\0';
     if (position != 1 && position != 2) return false;
     return AppendComboNames(text, size, HandComboTable, HandComboCount[position]) > 0;
 }
 
-bool HandIsAllChaff(int position)
-{
+bool HandIsAllChaff(int position) {
     if (position < 0 || position > 2) return false;
     const CardList& list = HandList(position);
     int sum = 0;

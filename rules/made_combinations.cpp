@@ -17,10 +17,7 @@ const ComboRow BakappanaMadeTable[ComboRows] = {
 };
 // clang-format on
 
-const ComboRow* MadeComboTable(int game)
-{
-    return game == GameBakappana ? BakappanaMadeTable : HachiHachiMadeTable;
-}
+const ComboRow* MadeComboTable(int game) { return game == GameBakappana ? BakappanaMadeTable : HachiHachiMadeTable; }
 
 static bool ValidPosition(int p) { return p >= 0 && p < 3; }
 
@@ -28,8 +25,7 @@ static bool InPile(int card, int pile) { return CardRecord[card].place == pile; 
 
 static bool AllInPile(const CardSet& set, int pile) { return CountCardsAt(set, pile) == set.count; }
 
-int PilePoints(int position, int game)
-{
+int PilePoints(int position, int game) {
     if (!ValidPosition(position)) return 0;
     int pile = PilePlace(position), total = 0;
     for (int c = 0; c < CardCount; c++) {
@@ -43,8 +39,7 @@ int PilePoints(int position, int game)
 // 赤短, 青短 and 猪鹿蝶 are their three cards; 四光 is 0, 8, 28 and 44 without the rain card, 五光
 // with it; 七短 is seven ribbons not counting the rain ribbon; 素十六 … 素十九 are exactly 16 … 19
 // 0-point cards; 二八 is a pile of more than 168 points with 0-point cards counting 1.
-void EvaluateMadeCombinations(int position)
-{
+void EvaluateMadeCombinations(int position) {
     if (!ValidPosition(position)) return;
     int pile = PilePlace(position);
     int* count = MadeComboCount[position];
@@ -69,8 +64,7 @@ void EvaluateMadeCombinations(int position)
         if (count[row] != 0) MonthEnded = 1;
 }
 
-bool CheckSouhachi()
-{
+bool CheckSouhachi() {
     for (int p = 0; p < 3; p++)
         if (PilePoints(p, GameHachiHachi) != 88) return false;
     if (ValidPosition(Dealer)) MadeComboCount[Dealer][MadeSouhachi] = 1;
@@ -81,8 +75,7 @@ bool CheckSouhachi()
 // 五光 and 四光 as in 八八, 松桐芒 (0, 28, 44) only without them; 赤短, 青短; 雨ぞろ is the four
 // rain cards; 七短, 七頭 and 十二カス count the ribbons, 10-point and 0-point cards beyond 5, 5
 // and 10 once there are at least 7, 7 and 12.
-void EvaluateBakappanaCombinations()
-{
+void EvaluateBakappanaCombinations() {
     for (int p = 0; p < 3; p++) {
         int pile = PilePlace(p);
         int* count = MadeComboCount[p];

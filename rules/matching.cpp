@@ -3,8 +3,7 @@
 
 #include "cards/table_state.h"
 
-int FieldCandidates(int card, int candidates[3])
-{
+int FieldCandidates(int card, int candidates[3]) {
     int n = 0;
     if (!IsCard(card)) return 0;
     for (int k = 0; k < CardsPerMonth && n < 3; k++) {
@@ -14,8 +13,7 @@ int FieldCandidates(int card, int candidates[3])
     return n;
 }
 
-int MatchesTaken(const int candidates[3], int n, int chosenOfTwo, int taken[3])
-{
+int MatchesTaken(const int candidates[3], int n, int chosenOfTwo, int taken[3]) {
     if (n == 2) {
         taken[0] = chosenOfTwo == candidates[1] ? candidates[1] : candidates[0];
         return 1;

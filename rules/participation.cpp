@@ -6,22 +6,19 @@
 
 static int ChosenInMatch() { return ChosenCount < 0 ? 0 : ChosenCount > MaxChosen ? MaxChosen : ChosenCount; }
 
-void ResetParticipation()
-{
+void ResetParticipation() {
     for (int k = 0; k < MaxChosen; k++) TakesPart[k] = 1;
     for (int s = 0; s < MatchSeatLimit; s++) FoldFee[s] = 0;
     OpponentsIn = ChosenInMatch();
 }
 
-static void AddRemark(FoldPassResult& result, int opponent, bool folds, int line)
-{
+static void AddRemark(FoldPassResult& result, int opponent, bool folds, int line) {
     if (result.count < MaxChosen) result.remark[result.count++] = FoldPassRemark{opponent, folds, line};
 }
 
 // An attempt that hits an opponent who has already folded is lost, so a pass makes one or two
 // of them fold at most.
-FoldPassResult FoldPass()
-{
+FoldPassResult FoldPass() {
     FoldPassResult result;
     int n = Random() % 2;
     while (OpponentsIn > 2 && n >= 0 && ChosenInMatch() > 0) {
@@ -47,21 +44,18 @@ FoldPassResult FoldPass()
     return result;
 }
 
-FoldPassResult OpenParticipation()
-{
+FoldPassResult OpenParticipation() {
     CurrentFoldFee = FoldFeeStep;
     return FoldPass();
 }
 
-FoldPassResult ParticipationGoOn()
-{
+FoldPassResult ParticipationGoOn() {
     HumanPlays = 1;
     CurrentFoldFee += FoldFeeStep;
     return FoldPass();
 }
 
-void ParticipationFold()
-{
+void ParticipationFold() {
     HumanPlays = 0;
     FoldFee[0] = -CurrentFoldFee;
 }

@@ -12,22 +12,18 @@ enum : int { BakappanaRows = 11 };
 
 static int Seats() { return ChosenCount < 0 ? 1 : ChosenCount >= MatchSeatLimit ? MatchSeatLimit : ChosenCount + 1; }
 
-static int SeatOf(int position)
-{
+static int SeatOf(int position) {
     int s = TableSeat[position];
     return s >= 0 && s < MatchSeatLimit ? s : 0;
 }
 
 // Table position p is paid v: its seat gains 2v and each of the other two pays v, so the
 // three at the table always sum to zero.
-static void Pay(int position, int value)
-{
-    for (int p = 0; p < TablePositions; p++)
-        MonthScore[SeatOf(p)][MonthIndex] += p == position ? 2 * value : -value;
+static void Pay(int position, int value) {
+    for (int p = 0; p < TablePositions; p++) MonthScore[SeatOf(p)][MonthIndex] += p == position ? 2 * value : -value;
 }
 
-static void PayCombinations(const ComboRow* table, int count[TablePositions][ComboRows], int rows, int multiplier)
-{
+static void PayCombinations(const ComboRow* table, int count[TablePositions][ComboRows], int rows, int multiplier) {
     for (int p = 0; p < TablePositions; p++)
         for (int r = 0; r < rows; r++)
             if (count[p][r] > 0) Pay(p, table[r].value * count[p][r] * multiplier);
@@ -35,8 +31,7 @@ static void PayCombinations(const ComboRow* table, int count[TablePositions][Com
 
 // The fees of the seats that sat out form a pool for the month's top scorers among those who
 // played; a remainder of the division is dropped. A seat that sat out scores its fee.
-static void DistributeFoldFees()
-{
+static void DistributeFoldFees() {
     int n = Seats();
     int pool = 0;
     int best = MonthScore[0][MonthIndex];
@@ -49,17 +44,14 @@ static void DistributeFoldFees()
         if (FoldFee[s] >= 0 && MonthScore[s][MonthIndex] == best) top++;
     int share = top > 0 ? pool / top : 0;
     for (int s = 0; s < n; s++) {
-        if (FoldFee[s] != 0)
-            MonthScore[s][MonthIndex] = FoldFee[s];
-        else if (MonthScore[s][MonthIndex] == best)
-            MonthScore[s][MonthIndex] += share;
+        if (FoldFee[s] != 0) MonthScore[s][MonthIndex] = FoldFee[s];
+        else if (MonthScore[s][MonthIndex] == best) MonthScore[s][MonthIndex] += share;
     }
 }
 
 // 八八: hand combinations always; then card points against 88 each, or, when a made
 // combination ended the month, the made combinations instead. Everything × the field class.
-static void SettleHachiHachi()
-{
+static void SettleHachiHachi() {
     int m = FieldClassMultiplier();
     PayCombinations(HandComboTable, HandComboCount, ComboRows, m);
     if (!MonthEnded) {
@@ -72,8 +64,7 @@ static void SettleHachiHachi()
 
 // 馬鹿っ花: the made combinations counted on the piles, フケ役 for a pile of 20 points or less
 // once the month is played out, and card points against 80 each.
-static void SettleBakappana()
-{
+static void SettleBakappana() {
     EvaluateBakappanaCombinations();
     int points[TablePositions];
     for (int p = 0; p < TablePositions; p++) points[p] = PilePoints(p, GameBakappana);
@@ -85,19 +76,15 @@ static void SettleBakappana()
     for (int p = 0; p < TablePositions; p++) MonthScore[SeatOf(p)][MonthIndex] += points[p];
 }
 
-void SettleMonth()
-{
+void SettleMonth() {
     if (MonthIndex < 0 || MonthIndex >= MatchMonths) return;
     for (int s = 0; s < Seats(); s++) MonthScore[s][MonthIndex] = 0;
-    if (CurrentGame == GameBakappana)
-        SettleBakappana();
-    else
-        SettleHachiHachi();
+    if (CurrentGame == GameBakappana) SettleBakappana();
+    else SettleHachiHachi();
     DistributeFoldFees();
 }
 
-void ComputeMatchTotals(int lastMonth)
-{
+void ComputeMatchTotals(int lastMonth) {
     if (lastMonth >= MatchMonths) lastMonth = MatchMonths - 1;
     for (int s = 0; s < MatchSeatLimit; s++) {
         MatchTotal[s] = 0;
@@ -105,8 +92,7 @@ void ComputeMatchTotals(int lastMonth)
     }
 }
 
-void ResetMatch()
-{
+void ResetMatch() {
     MonthIndex = 0;
     FieldClass = 0;
     CarriedClass = 0;

@@ -35,8 +35,8 @@ static int sameActions = 0;
 static std::string Picture() {
     Window* d = ActiveDialog();
     return std::to_string(GameMode) + "/" + std::to_string(HumanHandCount) + "/" + std::to_string(MonthIndex) + "/" +
-           std::to_string(PlayerCardList.count) + "/" + std::to_string(reinterpret_cast<uintptr_t>(d)) + "/" +
-           std::to_string(ModalOpen);
+        std::to_string(PlayerCardList.count) + "/" + std::to_string(reinterpret_cast<uintptr_t>(d)) + "/" +
+        std::to_string(ModalOpen);
 }
 
 // Before each action: a dump and a numbered screenshot when asked.

@@ -59,7 +59,10 @@ static bool KeyByName(const std::string& name, unsigned* key, bool* shift, bool*
     // clang-format on
     *shift = *alt = false;
     std::string n = name;
-    if (n.rfind("Shift+", 0) == 0) { *shift = true; n = n.substr(6); }
+    if (n.rfind("Shift+", 0) == 0) {
+        *shift = true;
+        n = n.substr(6);
+    }
     if (n.rfind("Alt+", 0) == 0) {
         *alt = true;
         n = n.substr(4);
@@ -122,8 +125,7 @@ static void Answer(const ScriptLine& line, const std::string& word) {
 
 static Window* HandCardWindow(const ScriptLine& line, const std::string& entryText) {
     long long entry;
-    if (!ParseInt(entryText, &entry) || entry < 0 || entry >= CardListLimit)
-        ScriptError(line, "no such hand entry");
+    if (!ParseInt(entryText, &entry) || entry < 0 || entry >= CardListLimit) ScriptError(line, "no such hand entry");
     return PlayerCardWindow[entry];
 }
 
@@ -148,7 +150,8 @@ static void AutoCommand(const ScriptLine& line, const std::vector<std::string>& 
             long long month;
             if (!ParseInt(words[++i], &month) || month < 1 || month > 12) ScriptError(line, "until a month 1 … 12");
             Auto.untilMonth = int(month);
-            if (i + 1 < words.size() && words[i + 1] != "dump" && words[i + 1] != "shots") Auto.untilDialog = words[++i];
+            if (i + 1 < words.size() && words[i + 1] != "dump" && words[i + 1] != "shots")
+                Auto.untilDialog = words[++i];
         } else ScriptError(line, "unknown auto option " + words[i]);
     }
     if (!Auto.shotsDirectory.empty() && !MakeFolders(Auto.shotsDirectory.c_str(), 0777))
@@ -175,12 +178,12 @@ void RunLine(const ScriptLine& line) {
     else if (command == "wait" && words.size() == 2) {
         if (!ParseNumber(words[1], 0, LongestWait, &n)) ScriptError(line, "wait takes 0 to 3600000 ms");
         StartWait(uint32_t(n));
-    }
-    else if (command == "dump" && words.size() == 1) DumpState();
+    } else if (command == "dump" && words.size() == 1) DumpState();
     else if (command == "signal" && words.size() == 1) raise(SIGTERM);  // a logout ends the game
     else if (command == "screenshot" && words.size() == 2) {
         if (!SaveScreenshot(words[1].c_str())) ScriptError(line, "cannot write the screenshot " + words[1]);
     } else if (command == "auto") AutoCommand(line, words);
-    else if (command == "seed" || command == "screen" || command == "record") ScriptError(line, "only allowed on the first lines");
+    else if (command == "seed" || command == "screen" || command == "record")
+        ScriptError(line, "only allowed on the first lines");
     else ScriptError(line, "unknown command");
 }

@@ -22,8 +22,7 @@ static std::string Num(long v) { return " " + std::to_string(v); }
 
 static std::string ListLine(const char* name, const CardList& list) {
     std::string s = std::string(name) + Num(list.count);
-    for (int i = 0; i < list.count; ++i)
-        s += Num(list.entry[i].state) + ":" + std::to_string(list.entry[i].card);
+    for (int i = 0; i < list.count; ++i) s += Num(list.entry[i].state) + ":" + std::to_string(list.entry[i].card);
     return s;
 }
 
@@ -61,7 +60,8 @@ void DumpState() {
     PrintLine(s);
     PrintLine(SeatLine("foldfee", FoldFee));
     int month[MatchSeatLimit];
-    for (int seat = 0; seat < MatchSeatLimit; ++seat) month[seat] = MonthScore[seat][MonthIndex < MatchMonths ? MonthIndex : MatchMonths - 1];
+    for (int seat = 0; seat < MatchSeatLimit; ++seat)
+        month[seat] = MonthScore[seat][MonthIndex < MatchMonths ? MonthIndex : MatchMonths - 1];
     PrintLine(SeatLine("monthscore", month));
     PrintLine(SeatLine("total", MatchTotal));
     s = "handcombo";
@@ -75,10 +75,10 @@ void DumpState() {
     s = "dice";
     for (int p = 0; p < 3; ++p) s += Num(DiceRoll[p][0]) + Num(DiceRoll[p][1]);
     PrintLine(s);
-    s = "settings name=" + Quoted(PlayerName) + " speed=" + std::to_string(Speed) + " back=" + std::to_string(CardBack) +
-        " plain=" + std::to_string(PlainBackground) + " picture=" + Quoted(BackgroundFile) + " tile=" +
-        std::to_string(BackgroundBitmap ? BackgroundWidth : 0) + "x" + std::to_string(BackgroundBitmap ? BackgroundHeight : 0) +
-        " colours=";
+    s = "settings name=" + Quoted(PlayerName) + " speed=" + std::to_string(Speed) +
+        " back=" + std::to_string(CardBack) + " plain=" + std::to_string(PlainBackground) +
+        " picture=" + Quoted(BackgroundFile) + " tile=" + std::to_string(BackgroundBitmap ? BackgroundWidth : 0) + "x" +
+        std::to_string(BackgroundBitmap ? BackgroundHeight : 0) + " colours=";
     for (int i = 0; i < 6; ++i) s += (i ? "," : "") + std::to_string(AreaColours[i]);
     PrintLine(s);
     // The screen, then each of the table's windows: shown (1) or not, and its screen rectangle.

@@ -8,11 +8,11 @@
 // The default user of `auto`.
 struct AutoUser {
     bool active = false;
-    bool fold = false;        // `auto fold`: 下りる in the participation dialog
-    bool dump = false;        // a dump before each action
+    bool fold = false;  // `auto fold`: 下りる in the participation dialog
+    bool dump = false;  // a dump before each action
     std::string shotsDirectory;
     int shotNumber = 0;
-    int untilMonth = 0;         // `until M [DIALOG]`: stops in month M (1 … 12), at DIALOG if given
+    int untilMonth = 0;  // `until M [DIALOG]`: stops in month M (1 … 12), at DIALOG if given
     std::string untilDialog;
 };
 extern AutoUser Auto;

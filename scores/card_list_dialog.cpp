@@ -33,9 +33,7 @@ static bool CardListProc(Window* dlg, unsigned msg, WParam wp, LParam) {
         ShowMonth(dlg);
         PointAtOk(dlg);
         return true;
-    case MsgPaint:
-        PaintMonth(dlg);
-        return true;
+    case MsgPaint: PaintMonth(dlg); return true;
     case MsgCommand:
         if (ReferenceCommand(dlg, CommandId(wp), &CardListMonth, MonthCount)) ShowMonth(dlg);
         return true;

@@ -31,9 +31,7 @@ static bool CombinationProc(Window* dlg, unsigned msg, WParam wp, LParam) {
         ShowPage(dlg);
         PointAtOk(dlg);
         return true;
-    case MsgPaint:
-        PaintReferenceCards(dlg, pages[ShownPage].cards, ExampleCards);
-        return true;
+    case MsgPaint: PaintReferenceCards(dlg, pages[ShownPage].cards, ExampleCards); return true;
     case MsgCommand:
         if (ReferenceCommand(dlg, CommandId(wp), &ShownPage, count)) ShowPage(dlg);
         return true;

@@ -60,5 +60,6 @@ void FormatCombinationCaption(char* text, size_t size, int game, int page) {
         return;
     }
     const ComboRow& row = p.kind == HandCombo ? HandComboTable[p.row] : HachiHachiMadeTable[p.row];
-    std::snprintf(text, size, p.kind == HandCombo ? "「八八」手役：%s［%d］" : "「八八」出来役：%s［%d］", row.name, row.value);
+    std::snprintf(text, size, p.kind == HandCombo ? "「八八」手役：%s［%d］" : "「八八」出来役：%s［%d］", row.name,
+                  row.value);
 }

@@ -9,9 +9,9 @@ enum ComboKind : int { HandCombo, MadeCombo };
 
 struct CombinationPage {
     ComboKind kind;
-    int row;                    // the row of the hand or made combination table
+    int row;  // the row of the hand or made combination table
     const char* rule;
-    int cards[ExampleCards];    // CardIds, or ReferenceBack for a card back
+    int cards[ExampleCards];  // CardIds, or ReferenceBack for a card back
 };
 extern const CombinationPage HachiHachiPages[HachiHachiPageCount];
 extern const CombinationPage BakappanaPages[BakappanaPageCount];

@@ -51,10 +51,8 @@ static void FillRecords(Window* dlg) {
         const GameRecord& r = Shown.game[g];
         long long values[GameColumns] = {r.played, r.won, r.lost, r.best, r.worst, r.sum};
         for (int c = 0; c < GameColumns; c++) {
-            if (r.played == 0 && c >= 3 && c <= 4)
-                SetDialogItemText(dlg, GameCell(g, c), "－");
-            else
-                Put(dlg, GameCell(g, c), values[c]);
+            if (r.played == 0 && c >= 3 && c <= 4) SetDialogItemText(dlg, GameCell(g, c), "－");
+            else Put(dlg, GameCell(g, c), values[c]);
         }
     }
     for (int k = 0; k < RosterSize; k++) {
@@ -64,7 +62,8 @@ static void FillRecords(Window* dlg) {
 }
 
 static void AskToClear(Window* dlg) {
-    if (ShowMessageBox(dlg, "成績の記録をすべて消しますか", "花札：お知らせ", BoxYesNo | BoxIconInformation) == AnswerYes) {
+    if (ShowMessageBox(dlg, "成績の記録をすべて消しますか", "花札：お知らせ", BoxYesNo | BoxIconInformation) ==
+        AnswerYes) {
         ClearRecords();
         Shown = MatchRecords{};
         FillRecords(dlg);
@@ -94,11 +93,12 @@ static bool RecordsProc(Window* dlg, unsigned msg, WParam wp, LParam) {
 // One row of a table: its name and its number cells, right-aligned under their headings.
 static void AddRow(std::vector<DialogControl>* controls, const RecordsLayout& l, int y, const char* name,
                    const char* const* cells, int firstId, int count) {
-    if (name) controls->push_back({ControlStatic, -1, name, StaticLeft | StaticNoPrefix, l.margin, y, l.nameW, LineHeight});
+    if (name)
+        controls->push_back({ControlStatic, -1, name, StaticLeft | StaticNoPrefix, l.margin, y, l.nameW, LineHeight});
     for (int c = 0; c < count; c++) {
         int x = l.margin + l.nameW + c * l.numberW;
-        controls->push_back({ControlStatic, cells ? -1 : firstId + c, cells ? cells[c] : "", StaticRight,
-                             x, y, l.numberW - CharWidth, LineHeight});
+        controls->push_back({ControlStatic, cells ? -1 : firstId + c, cells ? cells[c] : "", StaticRight, x, y,
+                             l.numberW - CharWidth, LineHeight});
     }
 }
 
@@ -122,10 +122,10 @@ void ShowRecordsDialog(Window* owner) {
     int width = 2 * l.margin + l.nameW + GameColumns * l.numberW;
     y += l.rowH / 2;
     // 了解 first: it has the focus when the dialog opens.
-    controls.push_back({ControlButton, IdOk, "了解", ButtonDefault | StyleTabStop, width - l.margin - l.okW, y, l.okW,
-                        l.buttonH});
-    controls.push_back({ControlButton, IdClear, "記録を消す(&C)", StyleTabStop, width - l.margin - l.okW - CharWidth - l.clearW,
-                        y, l.clearW, l.buttonH});
+    controls.push_back(
+        {ControlButton, IdOk, "了解", ButtonDefault | StyleTabStop, width - l.margin - l.okW, y, l.okW, l.buttonH});
+    controls.push_back({ControlButton, IdClear, "記録を消す(&C)", StyleTabStop,
+                        width - l.margin - l.okW - CharWidth - l.clearW, y, l.clearW, l.buttonH});
     DialogTemplate tpl;
     tpl.name = "SEISEKI";
     tpl.caption = "成績";

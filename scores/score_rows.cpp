@@ -24,8 +24,7 @@ enum : int { SectionRows = 4 };  // rows 0 … 3 take the combinations and point
 
 static int Seats() { return ChosenCount + 1 < MatchSeatLimit ? ChosenCount + 1 : MatchSeatLimit; }
 
-static int ColumnSeat(int column)
-{
+static int ColumnSeat(int column) {
     int seat = column == 0 ? 0 : TableSeat[column];
     return seat >= 0 && seat < MatchSeatLimit ? seat : 0;
 }
@@ -34,65 +33,51 @@ static int CurrentMonth() { return MonthIndex >= 0 && MonthIndex < MatchMonths ?
 
 // "name (value x2)" once, "name(n組) (value x2)" for a combination held n times: the value is
 // what each of the other two pays for one.
-static void FormatComboLine(char* cell, const ComboRow& row, int count, int multiplier)
-{
-    if (count == 1)
-        std::snprintf(cell, ScoreCellSize, "%s (%2d x2)", row.name, row.value * multiplier);
-    else
-        std::snprintf(cell, ScoreCellSize, "%s(%1d組) (%2d x2)", row.name, count, row.value * multiplier);
+static void FormatComboLine(char* cell, const ComboRow& row, int count, int multiplier) {
+    if (count == 1) std::snprintf(cell, ScoreCellSize, "%s (%2d x2)", row.name, row.value * multiplier);
+    else std::snprintf(cell, ScoreCellSize, "%s(%1d組) (%2d x2)", row.name, count, row.value * multiplier);
 }
 
 // The counting combinations of 馬鹿っ花 show how many cards made them: ribbons and 10-point
 // cards counted from 7 (the count + 5), chaff from 12 (the count + 10).
-static void FormatBakappanaLine(char* cell, int row, int count)
-{
+static void FormatBakappanaLine(char* cell, int row, int count) {
     const ComboRow& r = BakappanaMadeTable[row];
     if (row == BakaShichitan || row == BakaShichito)
         std::snprintf(cell, ScoreCellSize, "%s[%2d](%2dx2)", r.name, count + 5, r.value * count);
     else if (row == BakaJuniKasu)
         std::snprintf(cell, ScoreCellSize, "%s[%2d](%2dx2)", r.name, count + 10, r.value * count);
-    else
-        std::snprintf(cell, ScoreCellSize, "%s (%2d x2)", r.name, r.value);
+    else std::snprintf(cell, ScoreCellSize, "%s (%2d x2)", r.name, r.value);
 }
 
 // The lines of a column's combinations from row `from`; returns the row after the last.
 static int ComboLines(MonthSection* s, int column, int from, const ComboRow* table, const int* count, int multiplier,
-                      bool bakappana)
-{
+                      bool bakappana) {
     int row = from;
     for (int i = 0; i < ComboRows; ++i) {
-        if (count[i] <= 0 || !table[i].name || !table[i].name[0])
-            continue;
+        if (count[i] <= 0 || !table[i].name || !table[i].name[0]) continue;
         if (row < SectionRows) {
-            if (bakappana)
-                FormatBakappanaLine(s->cell[column][row], i, count[i]);
-            else
-                FormatComboLine(s->cell[column][row], table[i], count[i], multiplier);
+            if (bakappana) FormatBakappanaLine(s->cell[column][row], i, count[i]);
+            else FormatComboLine(s->cell[column][row], table[i], count[i], multiplier);
         }
         ++row;
     }
     return row;
 }
 
-int FeeShare(bool takesShare[ScoreColumns])
-{
+int FeeShare(bool takesShare[ScoreColumns]) {
     const int month = CurrentMonth();
     int pool = 0;
-    for (int s = 0; s < Seats(); ++s)
-        pool -= FoldFee[s] < 0 ? FoldFee[s] : 0;
+    for (int s = 0; s < Seats(); ++s) pool -= FoldFee[s] < 0 ? FoldFee[s] : 0;
     // After the settlement the seats that took a share are still the best of those that played.
     bool any = false;
     int best = 0;
     for (int s = 0; s < Seats(); ++s) {
-        if (FoldFee[s] != 0)
-            continue;
-        if (!any || MonthScore[s][month] > best)
-            best = MonthScore[s][month];
+        if (FoldFee[s] != 0) continue;
+        if (!any || MonthScore[s][month] > best) best = MonthScore[s][month];
         any = true;
     }
     int winners = 0;
-    for (int s = 0; s < Seats(); ++s)
-        winners += FoldFee[s] == 0 && MonthScore[s][month] == best;
+    for (int s = 0; s < Seats(); ++s) winners += FoldFee[s] == 0 && MonthScore[s][month] == best;
     for (int c = 0; c < ScoreColumns; ++c) {
         int seat = ColumnSeat(c);
         takesShare[c] = any && FoldFee[seat] == 0 && MonthScore[seat][month] == best;
@@ -100,8 +85,7 @@ int FeeShare(bool takesShare[ScoreColumns])
     return any && winners > 0 ? pool / winners : 0;
 }
 
-void BuildMonthSection(MonthSection* s)
-{
+void BuildMonthSection(MonthSection* s) {
     *s = MonthSection{};
     const bool bakappana = CurrentGame == GameBakappana;
     const int multiplier = bakappana ? 1 : FieldClassMultiplier();
@@ -117,8 +101,7 @@ void BuildMonthSection(MonthSection* s)
     }
     int r = std::clamp(longest, 1, int(SectionRows) - 1);
     for (int c = 0; c < ScoreColumns; ++c)
-        for (int row = r; row < SectionRows; ++row)
-            s->cell[c][row][0] = 0;
+        for (int row = r; row < SectionRows; ++row) s->cell[c][row][0] = 0;
 
     if (!bakappana && MonthEnded) {
         s->label[r] = MadeLabel;
@@ -128,8 +111,7 @@ void BuildMonthSection(MonthSection* s)
         s->label[r] = PointsLabel;
         int base = bakappana ? BakappanaAverage : HachiHachiAverage;
         for (int c = 0; c < ScoreColumns; ++c)
-            std::snprintf(s->cell[c][r], ScoreCellSize, "%10d",
-                          (PilePoints(c, CurrentGame) - base) * multiplier);
+            std::snprintf(s->cell[c][r], ScoreCellSize, "%10d", (PilePoints(c, CurrentGame) - base) * multiplier);
     }
 
     bool share[ScoreColumns];
@@ -137,16 +119,14 @@ void BuildMonthSection(MonthSection* s)
     if (fee > 0) {
         s->label[ScoreFeeRow] = FeeLabel;
         for (int c = 0; c < ScoreColumns; ++c)
-            if (share[c])
-                std::snprintf(s->cell[c][ScoreFeeRow], ScoreCellSize, "%10d", fee);
+            if (share[c]) std::snprintf(s->cell[c][ScoreFeeRow], ScoreCellSize, "%10d", fee);
     }
     s->label[ScoreTotalRow] = TotalLabel;
     for (int c = 0; c < ScoreColumns; ++c)
         std::snprintf(s->cell[c][ScoreTotalRow], ScoreCellSize, "%10d", MonthScore[ColumnSeat(c)][month]);
 }
 
-void FormatScoreCaption(char* text, int size)
-{
+void FormatScoreCaption(char* text, int size) {
     std::snprintf(text, size_t(size), "得点表");
     if (CurrentGame == GameHachiHachi && FieldClass >= 0 && FieldClass < FieldClassCount)
         std::snprintf(text + std::strlen(text), size_t(size) - std::strlen(text), "%s", ClassCaption[FieldClass]);

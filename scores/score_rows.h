@@ -12,7 +12,7 @@ enum : int {
 };
 // clang-format on
 struct MonthSection {
-    const char* label[ScoreRows] = {};               // label column; null where there is none
+    const char* label[ScoreRows] = {};  // label column; null where there is none
     char cell[ScoreColumns][ScoreRows][ScoreCellSize] = {};
 };
 

@@ -23,8 +23,7 @@
 struct ScoreLayout {
     int cw, h, t, p, R, L, W5, colw, W3, cardH;
 };
-static ScoreLayout Layout()
-{
+static ScoreLayout Layout() {
     ScoreLayout l;
     l.cw = CharWidth;
     l.h = l.cw / 2;
@@ -48,65 +47,52 @@ static int Seats() { return ChosenCount + 1 < MatchSeatLimit ? ChosenCount + 1 :
 
 static void Line(Canvas* c, int x0, int y0, int x1, int y1) { DrawLine(c, Point{x0, y0}, Point{x1, y1}); }
 
-static const char* SeatName(int seat)
-{
-    if (seat == 0)
-        return PlayerName;
+static const char* SeatName(int seat) {
+    if (seat == 0) return PlayerName;
     int k = seat - 1;
-    return k < ChosenCount && ChosenOpponent[k] >= 0 && ChosenOpponent[k] < RosterSize ? Roster[ChosenOpponent[k]].name : "";
+    return k < ChosenCount && ChosenOpponent[k] >= 0 && ChosenOpponent[k] < RosterSize ? Roster[ChosenOpponent[k]].name
+                                                                                       : "";
 }
 
-static const Bitmap* SeatFace(int seat)
-{
-    if (seat == 0)
-        return Faces[PlayerFaceIndex];
+static const Bitmap* SeatFace(int seat) {
+    if (seat == 0) return Faces[PlayerFaceIndex];
     int id = ChosenOpponent[seat - 1];
-    if (id < 0 || id >= RosterSize)
-        return nullptr;
+    if (id < 0 || id >= RosterSize) return nullptr;
     return Faces[MatchTotal[seat] < 0 ? LosingFace(id) : NormalFace(id)];
 }
 
-static void PaintMonthTable(Canvas* c, const ScoreLayout& l)
-{
+static void PaintMonthTable(Canvas* c, const ScoreLayout& l) {
     const int left = l.cw + l.L;
     Line(c, l.cw, l.t + l.R, l.cw, l.t + 7 * l.R);
-    for (int i = 0; i <= 3; ++i)
-        Line(c, left + i * l.W3, l.t, left + i * l.W3, l.t + 7 * l.R);
+    for (int i = 0; i <= 3; ++i) Line(c, left + i * l.W3, l.t, left + i * l.W3, l.t + 7 * l.R);
     Line(c, left, l.t, left + 3 * l.W3, l.t);
     Line(c, l.cw, l.t + l.R, left + 3 * l.W3, l.t + l.R);
     Line(c, l.cw, l.t + 7 * l.R, left + 3 * l.W3, l.t + 7 * l.R);
 
     DrawText(c, left + l.h, l.t + l.p, PlayerName);
     if (HumanPlays)
-        for (int j = 1; j <= 2; ++j)
-            DrawText(c, left + l.h + j * l.W3, l.t + l.p, SeatName(TableSeat[j]));
+        for (int j = 1; j <= 2; ++j) DrawText(c, left + l.h + j * l.W3, l.t + l.p, SeatName(TableSeat[j]));
 
-    if (HumanPlays)
-        SettleMonth();
+    if (HumanPlays) SettleMonth();
     MonthSection s;
     BuildMonthSection(&s);
     for (int row = 0; row < ScoreRows; ++row) {
         int y = l.t + l.R + l.p + row * l.R;
-        if (s.label[row])
-            DrawText(c, l.cw + l.h, y, s.label[row]);
-        for (int j = 0; j < ScoreColumns; ++j)
-            DrawText(c, left + l.h + j * l.W3, y, s.cell[j][row]);
+        if (s.label[row]) DrawText(c, l.cw + l.h, y, s.label[row]);
+        for (int j = 0; j < ScoreColumns; ++j) DrawText(c, left + l.h + j * l.W3, y, s.cell[j][row]);
     }
 }
 
-static void PaintMatchTable(Canvas* c, const ScoreLayout& l)
-{
+static void PaintMatchTable(Canvas* c, const ScoreLayout& l) {
     const int left = l.cw + l.L;
     const int top = 7 * l.R + 3 * l.t;
     const int rows = l.cardH + 8 * l.R + 5 * l.t;
     const int bottom = l.cardH + 10 * l.R + 5 * l.t;
     Line(c, l.cw, rows, l.cw, bottom);
-    for (int k = 0; k <= 5; ++k)
-        Line(c, left + k * l.W5, top, left + k * l.W5, bottom);
+    for (int k = 0; k <= 5; ++k) Line(c, left + k * l.W5, top, left + k * l.W5, bottom);
     Line(c, left, top, left + 5 * l.W5, top);
     Line(c, left, top + l.R, left + 5 * l.W5, top + l.R);
-    for (int y : {rows, rows + l.R, bottom})
-        Line(c, l.cw, y, left + 5 * l.W5, y);
+    for (int y : {rows, rows + l.R, bottom}) Line(c, l.cw, y, left + 5 * l.W5, y);
     DrawText(c, l.cw + l.h, rows + l.p, "今  月");
     DrawText(c, l.cw + l.h, rows + l.R + l.p, "合  計");
 
@@ -124,8 +110,7 @@ static void PaintMatchTable(Canvas* c, const ScoreLayout& l)
     }
 }
 
-static void PaintScoreTable(Window* dlg)
-{
+static void PaintScoreTable(Window* dlg) {
     PaintInfo pi;
     Canvas* c = BeginPaint(dlg, &pi);
     SetPen(c, Rgb{0, 0, 0}, 1);
@@ -137,8 +122,7 @@ static void PaintScoreTable(Window* dlg)
     EndPaint(dlg, &pi);
 }
 
-static void InitScoreTable(Window* dlg)
-{
+static void InitScoreTable(Window* dlg) {
     char caption[64];
     FormatScoreCaption(caption, sizeof caption);
     SetWinText(dlg, caption);
@@ -146,20 +130,16 @@ static void InitScoreTable(Window* dlg)
     PlaceDialog(dlg);
     if (Window* ok = DialogItem(dlg, IdOk)) {
         Rect b = WinPlacement(ok);
-        MoveWin(ok, client.Width() - CharWidth - b.Width(), client.Height() - Layout().t - b.Height(), b.Width(), b.Height());
+        MoveWin(ok, client.Width() - CharWidth - b.Width(), client.Height() - Layout().t - b.Height(), b.Width(),
+                b.Height());
     }
     PointAtOk(dlg);
 }
 
-static bool ScoreTableProc(Window* dlg, unsigned msg, WParam wp, LParam)
-{
+static bool ScoreTableProc(Window* dlg, unsigned msg, WParam wp, LParam) {
     switch (msg) {
-    case MsgInitDialog:
-        InitScoreTable(dlg);
-        return true;
-    case MsgPaint:
-        PaintScoreTable(dlg);
-        return true;
+    case MsgInitDialog: InitScoreTable(dlg); return true;
+    case MsgPaint: PaintScoreTable(dlg); return true;
     case MsgCommand:
         if (CommandId(wp) == IdOk) {
             EndDialog(dlg, 1);
@@ -170,8 +150,7 @@ static bool ScoreTableProc(Window* dlg, unsigned msg, WParam wp, LParam)
     return false;
 }
 
-void ShowScoreTable()
-{
+void ShowScoreTable() {
     ScoreLayout l = Layout();
     const int width = 5 * l.colw + 8 * l.cw + 2 * l.h;
     const int height = l.cardH + 10 * l.R + 7 * l.t + ButtonHeight();

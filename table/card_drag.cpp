@@ -8,8 +8,7 @@ static Point grab;
 
 bool CardDragging() { return dragged != nullptr; }
 
-void StartCardDrag(Window* w, LParam pointer, int x, int y)
-{
+void StartCardDrag(Window* w, LParam pointer, int x, int y) {
     dragged = w;
     grab = Point{LowHalf(pointer), HighHalf(pointer)};
     BringToTop(w);
@@ -19,24 +18,17 @@ void StartCardDrag(Window* w, LParam pointer, int x, int y)
 }
 
 // With the capture the pointer may lie left of or above the window: its position is signed.
-void ContinueCardDrag(Window* w, LParam pointer, int* x, int* y)
-{
-    if (w != dragged)
-        return;
+void ContinueCardDrag(Window* w, LParam pointer, int* x, int* y) {
+    if (w != dragged) return;
     Point p{LowHalf(pointer), HighHalf(pointer)};
-    if (p == grab)
-        return;
+    if (p == grab) return;
     *x += p.x - grab.x;
     *y += p.y - grab.y;
     SetWinPos(w, *x, *y);
-    if (Window* parent = WinParent(w))
-        UpdateWin(parent);
+    if (Window* parent = WinParent(w)) UpdateWin(parent);
 }
 
-void EndCardDrag(Window* w)
-{
-    if (CaptureWin() == w)
-        ReleaseCaptureWin();
-    if (dragged == w)
-        dragged = nullptr;
+void EndCardDrag(Window* w) {
+    if (CaptureWin() == w) ReleaseCaptureWin();
+    if (dragged == w) dragged = nullptr;
 }

@@ -17,8 +17,7 @@ enum : int { IdLeft = 10, IdRight = 11 };
 static int Offered[2];  // the left and the right card
 static int Chosen;
 
-static void PaintChoice(Window* dlg)
-{
+static void PaintChoice(Window* dlg) {
     PaintInfo pi;
     Canvas* c = BeginPaint(dlg, &pi);
     DrawCardPicture(c, CardFaces[Offered[0]], CharWidth, 6 * BorderHeight);
@@ -27,40 +26,33 @@ static void PaintChoice(Window* dlg)
 }
 
 // Centred on the main window, without keeping it on the screen.
-static void PlaceChoice(Window* dlg)
-{
+static void PlaceChoice(Window* dlg) {
     Rect d = WinRect(dlg);
     Rect m = WinRect(MainWindow());
     SetWinPos(dlg, (m.left + m.right - d.Width()) / 2, (m.top + m.bottom - d.Height()) / 2);
 }
 
-static bool ChoiceProc(Window* dlg, unsigned msg, WParam wp, LParam)
-{
+static bool ChoiceProc(Window* dlg, unsigned msg, WParam wp, LParam) {
     switch (msg) {
     case MsgInitDialog:
         PlaceChoice(dlg);
         PointAtOk(dlg);
         return true;
-    case MsgPaint:
-        PaintChoice(dlg);
-        return true;
+    case MsgPaint: PaintChoice(dlg); return true;
     case MsgCommand:
         if (CommandId(wp) == IdLeft || CommandId(wp) == IdRight) {
             Chosen = Offered[CommandId(wp) == IdRight ? 1 : 0];
             EndDialog(dlg, 1);
             RestorePointer();
         }
-        if (PlayerArea)
-            SetFocusWin(PlayerArea);
+        if (PlayerArea) SetFocusWin(PlayerArea);
         return true;
     }
     return false;
 }
 
-int ChooseFieldCard(int first, int second)
-{
-    if (!IsCard(first) || !IsCard(second))
-        return IsCard(first) ? first : second;
+int ChooseFieldCard(int first, int second) {
+    if (!IsCard(first) || !IsCard(second)) return IsCard(first) ? first : second;
     Offered[0] = first;
     Offered[1] = second;
     Chosen = first;

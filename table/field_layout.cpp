@@ -5,11 +5,9 @@
 #include "platform/window.h"
 #include "table/window_set.h"
 
-void LayoutField()
-{
+void LayoutField() {
     Window* main = MainWindow();
-    if (!main)
-        return;
+    if (!main) return;
     Rect client = ClientRect(main);
     FieldGeometry g = ComputeFieldGeometry(client.Width(), client.Height());
     for (int s = 0; s < FieldSlotCount; ++s) {
@@ -23,15 +21,13 @@ void LayoutField()
 
 // While a month is on the table, the k-th occupied slot's card moves into slot k; since k never
 // exceeds the old slot number, no card is overwritten. The table is repainted in every mode.
-void ReflowFieldCards()
-{
+void ReflowFieldCards() {
     Window* main = MainWindow();
     if (GameMode >= ModeDealing && GameMode <= ModeStockEmpty) {
         int k = 0;
         for (int s = 0; s < FieldSlotLimit; ++s) {
             int card = FieldSlot[s].card;
-            if (!IsCard(card))
-                continue;
+            if (!IsCard(card)) continue;
             FieldSlot[s].card = -1;
             FieldSlot[k].card = card;
             CardRecord[card].slot = k;

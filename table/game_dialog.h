@@ -6,8 +6,7 @@
 // Runs `open` with ModalOpen set, so that a double-click on a hand card meanwhile plays
 // nothing, and puts ModalOpen back as it was, for dialogs opened from inside another.
 template <class Open>
-auto WithModalOpen(Open&& open)
-{
+auto WithModalOpen(Open&& open) {
     struct Restore {
         int was;
         ~Restore() { ModalOpen = was; }
@@ -17,7 +16,6 @@ auto WithModalOpen(Open&& open)
 }
 
 // A dialog of the game, modal under ModalOpen.
-inline LResult RunGameDialog(const DialogTemplate& tpl, Window* owner, DialogProc proc)
-{
+inline LResult RunGameDialog(const DialogTemplate& tpl, Window* owner, DialogProc proc) {
     return WithModalOpen([&] { return RunDialog(tpl, owner, proc); });
 }

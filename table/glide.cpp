@@ -12,18 +12,14 @@
 // The pauses keep the glide's pace: step k of a glide that began at `start` waits until
 // start + k × StepDelay, so the time spent drawing a step comes out of its pause instead of
 // adding to it.
-static void PauseUntilStep(uint32_t start, int step)
-{
-    if (StepDelay > 0)
-        SleepUntil(start + uint32_t(step) * uint32_t(StepDelay));
+static void PauseUntilStep(uint32_t start, int step) {
+    if (StepDelay > 0) SleepUntil(start + uint32_t(step) * uint32_t(StepDelay));
 }
 
 static void PutCard(Window* w, Point p) { SetWinPos(w, p.x, p.y); }
 
-void GlideCard(int card, int x0, int y0, int x1, int y1, int factor)
-{
-    if (!IsCard(card))
-        return;
+void GlideCard(int card, int x0, int y0, int x1, int y1, int factor) {
+    if (!IsCard(card)) return;
     Window* w = TableCardWindow[card];
     Window* main = MainWindow();
     CardRecord[card].x = x1;
@@ -40,8 +36,7 @@ void GlideCard(int card, int x0, int y0, int x1, int y1, int factor)
     }
     PutCard(w, Point{x1, y1});
     UpdateWin(main);
-    if (GameWatch && GameWatch->glideEnded)
-        GameWatch->glideEnded(card);
+    if (GameWatch && GameWatch->glideEnded) GameWatch->glideEnded(card);
 }
 
 // A card that crosses from the table into another window (the player area or a panel) is shown
@@ -49,17 +44,16 @@ void GlideCard(int card, int x0, int y0, int x1, int y1, int factor)
 // client area to the other window's client area: both stand on the same screen point, so the
 // card seems to slide out of one window into the other.
 struct TwoWindowGlide {
-    Window* other;       // the player area or the panel
-    Window* otherCard;   // the card window in it
-    Window* tableCard;   // the card's window on the table
-    Window* balloon;     // the panel's balloon, kept above the card while it is shown
+    Window* other;      // the player area or the panel
+    Window* otherCard;  // the card window in it
+    Window* tableCard;  // the card's window on the table
+    Window* balloon;    // the panel's balloon, kept above the card while it is shown
     Point offset;
-    Point otherEnd;      // the entry's place
-    Point tableEnd;      // the card's record
+    Point otherEnd;  // the entry's place
+    Point tableEnd;  // the card's record
 };
 
-static Point ClientOffset(Window* from, Window* to)
-{
+static Point ClientOffset(Window* from, Window* to) {
     Point a = ClientToScreen(from, Point{0, 0});
     Point b = ClientToScreen(to, Point{0, 0});
     return Point{a.x - b.x, a.y - b.y};
@@ -67,15 +61,12 @@ static Point ClientOffset(Window* from, Window* to)
 
 static bool BalloonShown(const TwoWindowGlide& g) { return g.balloon && IsWinVisible(g.balloon); }
 
-static void UpdateOther(const TwoWindowGlide& g)
-{
-    if (BalloonShown(g))
-        UpdateWin(g.balloon);
+static void UpdateOther(const TwoWindowGlide& g) {
+    if (BalloonShown(g)) UpdateWin(g.balloon);
     UpdateWin(g.other);
 }
 
-static void RunTwoWindowGlide(const TwoWindowGlide& g, GlideDirection direction, int factor)
-{
+static void RunTwoWindowGlide(const TwoWindowGlide& g, GlideDirection direction, int factor) {
     Window* main = MainWindow();
     Point tableEndMapped{g.tableEnd.x + g.offset.x, g.tableEnd.y + g.offset.y};
     Point from = direction == GlideOffTable ? tableEndMapped : g.otherEnd;
@@ -85,8 +76,7 @@ static void RunTwoWindowGlide(const TwoWindowGlide& g, GlideDirection direction,
     MoveWin(g.otherCard, at.x, at.y, CardWidth, CardHeight);
     BringToTop(g.otherCard);
     ShowWin(g.otherCard, true);
-    if (BalloonShown(g))
-        BringToTop(g.balloon);
+    if (BalloonShown(g)) BringToTop(g.balloon);
     UpdateOther(g);
     MoveWin(g.tableCard, at.x - g.offset.x, at.y - g.offset.y, CardWidth, CardHeight);
     BringToTop(g.tableCard);
@@ -108,8 +98,7 @@ static void RunTwoWindowGlide(const TwoWindowGlide& g, GlideDirection direction,
     if (direction == GlideOffTable) {
         ShowWin(g.tableCard, false);
         PutCard(g.otherCard, g.otherEnd);
-        if (BalloonShown(g))
-            BringToTop(g.balloon);
+        if (BalloonShown(g)) BringToTop(g.balloon);
     } else {
         ShowWin(g.otherCard, false);
         PutCard(g.tableCard, g.tableEnd);
@@ -118,11 +107,9 @@ static void RunTwoWindowGlide(const TwoWindowGlide& g, GlideDirection direction,
     UpdateWin(main);
 }
 
-void GlidePlayerCard(GlideDirection direction, int entry, int card, int factor)
-{
+void GlidePlayerCard(GlideDirection direction, int entry, int card, int factor) {
     Window* main = MainWindow();
-    if (!IsCard(card) || entry < 0 || entry >= CardListLimit)
-        return;
+    if (!IsCard(card) || entry < 0 || entry >= CardListLimit) return;
     const CardEntry& e = PlayerCardList.entry[entry];
     // clang-format off
     TwoWindowGlide g{PlayerArea, PlayerCardWindow[entry], TableCardWindow[card], nullptr,
@@ -132,11 +119,9 @@ void GlidePlayerCard(GlideDirection direction, int entry, int card, int factor)
     RunTwoWindowGlide(g, direction, factor);
 }
 
-void GlideSeatCard(GlideDirection direction, int panel, int entry, int card, int factor)
-{
+void GlideSeatCard(GlideDirection direction, int panel, int entry, int card, int factor) {
     Window* main = MainWindow();
-    if (!IsCard(card) || panel < 0 || panel >= ComputerCount || entry < 0 || entry >= CardListLimit)
-        return;
+    if (!IsCard(card) || panel < 0 || panel >= ComputerCount || entry < 0 || entry >= CardListLimit) return;
     const CardEntry& e = SeatCardList[panel].entry[entry];
     // clang-format off
     TwoWindowGlide g{OpponentPanel[panel], SeatCardWindow[panel][entry], TableCardWindow[card],

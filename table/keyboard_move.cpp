@@ -3,8 +3,7 @@
 
 #include "platform/window.h"
 
-void StartKeyboardMove(Window* w)
-{
+void StartKeyboardMove(Window* w) {
     Rect r = WinRect(w);
     SetPointerPos(Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
     PostMsg(w, MsgSysCommand, IsKeyHeld(KeyShift) ? SysSize : SysMove);

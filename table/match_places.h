@@ -6,7 +6,7 @@
 // Where the main window and the player area stand during a match: as wide as each other, the
 // player area right under the table, both together centred on the screen.
 struct MatchGeometry {
-    Rect main;        // outer rectangles in screen coordinates
+    Rect main;  // outer rectangles in screen coordinates
     Rect playerArea;
 };
 MatchGeometry ComputeMatchGeometry();

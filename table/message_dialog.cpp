@@ -66,8 +66,7 @@ static bool MessageProc(Window* dlg, unsigned msg, WParam wp, LParam) {
     case MsgCommand:
         if (CommandId(wp) == OkButton) EndDialog(dlg, 1);
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 

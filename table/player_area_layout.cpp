@@ -12,19 +12,16 @@ static const int KindPoints[4] = {20, 10, 5, 0};
 
 static bool IsCaptured(const CardEntry& e) { return e.state == EntryCaptured || e.state == EntryWaiting; }
 
-static int EntryCount()
-{
+static int EntryCount() {
     int n = PlayerCardList.count;
     return n < 0 ? 0 : n > CardListLimit ? CardListLimit : n;
 }
 
-void MeasurePlayerArea()
-{
+void MeasurePlayerArea() {
     PlayerAreaSpacing s;
     for (int e = 0; e < EntryCount(); ++e) {
         const CardEntry& entry = PlayerCardList.entry[e];
-        if (!IsCaptured(entry) || !IsCard(entry.card))
-            continue;
+        if (!IsCaptured(entry) || !IsCard(entry.card)) continue;
         switch (CardPoints[entry.card]) {
         case 20: ++s.q20; break;
         case 10: ++s.q10; break;
@@ -39,11 +36,9 @@ void MeasurePlayerArea()
 
 // Shows the entry's card window on top and moves it to the entry's place, so the card is seen
 // in its place before the next one moves.
-static void MoveEntryWindow(int e)
-{
+static void MoveEntryWindow(int e) {
     Window* w = PlayerCardWindow[e];
-    if (!w)
-        return;
+    if (!w) return;
     BringToTop(w);
     ShowWin(w, true);
     MoveWin(w, PlayerCardList.entry[e].x, PlayerCardList.entry[e].y, CardWidth, CardHeight);
@@ -52,8 +47,7 @@ static void MoveEntryWindow(int e)
 
 // A captured card goes to (x, y): one already in the area moves there, one still on the table
 // glides in from where it lies.
-static void PlaceCaptured(int e, int x, int y)
-{
+static void PlaceCaptured(int e, int x, int y) {
     CardEntry& entry = PlayerCardList.entry[e];
     if (entry.state == EntryCaptured && PlayerCardWindow[e]) {
         BringToTop(PlayerCardWindow[e]);
@@ -69,31 +63,29 @@ static void PlaceCaptured(int e, int x, int y)
     }
 }
 
-static bool OfKind(const CardEntry& e, int points) { return IsCaptured(e) && IsCard(e.card) && CardPoints[e.card] == points; }
+static bool OfKind(const CardEntry& e, int points) {
+    return IsCaptured(e) && IsCard(e.card) && CardPoints[e.card] == points;
+}
 
 // One row: the captured cards from the left, each kind fanned by `step` (chaff stacked), a group
 // gap between kinds; the hand right-aligned, ending `margin` pixels before the right edge.
-static void LayOutOneRow(const Rect& client)
-{
+static void LayOutOneRow(const Rect& client) {
     const PlayerAreaSpacing& s = PlayerAreaSpaces;
     int cursor = s.step;
     for (int points : KindPoints) {
         int advance = points == 0 ? 0 : s.step;
         bool placed = false;
         for (int e = 0; e < EntryCount(); ++e) {
-            if (!OfKind(PlayerCardList.entry[e], points))
-                continue;
+            if (!OfKind(PlayerCardList.entry[e], points)) continue;
             PlaceCaptured(e, cursor, s.handRowY);
             cursor += advance;
             placed = true;
         }
-        if (placed)
-            cursor = cursor - s.step + s.groupGap;
+        if (placed) cursor = cursor - s.step + s.groupGap;
     }
     int x = client.Width() + (1 - HumanHandCount) * s.pitch - s.margin - CardWidth;
     for (int e = 0; e < HandSize && e < EntryCount(); ++e) {
-        if (PlayerCardList.entry[e].state != EntryInHand)
-            continue;
+        if (PlayerCardList.entry[e].state != EntryInHand) continue;
         PlayerCardList.entry[e].x = x;
         PlayerCardList.entry[e].y = s.handRowY;
         MoveEntryWindow(e);
@@ -103,18 +95,15 @@ static void LayOutOneRow(const Rect& client)
 
 // Two parts: the first seven entries along the bottom (a played card keeps its place there
 // empty), and above them a row per kind of captured card.
-static void LayOutRows(const Rect& client)
-{
+static void LayOutRows(const Rect& client) {
     const int w = client.Width(), h = client.Height();
     int n = 0;
-    for (int e = 0; e < HandSize && e < EntryCount(); ++e)
-        n += PlayerCardList.entry[e].state != EntryPlayed;
+    for (int e = 0; e < HandSize && e < EntryCount(); ++e) n += PlayerCardList.entry[e].state != EntryPlayed;
     int hstep = n > 0 ? (w - 6 - 2 * BorderHeight - CardWidth) / n : 1;
     int x = 2;
     for (int e = 0; e < HandSize && e < EntryCount(); ++e) {
         CardEntry& entry = PlayerCardList.entry[e];
-        if (entry.state == EntryPlayed)
-            continue;
+        if (entry.state == EntryPlayed) continue;
         if (entry.state == EntryInHand) {
             entry.x = x;
             entry.y = h - CardHeight - 2;
@@ -129,15 +118,12 @@ static void LayOutRows(const Rect& client)
     int y = LineHeight / 2;
     for (int k = 0; k < 4; ++k) {
         int m = counts[k];
-        if (m <= 0)
-            continue;
+        if (m <= 0) continue;
         int columnStep = (w - CharWidth) / m;
-        if (columnStep > CardWidth)
-            columnStep = CardWidth;
+        if (columnStep > CardWidth) columnStep = CardWidth;
         int cx = CharWidth / 2;
         for (int e = 0; e < EntryCount(); ++e) {
-            if (!OfKind(PlayerCardList.entry[e], KindPoints[k]))
-                continue;
+            if (!OfKind(PlayerCardList.entry[e], KindPoints[k])) continue;
             PlaceCaptured(e, cx, y);
             cx += columnStep;
         }
@@ -145,13 +131,9 @@ static void LayOutRows(const Rect& client)
     }
 }
 
-void LayoutPlayerArea()
-{
-    if (!PlayerArea)
-        return;
+void LayoutPlayerArea() {
+    if (!PlayerArea) return;
     Rect client = ClientRect(PlayerArea);
-    if (PlayerAreaIsOneRow(client.Height()))
-        LayOutOneRow(client);
-    else
-        LayOutRows(client);
+    if (PlayerAreaIsOneRow(client.Height())) LayOutOneRow(client);
+    else LayOutRows(client);
 }

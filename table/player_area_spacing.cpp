@@ -10,12 +10,10 @@ bool PlayerAreaIsOneRow(int height) { return 5 * CardHeight / 2 > height; }
 // The first case that leaves more than a pixel or two between the cards wins: captured cards
 // fanned with gaps between the kinds; then kinds stacked; then the hand overlapping; chaff
 // cards always lie on one another, so they never take room of their own.
-void ComputePlayerAreaSpacing(int width, int height, int handCount, PlayerAreaSpacing* s)
-{
+void ComputePlayerAreaSpacing(int width, int height, int handCount, PlayerAreaSpacing* s) {
     const int q[4] = {s->q20, s->q10, s->q5, s->q0};
     int k = 0;
-    for (int n : q)
-        k += n > 0;
+    for (int n : q) k += n > 0;
     s->classes = k;
     s->handRowY = (height - CardHeight) / 2;
     const int nh = handCount < 0 ? 0 : handCount;

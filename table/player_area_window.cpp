@@ -16,11 +16,9 @@ static void PointAtClient(Window* w, Point p) { SetPointerPos(ClientToScreen(w, 
 
 // Keypad n picks the n-th card still in hand, in entry order, and points at it; with fewer
 // cards in hand the choice is cleared and the pointer goes to the area's left edge.
-static void SelectHandCard(Window* w, int n)
-{
+static void SelectHandCard(Window* w, int n) {
     for (int e = 0; e < HandSize && e < PlayerCardList.count; ++e) {
-        if (PlayerCardList.entry[e].state != EntryInHand || --n > 0)
-            continue;
+        if (PlayerCardList.entry[e].state != EntryInHand || --n > 0) continue;
         SelectedHandEntry = e;
         SetCaptureHint(e);
         PointAtClient(w, Point{PlayerCardList.entry[e].x + CardWidth / 2, PlayerCardList.entry[e].y + CardHeight / 2});
@@ -32,62 +30,45 @@ static void SelectHandCard(Window* w, int n)
 }
 
 // Enter plays the chosen card exactly as a double-click on it would.
-static void PlaySelectedCard(Window* w)
-{
+static void PlaySelectedCard(Window* w) {
     int e = SelectedHandEntry;
-    if (e < 0 || e >= CardListLimit || !PlayerCardWindow[e])
-        return;
-    PostMsg(PlayerCardWindow[e], MsgLButtonDoubleClick, 0,
-            PackLParam(CardWidth / 2, CardHeight / 2));
+    if (e < 0 || e >= CardListLimit || !PlayerCardWindow[e]) return;
+    PostMsg(PlayerCardWindow[e], MsgLButtonDoubleClick, 0, PackLParam(CardWidth / 2, CardHeight / 2));
     SelectedHandEntry = NoSelection;
     PointAtClient(w, Point{1, ClientRect(w).Height() / 2});
 }
 
-static void PlayerAreaKey(Window* w, unsigned key)
-{
-    if (GameMode != ModePlaying)
-        return;
+static void PlayerAreaKey(Window* w, unsigned key) {
+    if (GameMode != ModePlaying) return;
     switch (key) {
     case KeyLeft:
     case KeyRight:
     case KeyUp:
-    case KeyDown:
-        StartKeyboardMove(w);
-        break;
-    case KeyEnter:
-        PlaySelectedCard(w);
-        break;
-    case KeyTab:
-        SetFocusWin(OpponentPanel[IsKeyHeld(KeyShift) ? 0 : 1]);
-        break;
+    case KeyDown: StartKeyboardMove(w); break;
+    case KeyEnter: PlaySelectedCard(w); break;
+    case KeyTab: SetFocusWin(OpponentPanel[IsKeyHeld(KeyShift) ? 0 : 1]); break;
     default:
-        if (key >= KeyNum1 && key <= KeyNum7)
-            SelectHandCard(w, int(key - KeyNum0));
+        if (key >= KeyNum1 && key <= KeyNum7) SelectHandCard(w, int(key - KeyNum0));
         break;
     }
 }
 
-static void PlayerAreaSized(Window* w)
-{
+static void PlayerAreaSized(Window* w) {
     if (GameMode > ModeIdle) {
         MeasurePlayerArea();
         LayoutPlayerArea();
         UpdateWin(w);
     }
-    if (GameMode == ModePlaying)
-        RememberWindowRect(MemoryPlayerArea, w);
+    if (GameMode == ModePlaying) RememberWindowRect(MemoryPlayerArea, w);
 }
 
-LResult PlayerAreaProc(Window* w, unsigned msg, WParam wp, LParam lp)
-{
+LResult PlayerAreaProc(Window* w, unsigned msg, WParam wp, LParam lp) {
     switch (msg) {
     case MsgMove:
-        if (GameMode == ModePlaying)
-            RememberWindowRect(MemoryPlayerArea, w);
+        if (GameMode == ModePlaying) RememberWindowRect(MemoryPlayerArea, w);
         return 0;
     case MsgSize:
-        if (wp != SizeMinimised)
-            PlayerAreaSized(w);
+        if (wp != SizeMinimised) PlayerAreaSized(w);
         return 0;
     case MsgPaint: {
         PaintInfo pi;
@@ -95,12 +76,8 @@ LResult PlayerAreaProc(Window* w, unsigned msg, WParam wp, LParam lp)
         EndPaint(w, &pi);
         return 0;
     }
-    case MsgEraseBackground:
-        FillRect(reinterpret_cast<Canvas*>(wp), ClientRect(w), PlayerAreaColour());
-        return 1;
-    case MsgKeyDown:
-        PlayerAreaKey(w, unsigned(wp));
-        return 0;
+    case MsgEraseBackground: FillRect(reinterpret_cast<Canvas*>(wp), ClientRect(w), PlayerAreaColour()); return 1;
+    case MsgKeyDown: PlayerAreaKey(w, unsigned(wp)); return 0;
     }
     return DefaultWindowProc(w, msg, wp, lp);
 }

@@ -14,56 +14,45 @@
 
 int SelectedHandEntry = NoSelection;
 
-static int EntryOf(Window* w)
-{
+static int EntryOf(Window* w) {
     int e = WinId(w);
     return e >= 0 && e < CardListLimit ? e : -1;
 }
 
 // Nothing is played while a dialog is open, outside play, or from a card no longer in hand.
 // The click the deal posts when the human sits the month out starts that month instead.
-void PlayHandCard(int entry)
-{
-    if (ModalOpen == 1)
-        return;
+void PlayHandCard(int entry) {
+    if (ModalOpen == 1) return;
     if (GameMode == ModePlaying && entry >= 0 && entry < CardListLimit &&
         PlayerCardList.entry[entry].state == EntryInHand) {
         ClearCaptureHint();
         PlaySoundEvent(SoundHumanPlays);
         HumanMove(entry);
     }
-    if (GameMode == ModeSeated && HumanPlays == 0)
-        SitOutMonth();
+    if (GameMode == ModeSeated && HumanPlays == 0) SitOutMonth();
 }
 
 // Every card of the list shows its face, whatever its state.
-static const Bitmap* PlayerCardPicture(int e)
-{
+static const Bitmap* PlayerCardPicture(int e) {
     return e >= 0 && IsCard(PlayerCardList.entry[e].card) ? CardFaces[PlayerCardList.entry[e].card] : nullptr;
 }
 
-static void PaintPlayerCard(Window* w, int e)
-{
+static void PaintPlayerCard(Window* w, int e) {
     PaintInfo pi;
     Canvas* c = BeginPaint(w, &pi);
     DrawCardPicture(c, PlayerCardPicture(e), 0, 0);
     EndPaint(w, &pi);
 }
 
-LResult PlayerCardProc(Window* w, unsigned msg, WParam wp, LParam lp)
-{
+LResult PlayerCardProc(Window* w, unsigned msg, WParam wp, LParam lp) {
     int e = EntryOf(w);
     switch (msg) {
     case MsgEraseBackground:
-        if (CardPictureCovers(PlayerCardPicture(e)))
-            return 1;
+        if (CardPictureCovers(PlayerCardPicture(e))) return 1;
         break;
-    case MsgPaint:
-        PaintPlayerCard(w, e);
-        return 0;
+    case MsgPaint: PaintPlayerCard(w, e); return 0;
     case MsgLButtonDown:
-        if (e >= 0)
-            StartCardDrag(w, lp, PlayerCardList.entry[e].x, PlayerCardList.entry[e].y);
+        if (e >= 0) StartCardDrag(w, lp, PlayerCardList.entry[e].x, PlayerCardList.entry[e].y);
         return 0;
     case MsgMouseMove:
         if (e >= 0) {
@@ -71,16 +60,10 @@ LResult PlayerCardProc(Window* w, unsigned msg, WParam wp, LParam lp)
             SetCaptureHint(e);
         }
         return 0;
-    case MsgMouseLeave:
-        ClearCaptureHintFor(e);
-        return 0;
+    case MsgMouseLeave: ClearCaptureHintFor(e); return 0;
     case MsgLButtonUp:
-    case MsgCaptureLost:
-        EndCardDrag(w);
-        return 0;
-    case MsgLButtonDoubleClick:
-        PlayHandCard(e);
-        return 0;
+    case MsgCaptureLost: EndCardDrag(w); return 0;
+    case MsgLButtonDoubleClick: PlayHandCard(e); return 0;
     }
     return DefaultWindowProc(w, msg, wp, lp);
 }

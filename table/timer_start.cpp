@@ -5,17 +5,14 @@
 #include "platform/dialog.h"
 #include "platform/window.h"
 
-bool StartTimerOrAsk(Window* w, unsigned id, uint32_t ms)
-{
+bool StartTimerOrAsk(Window* w, unsigned id, uint32_t ms) {
     while (!SetTimerWin(w, id, ms)) {
         // A window that is gone (the program ends) has no timer to wait for: nothing to ask.
-        if (TableClosed || !IsWin(w))
-            return false;
+        if (TableClosed || !IsWin(w)) return false;
         int answer = ShowMessageBox(w, "時計またはタイマーを使いすぎています", "花札：警告",
                                     BoxRetryCancel | BoxIconExclamation);
         if (answer != AnswerRetry) {
-            if (Window* main = MainWindow())
-                DestroyWin(main);
+            if (Window* main = MainWindow()) DestroyWin(main);
             return false;
         }
     }

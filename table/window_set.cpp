@@ -31,10 +31,8 @@ static Window* CreateMainWindow(int show, int* bottom) {
     Window* main = CreateWin("HanaWClass", "花札", StyleOverlapped | StyleCaption | StyleSysMenu | StyleMinimiseBox,
                              (ScreenWidth - w) / 2, y, w, h, nullptr, 0);
     if (!main) return nullptr;
-    if (show == ShowMinimised)
-        MinimiseWin(main);
-    else
-        ShowWin(main, true);
+    if (show == ShowMinimised) MinimiseWin(main);
+    else ShowWin(main, true);
     UpdateWin(main);
     return main;
 }
@@ -43,10 +41,10 @@ static bool CreatePanels(Window* main) {
     for (int i = 0; i < OpponentPanelCount; i++) {
         OpponentPanel[i] = CreateWin("AiteWClass", "", OwnedStyle, 0, 0, 140, 140, main, 0);
         if (!OpponentPanel[i]) return false;
-        SpeechBalloon[i] = CreateWin("AiteTextWClass", "", CardStyle, ScreenWidth, ScreenWidth, 10, 10,
-                                     OpponentPanel[i], 0);
-        PanelFace[i] = CreateWin("AiteFaceWClass", "", CardStyle | StyleVisible, ScreenWidth, ScreenWidth,
-                                 CardWidth, CardHeight, OpponentPanel[i], 0);
+        SpeechBalloon[i] =
+            CreateWin("AiteTextWClass", "", CardStyle, ScreenWidth, ScreenWidth, 10, 10, OpponentPanel[i], 0);
+        PanelFace[i] = CreateWin("AiteFaceWClass", "", CardStyle | StyleVisible, ScreenWidth, ScreenWidth, CardWidth,
+                                 CardHeight, OpponentPanel[i], 0);
         if (!SpeechBalloon[i] || !PanelFace[i]) return false;
     }
     return true;

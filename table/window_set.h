@@ -10,10 +10,10 @@ enum : int { OpponentPanelCount = 4 };
 
 extern Window* PlayerArea;
 extern Window* OpponentPanel[OpponentPanelCount];
-extern Window* SpeechBalloon[OpponentPanelCount];  // child of its panel
-extern Window* PanelFace[OpponentPanelCount];      // child of its panel
-extern Window* TableCardWindow[CardCount];         // by CardId, children of the main window
-extern Window* PlayerCardWindow[CardListLimit];    // by PlayerCardList entry
+extern Window* SpeechBalloon[OpponentPanelCount];             // child of its panel
+extern Window* PanelFace[OpponentPanelCount];                 // child of its panel
+extern Window* TableCardWindow[CardCount];                    // by CardId, children of the main window
+extern Window* PlayerCardWindow[CardListLimit];               // by PlayerCardList entry
 extern Window* SeatCardWindow[ComputerCount][CardListLimit];  // by panel 0/1 and SeatCardList entry
 
 // The ids of the seat card windows: 100 + entry in panel 0, 200 + entry in panel 1.

@@ -81,7 +81,9 @@ static void BM_StartToTitleScreen(benchmark::State& state) { StartToTitleScreen(
 BENCHMARK(BM_StartToTitleScreen)->Unit(benchmark::kMillisecond)->Iterations(30)->UseManualTime();
 
 // The same with the OS window opened and shown each time, at zoom 1 and 2.
-static void BM_StartToTitleScreenOnDisplay(benchmark::State& state) { StartToTitleScreen(state, false, int(state.range(0))); }
+static void BM_StartToTitleScreenOnDisplay(benchmark::State& state) {
+    StartToTitleScreen(state, false, int(state.range(0)));
+}
 
 // The yardstick: a window of the same size opened, filled and shown by a minimal program.
 static void BM_MinimalWindowOnDisplay(benchmark::State& state) {
@@ -92,9 +94,15 @@ static void BM_MinimalWindowOnDisplay(benchmark::State& state) {
 static void RegisterOnDisplay() {
     for (int zoom : {1, 2}) {
         benchmark::RegisterBenchmark("BM_StartToTitleScreenOnDisplay", BM_StartToTitleScreenOnDisplay)
-            ->Arg(zoom)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
+            ->Arg(zoom)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(10)
+            ->UseManualTime();
         benchmark::RegisterBenchmark("BM_MinimalWindowOnDisplay", BM_MinimalWindowOnDisplay)
-            ->Arg(zoom)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
+            ->Arg(zoom)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(10)
+            ->UseManualTime();
     }
 }
 

@@ -13,8 +13,7 @@
 namespace {
 
 // A month after the deal: seven cards in each hand, six on the field, a few captured.
-void DealTable(uint32_t seed)
-{
+void DealTable(uint32_t seed) {
     SeedRandom(seed);
     ResetCardModel();
     CardList* lists[] = {&PlayerCardList, &SeatCardList[0], &SeatCardList[1]};
@@ -39,8 +38,7 @@ void DealTable(uint32_t seed)
     HumanHandCount = 4;
 }
 
-void ChooseCard(benchmark::State& state)
-{
+void ChooseCard(benchmark::State& state) {
     CurrentGame = int(state.range(0));
     DealTable(3);
     int position = 1;
@@ -52,8 +50,7 @@ void ChooseCard(benchmark::State& state)
 }
 BENCHMARK(ChooseCard)->Arg(GameHachiHachi)->Arg(GameBakappana);
 
-void HandCombinations(benchmark::State& state)
-{
+void HandCombinations(benchmark::State& state) {
     DealTable(7);
     for (auto _ : state) {
         EvaluateHandCombinations();
@@ -62,8 +59,7 @@ void HandCombinations(benchmark::State& state)
 }
 BENCHMARK(HandCombinations);
 
-void MadeCombinations(benchmark::State& state)
-{
+void MadeCombinations(benchmark::State& state) {
     DealTable(11);
     for (auto _ : state) {
         for (int p = 0; p < 3; p++) EvaluateMadeCombinations(p);

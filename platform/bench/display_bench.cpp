@@ -27,10 +27,8 @@ int RunBenchmarks(int argc, char** argv, void (*registerOnDisplay)()) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     if (registerOnDisplay) {
-        if (HoldDisplay())
-            registerOnDisplay();
-        else
-            fprintf(stderr, "no display: the benchmarks on the display are left out (run them under Xvfb)\n");
+        if (HoldDisplay()) registerOnDisplay();
+        else fprintf(stderr, "no display: the benchmarks on the display are left out (run them under Xvfb)\n");
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
@@ -46,7 +44,8 @@ static double NowMs() {
 double MinimalWindowMs(int width, int height) {
     double start = NowMs();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return 0;
-    SDL_Window* w = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_SHOWN);
+    SDL_Window* w =
+        SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_SHOWN);
     if (w) {
         if (SDL_Surface* s = SDL_GetWindowSurface(w)) {
             SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 255, 0, 0));

@@ -62,7 +62,8 @@ void GlideSteps(benchmark::State& state, bool sdl) {
                               1024, 768 - GetMetric(MetricTaskBarHeight), nullptr, 0);
     // The other cards of a month lie on the table too.
     for (int i = 0; i < 47; i++)
-        CreateWin("BenchCard", "", StyleChild | StyleVisible, 40 + (i % 12) * 70, 40 + (i / 12) * 120, 40, 62, table, i);
+        CreateWin("BenchCard", "", StyleChild | StyleVisible, 40 + (i % 12) * 70, 40 + (i / 12) * 120, 40, 62, table,
+                  i);
     Window* card = CreateWin("BenchCard", "", StyleChild | StyleVisible, 0, 0, 40, 62, table, 47);
     UpdateWin(table);
     Msg m;
@@ -96,8 +97,8 @@ void BM_IdleWaitOnDisplay(benchmark::State& state) {
         state.SkipWithError("no display");
         return;
     }
-    Window* table = CreateWin("BenchTable", "table", StyleOverlapped | StyleCaption | StyleVisible, 0, 0, 640, 480,
-                              nullptr, 0);
+    Window* table =
+        CreateWin("BenchTable", "table", StyleOverlapped | StyleCaption | StyleVisible, 0, 0, 640, 480, nullptr, 0);
     UpdateWin(table);
     for (auto _ : state) {
         SetTimerWin(table, 1, 200);
@@ -110,7 +111,9 @@ void BM_IdleWaitOnDisplay(benchmark::State& state) {
 
 void RegisterOnDisplay() {
     benchmark::RegisterBenchmark("BM_GlideStepOnDisplay", BM_GlideStepOnDisplay)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("BM_IdleWaitOnDisplay", BM_IdleWaitOnDisplay)->Unit(benchmark::kMillisecond)->Iterations(10);
+    benchmark::RegisterBenchmark("BM_IdleWaitOnDisplay", BM_IdleWaitOnDisplay)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(10);
 }
 
 }  // namespace

@@ -24,8 +24,7 @@
 
 namespace {
 
-int FirstHandEntry()
-{
+int FirstHandEntry() {
     for (int e = 0; e < HandSize; e++)
         if (PlayerCardList.entry[e].state == EntryInHand) return e;
     return -1;
@@ -33,8 +32,7 @@ int FirstHandEntry()
 
 // From the first month to the answer not to play on; a month the human sits out is played by
 // the click its set-up posts. False when the match does not end.
-bool PlayMatch(uint32_t seed, int game, int opponents)
-{
+bool PlayMatch(uint32_t seed, int game, int opponents) {
     CurrentGame = game;
     ChosenCount = opponents;
     for (int k = 0; k < opponents; k++) ChosenOpponent[k] = k;
@@ -51,8 +49,7 @@ bool PlayMatch(uint32_t seed, int game, int opponents)
     return CurrentGame == GameNone && MonthIndex == MatchMonths;
 }
 
-void BM_WholeMatch(benchmark::State& state)
-{
+void BM_WholeMatch(benchmark::State& state) {
     char pattern[] = "/tmp/hanafuda-bench-XXXXXX";
     std::string dir = mkdtemp(pattern);
     std::string executable = dir + "/hanafuda";
@@ -82,6 +79,11 @@ void BM_WholeMatch(benchmark::State& state)
     ExecutableOverride = nullptr;
     InstanceFolder = "/tmp";
 }
-BENCHMARK(BM_WholeMatch)->Args({GameHachiHachi, 2})->Args({GameHachiHachi, 4})->Args({GameBakappana, 2})->Args({GameBakappana, 4})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeMatch)
+    ->Args({GameHachiHachi, 2})
+    ->Args({GameHachiHachi, 4})
+    ->Args({GameBakappana, 2})
+    ->Args({GameBakappana, 4})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

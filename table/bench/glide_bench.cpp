@@ -24,8 +24,7 @@
 
 namespace {
 
-bool OpenTable(bool headless, std::string* dir)
-{
+bool OpenTable(bool headless, std::string* dir) {
     char pattern[] = "/tmp/hanafuda-bench-XXXXXX";
     *dir = mkdtemp(pattern);
     static std::string executable;
@@ -33,11 +32,9 @@ bool OpenTable(bool headless, std::string* dir)
     ExecutableOverride = executable.c_str();
     ScreenOptions options;
     options.headless = headless;
-    if (!OpenScreen(options))
-        return false;
+    if (!OpenScreen(options)) return false;
     UseRealClock();
-    if (!RegisterTableClasses() || !CreateWindowSet(ShowNormal))
-        return false;
+    if (!RegisterTableClasses() || !CreateWindowSet(ShowNormal)) return false;
     GameMode = ModeIdle;
     BeginMatch();
     GameMode = ModePlaying;
@@ -48,21 +45,17 @@ bool OpenTable(bool headless, std::string* dir)
     return true;
 }
 
-void CloseTable(const std::string& dir)
-{
-    if (MainWindow())
-        DestroyWin(MainWindow());
+void CloseTable(const std::string& dir) {
+    if (MainWindow()) DestroyWin(MainWindow());
     CloseScreen();
-    for (const std::string& name : ListDirectory(dir.c_str(), "*"))
-        std::remove((dir + "/" + name).c_str());
+    for (const std::string& name : ListDirectory(dir.c_str(), "*")) std::remove((dir + "/" + name).c_str());
     std::remove(dir.c_str());
     ExecutableOverride = nullptr;
 }
 
 // One glide of card 0 over (200, 100) with factor 15 at the speed given, back and forth: the
 // table glide, or the two-window glide into the player area.
-void Glides(benchmark::State& state, bool headless, bool twoWindows)
-{
+void Glides(benchmark::State& state, bool headless, bool twoWindows) {
     std::string dir;
     if (!OpenTable(headless, &dir)) {
         state.SkipWithError("no screen");
@@ -115,12 +108,19 @@ void BM_GlidePlayerCardOnDisplay(benchmark::State& state) { Glides(state, false,
 BENCHMARK(BM_GlideCard)->Arg(18)->Arg(1)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GlidePlayerCard)->Arg(18)->Arg(1)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-static void RegisterOnDisplay()
-{
+static void RegisterOnDisplay() {
     benchmark::RegisterBenchmark("BM_GlideCardOnDisplay", BM_GlideCardOnDisplay)
-        ->Arg(18)->Arg(1)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
+        ->Arg(18)
+        ->Arg(1)
+        ->Arg(50)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     benchmark::RegisterBenchmark("BM_GlidePlayerCardOnDisplay", BM_GlidePlayerCardOnDisplay)
-        ->Arg(18)->Arg(1)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
+        ->Arg(18)
+        ->Arg(1)
+        ->Arg(50)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
 }
 
 int main(int argc, char** argv) { return RunBenchmarks(argc, argv, RegisterOnDisplay); }

@@ -28,8 +28,8 @@ static Rgb BitmapPixel(const Bitmap* b, int x, int y) {
 struct StageCase {
     int mode;
     int humanWon;
-    Rgb inside;   // well inside the table
-    Rgb corner;   // the top-right client pixel
+    Rgb inside;  // well inside the table
+    Rgb corner;  // the top-right client pixel
 };
 void PrintTo(const StageCase& c, std::ostream* os) { *os << "mode " << c.mode << (c.humanWon ? " won" : ""); }
 
@@ -172,11 +172,13 @@ TEST_P(BackgroundTiles, OneTileInTheMiddle) {
     Then([] {
         Window* main = MainWindow();
         Rect outer = WinRect(main), client = ClientRect(main);
-        MoveWin(main, outer.left, outer.top, 500 + outer.Width() - client.Width(), 300 + outer.Height() - client.Height());
+        MoveWin(main, outer.left, outer.top, 500 + outer.Width() - client.Width(),
+                300 + outer.Height() - client.Height());
         ASSERT_EQ(ClientRect(main), MakeRect(0, 0, 500, 300));
         Bitmap* tile = CreateBitmap(c.tileWidth, c.tileHeight);
         for (int y = 0; y < tile->height; y++)
-            for (int x = 0; x < tile->width; x++) tile->pixels[y * tile->width + x] = 0xFF000000u | (x << 16) | (y << 8) | 7;
+            for (int x = 0; x < tile->width; x++)
+                tile->pixels[y * tile->width + x] = 0xFF000000u | (x << 16) | (y << 8) | 7;
         Bitmap* saved = BackgroundBitmap;
         BackgroundBitmap = tile;
         BackgroundWidth = c.tileWidth;

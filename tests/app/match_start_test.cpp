@@ -15,7 +15,8 @@ struct GeometryCase {
     Rect main, playerArea;
 };
 void PrintTo(const GeometryCase& c, std::ostream* os) {
-    *os << "screen height " << c.screenHeight << ", card " << c.cardWidth << "x" << c.cardHeight << ", char " << c.charWidth;
+    *os << "screen height " << c.screenHeight << ", card " << c.cardWidth << "x" << c.cardHeight << ", char "
+        << c.charWidth;
 }
 class MatchGeometryTest : public testing::TestWithParam<GeometryCase> {};
 

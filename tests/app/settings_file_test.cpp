@@ -55,7 +55,7 @@ TEST_F(SettingsRead, HandEditedValues) {
     EXPECT_STREQ(PlayerName, "あいうえお");  // ten bytes
     EXPECT_EQ(SpeedBase, 15);
     EXPECT_EQ(StepDelay, 10);
-    EXPECT_EQ(CardBack, 3);  // there is no ninth pattern
+    EXPECT_EQ(CardBack, 3);         // there is no ninth pattern
     EXPECT_EQ(PlainBackground, 1);  // only the first character is read
     EXPECT_EQ(TableColour(), (Rgb{255, 0, 0}));
     EXPECT_EQ(PlayerAreaColour(), (Rgb{0, 0, 0}));

@@ -103,9 +103,9 @@ TEST_P(SettingsPlace, ChoosesTheFolder) {
 
     std::string home = root + "/home", config = root + "/config";
     const char* configHome = c.config == ConfigSet ? config.c_str() : c.config == ConfigRelative ? "config" : nullptr;
-    std::string expected = c.expected == Beside     ? beside
-                           : c.expected == ConfigHome ? config + "/hanafuda/hanafuda.ini"
-                                                      : home + "/.config/hanafuda/hanafuda.ini";
+    std::string expected = c.expected == Beside ? beside
+        : c.expected == ConfigHome              ? config + "/hanafuda/hanafuda.ini"
+                                                : home + "/.config/hanafuda/hanafuda.ini";
     EXPECT_EQ(ChooseSettingsPath(beside.c_str(), configHome, home.c_str()), expected);
 }
 
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SettingsPlace, testing::Values(
     PlaceCase{"WritableFileInReadOnlyFolder", ReadOnly, WritableFile, ConfigSet, Beside},
     PlaceCase{"MissingFolder", Missing, NoFile, ConfigSet, ConfigHome},
     PlaceCase{"MissingFolderConfigUnset", Missing, NoFile, ConfigUnset, HomeConfig}),
-// clang-format on
+    // clang-format on
     [](const testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.name); });
 
 // Without any home, and for names that did not fit, the file beside the program stays (and

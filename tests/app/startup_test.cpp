@@ -37,10 +37,8 @@ TEST_F(Startup, ReachesTheTitleScreen) {
         for (int y = 0; y < client.Height(); y++)
             for (int x = 0; x < client.Width(); x++) {
                 Rgb p = ScreenPixel(origin.x + x, origin.y + y);
-                if (p == Rgb{255, 255, 0} && title.Contains(Point{x, y}))
-                    yellow++;
-                else if (!(p == Rgb{255, 0, 0}))
-                    other++;
+                if (p == Rgb{255, 255, 0} && title.Contains(Point{x, y})) yellow++;
+                else if (!(p == Rgb{255, 0, 0})) other++;
             }
         EXPECT_GT(yellow, 500);
         EXPECT_EQ(other, 0);

@@ -8,13 +8,13 @@
 struct BmpFile {
     int width = 2, height = 2, bitsPerPixel = 8;
     uint32_t compression = 0, coloursUsed = 0;
-    bool core = false;        // the 12-byte header with 3-byte colour entries
-    bool fileHeader = true;   // the 14 bytes starting with "BM"
-    uint32_t headerSize = 0;  // 0: 12 or 40 as `core` says
+    bool core = false;              // the 12-byte header with 3-byte colour entries
+    bool fileHeader = true;         // the 14 bytes starting with "BM"
+    uint32_t headerSize = 0;        // 0: 12 or 40 as `core` says
     std::vector<uint32_t> palette;  // 0xRRGGBB
     std::vector<uint8_t> pixels;
-    long long fileSizeField = -1;   // -1: the real size
-    size_t cutAt = SIZE_MAX;        // the file ends after this many bytes
+    long long fileSizeField = -1;  // -1: the real size
+    size_t cutAt = SIZE_MAX;       // the file ends after this many bytes
 
     std::vector<uint8_t> Bytes() const {
         std::vector<uint8_t> b;

@@ -16,9 +16,9 @@ const uint32_t Red = 0xFF0000, Green = 0x00FF00, Blue = 0x0000FF, White = 0xFFFF
 struct ReaderCase {
     const char* name;
     BmpFile file;
-    BackgroundStep background;   // the step the background reader ends at
-    int paletteEntries;          // of the background palette, when it reads the file
-    bool face;                   // the face reader takes the file apart
+    BackgroundStep background;     // the step the background reader ends at
+    int paletteEntries;            // of the background palette, when it reads the file
+    bool face;                     // the face reader takes the file apart
     std::vector<uint32_t> pixels;  // rows from the top; empty: neither reader makes a picture
 };
 void PrintTo(const ReaderCase& c, std::ostream* os) { *os << c.name; }
@@ -96,7 +96,9 @@ std::vector<ReaderCase> Cases() {
     // clang-format on
 }
 
-std::vector<uint32_t> Pixels(const Bitmap* b) { return std::vector<uint32_t>(b->pixels, b->pixels + b->width * b->height); }
+std::vector<uint32_t> Pixels(const Bitmap* b) {
+    return std::vector<uint32_t>(b->pixels, b->pixels + b->width * b->height);
+}
 
 class BmpReaders : public testing::TestWithParam<ReaderCase> {};
 

@@ -26,7 +26,8 @@ protected:
     }
     void TearDown() override {
         for (const std::string& folder : {data, program}) {
-            for (const std::string& name : ListDirectory(folder.c_str(), "*")) std::remove((folder + "/" + name).c_str());
+            for (const std::string& name : ListDirectory(folder.c_str(), "*"))
+                std::remove((folder + "/" + name).c_str());
             rmdir(folder.c_str());
         }
         rmdir(root.c_str());

@@ -8,8 +8,7 @@
 
 namespace {
 
-TEST(Cards, PointsAddUpAsTheGamesCount)
-{
+TEST(Cards, PointsAddUpAsTheGamesCount) {
     int sum = 0, eightyEight = 0;
     for (int c = 0; c < CardCount; c++) {
         sum += CardPoints[c];
@@ -19,16 +18,17 @@ TEST(Cards, PointsAddUpAsTheGamesCount)
     EXPECT_EQ(eightyEight, 264);
 }
 
-TEST(Cards, PointsNeverRiseWithinAMonth)
-{
+TEST(Cards, PointsNeverRiseWithinAMonth) {
     for (int m = 0; m < MonthCount; m++)
         for (int k = 1; k < CardsPerMonth; k++)
             EXPECT_LE(CardPoints[MonthCard(m, k)], CardPoints[MonthCard(m, k - 1)]) << "month " << m;
 }
 
-TEST(Cards, KindsByPoints)
-{
-    struct Case { PointClass kind; std::vector<int> cards; };
+TEST(Cards, KindsByPoints) {
+    struct Case {
+        PointClass kind;
+        std::vector<int> cards;
+    };
     const Case cases[] = {
         {TwentyPointCard, {0, 8, 28, 40, 44}},
         {TenPointCard, {4, 12, 16, 20, 24, 29, 32, 36, 41}},
@@ -51,8 +51,7 @@ TEST(Cards, KindsByPoints)
     EXPECT_EQ(CardPointClass(48), ChaffCard);
 }
 
-TEST(Cards, LabelsAreFourBytesOfShiftJis)
-{
+TEST(Cards, LabelsAreFourBytesOfShiftJis) {
     for (int m = 0; m < MonthCount; m++) {
         EXPECT_EQ(std::strlen(MonthLabel[m]), 4u) << "month " << m;
         EXPECT_EQ(std::strlen(PlantLabel[m]), 4u) << "month " << m;
@@ -66,8 +65,7 @@ TEST(Cards, LabelsAreFourBytesOfShiftJis)
     EXPECT_EQ((unsigned char)MonthLabel[2][1], 0x52);
 }
 
-TEST(Cards, PictureNames)
-{
+TEST(Cards, PictureNames) {
     // clang-format off
     const struct { int card; const char* name; } cases[] = {
         {0, "HANA010"}, {3, "HANA013"}, {4, "HANA020"}, {39, "HANA103"}, {47, "HANA123"},

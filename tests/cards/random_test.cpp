@@ -13,8 +13,7 @@ struct SeedCase {
     std::vector<int> first;
 };
 
-TEST(Random, FirstValuesOfKnownSeeds)
-{
+TEST(Random, FirstValuesOfKnownSeeds) {
     // Worked through state × 214013 + 2531011 (mod 2^32), bits 16 … 30: seed 1 gives
     // 1 × 214013 + 2531011 = 2745024 = 41 × 65536 + 56000, so 41 first.
     const SeedCase cases[] = {
@@ -25,12 +24,12 @@ TEST(Random, FirstValuesOfKnownSeeds)
     };
     for (const SeedCase& c : cases) {
         SeedRandom(c.seed);
-        for (size_t i = 0; i < c.first.size(); i++) EXPECT_EQ(Random(), c.first[i]) << "seed " << c.seed << " draw " << i;
+        for (size_t i = 0; i < c.first.size(); i++)
+            EXPECT_EQ(Random(), c.first[i]) << "seed " << c.seed << " draw " << i;
     }
 }
 
-TEST(Random, StateFollowsTheFormulaAndReseedingRepeats)
-{
+TEST(Random, StateFollowsTheFormulaAndReseedingRepeats) {
     SeedRandom(1);
     for (int i = 0; i < 6; i++) Random();
     EXPECT_EQ(RandomState(), 1030492215u);
@@ -41,8 +40,7 @@ TEST(Random, StateFollowsTheFormulaAndReseedingRepeats)
     EXPECT_EQ(Random(), b);
 }
 
-TEST(Random, ChoiceIsTheNextNumberModuloN)
-{
+TEST(Random, ChoiceIsTheNextNumberModuloN) {
     SeedRandom(1);
     EXPECT_EQ(RandomBelow(6), 41 % 6);
     EXPECT_EQ(RandomBelow(100), 18467 % 100);
@@ -51,8 +49,7 @@ TEST(Random, ChoiceIsTheNextNumberModuloN)
     EXPECT_EQ(Random(), 26500);
 }
 
-TEST(Random, StaysInRangeOverALongRun)
-{
+TEST(Random, StaysInRangeOverALongRun) {
     SeedRandom(0xDEADBEEF);
     for (int i = 0; i < 100000; i++) {
         int r = Random();

@@ -9,8 +9,7 @@ namespace {
 
 class TableState : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         DeckPosition = TablePoint{180, 118};
         TurnPosition = TablePoint{184, 122};
         for (int s = 0; s < FieldSlotCount; s++) FieldSlot[s].x = 10 * s, FieldSlot[s].y = 100 + s;
@@ -21,15 +20,13 @@ protected:
         SeedRandom(12345);
     }
     // Leaves only `card` in the stock.
-    void LeaveOneInStock(int card)
-    {
+    void LeaveOneInStock(int card) {
         Stock.card[0] = card;
         Stock.top = 0;
     }
 };
 
-TEST_F(TableState, ResetPutsEveryCardInTheStock)
-{
+TEST_F(TableState, ResetPutsEveryCardInTheStock) {
     EXPECT_EQ(Stock.top, 47);
     for (int c = 0; c < CardCount; c++) {
         EXPECT_EQ(Stock.card[c], c);
@@ -42,8 +39,7 @@ TEST_F(TableState, ResetPutsEveryCardInTheStock)
 }
 
 // Emptying the stock is the game flow's business: the card model leaves the mode alone.
-TEST_F(TableState, LastCardDrawnEmptiesTheStockInEitherMode)
-{
+TEST_F(TableState, LastCardDrawnEmptiesTheStockInEitherMode) {
     // clang-format off
     const struct { int mode; int modeAfter; } cases[] = {
         {DrawRandom, ModePlaying},
@@ -63,19 +59,17 @@ TEST_F(TableState, LastCardDrawnEmptiesTheStockInEitherMode)
     }
 }
 
-TEST_F(TableState, RandomDrawTakesThePositionTheGeneratorNames)
-{
+TEST_F(TableState, RandomDrawTakesThePositionTheGeneratorNames) {
     SeedRandom(1);  // first number 41: position 41 % 48
     EXPECT_EQ(DrawFromStock(DrawRandom), 41);
     EXPECT_EQ(Stock.top, 46);
     EXPECT_EQ(Stock.card[41], 47);  // the old top moved into the gap
-    SeedRandom(1);  // 41 % 47 is position 41 again, which now holds card 47
+    SeedRandom(1);                  // 41 % 47 is position 41 again, which now holds card 47
     EXPECT_EQ(DrawFromStock(DrawRandom), 47);
     EXPECT_EQ(Stock.card[41], 46);
 }
 
-TEST_F(TableState, DrawingNeverRepeatsACardOrEmptiesPastTheEnd)
-{
+TEST_F(TableState, DrawingNeverRepeatsACardOrEmptiesPastTheEnd) {
     bool seen[CardCount] = {};
     for (int i = 0; i < CardCount; i++) {
         int c = DrawFromStock(i % 2 ? DrawRandom : Stock.top);
@@ -90,8 +84,7 @@ TEST_F(TableState, DrawingNeverRepeatsACardOrEmptiesPastTheEnd)
     EXPECT_EQ(RandomState(), state);
 }
 
-TEST_F(TableState, DrawAtAPositionOutsideTheStockChangesNothing)
-{
+TEST_F(TableState, DrawAtAPositionOutsideTheStockChangesNothing) {
     Stock.top = 5;
     EXPECT_EQ(DrawFromStock(6), -1);
     EXPECT_EQ(Stock.top, 5);
@@ -99,8 +92,7 @@ TEST_F(TableState, DrawAtAPositionOutsideTheStockChangesNothing)
     EXPECT_EQ(Stock.top, 4);
 }
 
-TEST_F(TableState, FindInStock)
-{
+TEST_F(TableState, FindInStock) {
     EXPECT_EQ(FindInStock(47), 47);  // at the top itself
     EXPECT_EQ(FindInStock(0), 0);
     int c = DrawFromStock(12);
@@ -112,8 +104,7 @@ TEST_F(TableState, FindInStock)
     EXPECT_EQ(FindInStock(0), -1);
 }
 
-TEST_F(TableState, FieldSlotsAreTakenLowestFirst)
-{
+TEST_F(TableState, FieldSlotsAreTakenLowestFirst) {
     FieldSlot[0].card = 30;
     FieldSlot[2].card = 31;
     TakeFieldSlot(5);
@@ -125,8 +116,7 @@ TEST_F(TableState, FieldSlotsAreTakenLowestFirst)
     EXPECT_EQ(CardRecord[6].slot, 3);
 }
 
-TEST_F(TableState, AFullLayoutOverflowsBesideTheStock)
-{
+TEST_F(TableState, AFullLayoutOverflowsBesideTheStock) {
     for (int c = 0; c < FieldSlotCount; c++) TakeFieldSlot(c);
     TakeFieldSlot(20);
     TakeFieldSlot(21);
@@ -143,8 +133,7 @@ TEST_F(TableState, AFullLayoutOverflowsBesideTheStock)
     EXPECT_EQ(FieldSlot[15].card, 21);
 }
 
-TEST_F(TableState, NoSlotLeftKeepsThePositionAndFreesNothingLater)
-{
+TEST_F(TableState, NoSlotLeftKeepsThePositionAndFreesNothingLater) {
     for (int c = 0; c < FieldSlotLimit; c++) TakeFieldSlot(c);
     CardRecord[30].x = 7;
     CardRecord[30].slot = 3;  // stale from an earlier stay on the field
@@ -155,8 +144,7 @@ TEST_F(TableState, NoSlotLeftKeepsThePositionAndFreesNothingLater)
     for (int s = 0; s < FieldSlotLimit; s++) EXPECT_EQ(FieldSlot[s].card, s);
 }
 
-TEST_F(TableState, AppendStopsAtTheListLimit)
-{
+TEST_F(TableState, AppendStopsAtTheListLimit) {
     CardList& list = SeatCardList[0];
     list.count = 0;
     for (int i = 0; i < CardListLimit; i++) ASSERT_EQ(AppendCardEntry(list, EntryCaptured, i % CardCount), i);

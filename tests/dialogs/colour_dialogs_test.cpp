@@ -34,7 +34,9 @@ INSTANTIATE_TEST_SUITE_P(Actions, ColourScroll, testing::Values(
 
 class ColourDialog : public SettingsDialog {
 protected:
-    static Rgb Edited(int target) { return MakeRgb(AreaColours[3 * target], AreaColours[3 * target + 1], AreaColours[3 * target + 2]); }
+    static Rgb Edited(int target) {
+        return MakeRgb(AreaColours[3 * target], AreaColours[3 * target + 1], AreaColours[3 * target + 2]);
+    }
 };
 
 // Paging, typing and the ends: each changes the colour at once, the field shows it in three

@@ -11,7 +11,7 @@ namespace {
 
 struct NameCase {
     const char8_t* typed;  // UTF-8, as the keyboard gives it
-    const char* name;   // CP932
+    const char* name;      // CP932
 };
 void PrintTo(const NameCase& c, std::ostream* os) { *os << reinterpret_cast<const char*>(c.typed); }
 

@@ -14,19 +14,16 @@ namespace {
 
 class CardChoice : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ResetCardModel();
         HumanHandCount = 7;
         CurrentGame = GameHachiHachi;
     }
-    void Put(int place, std::initializer_list<int> cards)
-    {
+    void Put(int place, std::initializer_list<int> cards) {
         for (int c : cards) CardRecord[c].place = place;
     }
     // Gives table position p these hand cards in entries 0 … and these captured cards after.
-    void Seat(int p, std::vector<int> hand, std::vector<int> captured = {})
-    {
+    void Seat(int p, std::vector<int> hand, std::vector<int> captured = {}) {
         CardList& list = SeatCardList[p - 1];
         list.count = 0;
         for (int c : hand) {
@@ -40,8 +37,7 @@ protected:
     }
 };
 
-TEST_F(CardChoice, TakingOneFieldCard)
-{
+TEST_F(CardChoice, TakingOneFieldCard) {
     // Card 16 (May, 10 points) in position 1's hand.
     const struct {
         const char* what;
@@ -66,8 +62,7 @@ TEST_F(CardChoice, TakingOneFieldCard)
     }
 }
 
-TEST_F(CardChoice, ABigFieldCardIsWeighedByItsPointsEvenWithCardsInTheStock)
-{
+TEST_F(CardChoice, ABigFieldCardIsWeighedByItsPointsEvenWithCardsInTheStock) {
     Seat(1, {29});
     Put(PlaceField, {28});  // 20 points, 八八 bright: value averages the bright cards' places
     PlayEvaluation e = EvaluatePlay(1, 29);
@@ -75,8 +70,7 @@ TEST_F(CardChoice, ABigFieldCardIsWeighedByItsPointsEvenWithCardsInTheStock)
     EXPECT_EQ(e.score, 25 + bright + 1 + 10);
 }
 
-TEST_F(CardChoice, NothingToTake)
-{
+TEST_F(CardChoice, NothingToTake) {
     const struct {
         const char* what;
         int card;
@@ -107,11 +101,10 @@ TEST_F(CardChoice, NothingToTake)
     }
 }
 
-TEST_F(CardChoice, TwoOrThreeFieldCards)
-{
+TEST_F(CardChoice, TwoOrThreeFieldCards) {
     Seat(1, {0, 4});
-    Put(PlaceField, {3, 1});       // January: the play takes the lower card, 1
-    Put(PlaceField, {5, 6, 7});    // February: all three
+    Put(PlaceField, {3, 1});     // January: the play takes the lower card, 1
+    Put(PlaceField, {5, 6, 7});  // February: all three
     PlayEvaluation jan = EvaluatePlay(1, 0);
     EXPECT_EQ(jan.n, 2);
     EXPECT_EQ(jan.candidates[0], 1);
@@ -124,8 +117,7 @@ TEST_F(CardChoice, TwoOrThreeFieldCards)
     EXPECT_EQ((std::vector<int>(feb.candidates, feb.candidates + 3)), (std::vector<int>{5, 6, 7}));
 }
 
-TEST_F(CardChoice, CombinationValueByWhereTheOtherCardsLie)
-{
+TEST_F(CardChoice, CombinationValueByWhereTheOtherCardsLie) {
     // clang-format off
     const struct {
         const char* what;
@@ -161,8 +153,7 @@ TEST_F(CardChoice, CombinationValueByWhereTheOtherCardsLie)
     }
 }
 
-TEST_F(CardChoice, LateInTheMonthAKindIsWorthWhatThePlayerHoldsOfIt)
-{
+TEST_F(CardChoice, LateInTheMonthAKindIsWorthWhatThePlayerHoldsOfIt) {
     HumanHandCount = 5;
     // Ribbon 13 in hand with three captured ribbons: 1 + 4 = 5, kept.
     Seat(1, {13, 0}, {17, 25, 42});
@@ -188,8 +179,7 @@ TEST_F(CardChoice, LateInTheMonthAKindIsWorthWhatThePlayerHoldsOfIt)
     EXPECT_EQ(CardValue(1, 4), 1);
 }
 
-TEST_F(CardChoice, TheHighestScoreIsPlayedAndTiesGoToTheEarlierEntry)
-{
+TEST_F(CardChoice, TheHighestScoreIsPlayedAndTiesGoToTheEarlierEntry) {
     // Nothing to take and every card alone: the fewest points, the first such entry.
     Seat(1, {0, 6, 13, 10, 16});
     PlayEvaluation e{};
@@ -206,8 +196,7 @@ TEST_F(CardChoice, TheHighestScoreIsPlayedAndTiesGoToTheEarlierEntry)
     EXPECT_EQ(e.candidates[0], 18);
 }
 
-TEST_F(CardChoice, EmptyHandsAndBadArguments)
-{
+TEST_F(CardChoice, EmptyHandsAndBadArguments) {
     Seat(2, {1, 2, 3, 4, 5, 6, 7});
     for (int i = 0; i < 7; i++) SeatCardList[1].entry[i].state = EntryPlayed;
     EXPECT_EQ(ChooseComputerCard(2, nullptr), -1);

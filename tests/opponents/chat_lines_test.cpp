@@ -23,8 +23,7 @@ struct TableCase {
 class Tables : public ::testing::TestWithParam<TableCase> {};
 
 // Every character has its own lines, each fitting a balloon of 127 bytes.
-TEST_P(Tables, HoldEveryCharactersLines)
-{
+TEST_P(Tables, HoldEveryCharactersLines) {
     const TableCase& c = GetParam();
     EXPECT_EQ(c.table->perCharacter, c.perCharacter);
     EXPECT_STREQ(ChatLine(*c.table, 0, 0), c.firstLine);
@@ -59,8 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"lost", &MatchLostLines, 2, "初心者。まだまだ，努力が足りないわ", "難しさが分かったでしょう"}));
 // clang-format on
 
-TEST(ChatLines, TakePartAndFoldLinesCarryTheirMark)
-{
+TEST(ChatLines, TakePartAndFoldLinesCarryTheirMark) {
     for (int i = 0; i < ChatCharacters; i++) {
         for (int j = 0; j < 3; j++) {
             EXPECT_EQ(std::string(ChatLine(TakePartRemarks, i, j)).rfind("行：", 0), 0u);
@@ -69,15 +67,13 @@ TEST(ChatLines, TakePartAndFoldLinesCarryTheirMark)
     }
 }
 
-TEST(ChatLines, OutOfRangeGivesAnEmptyLine)
-{
+TEST(ChatLines, OutOfRangeGivesAnEmptyLine) {
     EXPECT_STREQ(ChatLine(PraiseLines, -1, 0), "");
     EXPECT_STREQ(ChatLine(PraiseLines, 8, 0), "");
     EXPECT_STREQ(ChatLine(PraiseLines, 0, 6), "");
 }
 
-TEST(ChatLines, APickDrawsOneNumberAndTakesItModuloTheLines)
-{
+TEST(ChatLines, APickDrawsOneNumberAndTakesItModuloTheLines) {
     SeedRandom(1234);
     int r = Random();
     SeedRandom(1234);
@@ -100,8 +96,7 @@ struct CommentCase {
 
 class Comment : public ::testing::TestWithParam<CommentCase> {};
 
-TEST_P(Comment, TheTableFollowsTheTotalsAndThePlay)
-{
+TEST_P(Comment, TheTableFollowsTheTotalsAndThePlay) {
     const CommentCase& c = GetParam();
     ResetMatch();
     ChosenCount = c.chosen;
@@ -112,16 +107,16 @@ TEST_P(Comment, TheTableFollowsTheTotalsAndThePlay)
 
 INSTANTIATE_TEST_SUITE_P(
     Situations, Comment,
-    ::testing::Values(CommentCase{"ahead, a good play", 2, {30, 10, 20}, 16, &PraiseLines},
-                      CommentCase{"ahead, an ordinary play", 2, {30, 10, 20}, 15, &SmallTalkLines},
-                      CommentCase{"level with the best counts as ahead", 3, {20, 20, 5, 20}, 40, &PraiseLines},
-                      CommentCase{"level with the best, a poor play: never a taunt", 3, {20, 20, 5, 20}, -5, &SmallTalkLines},
-                      CommentCase{"behind a later opponent only, a gaining play", 3, {10, 0, 30, 5}, 1, &SmallTalkLines},
-                      CommentCase{"behind a later opponent only, nothing gained", 3, {10, 0, 30, 5}, 0, &TauntLines},
-                      CommentCase{"behind the first opponent", 2, {10, 11, 0}, 40, &TauntLines}));
+    ::testing::Values(
+        CommentCase{"ahead, a good play", 2, {30, 10, 20}, 16, &PraiseLines},
+        CommentCase{"ahead, an ordinary play", 2, {30, 10, 20}, 15, &SmallTalkLines},
+        CommentCase{"level with the best counts as ahead", 3, {20, 20, 5, 20}, 40, &PraiseLines},
+        CommentCase{"level with the best, a poor play: never a taunt", 3, {20, 20, 5, 20}, -5, &SmallTalkLines},
+        CommentCase{"behind a later opponent only, a gaining play", 3, {10, 0, 30, 5}, 1, &SmallTalkLines},
+        CommentCase{"behind a later opponent only, nothing gained", 3, {10, 0, 30, 5}, 0, &TauntLines},
+        CommentCase{"behind the first opponent", 2, {10, 11, 0}, 40, &TauntLines}));
 
-TEST(Comment, NeverAfterTheLastTwoPlays)
-{
+TEST(Comment, NeverAfterTheLastTwoPlays) {
     for (int left : {1, 0}) {
         HumanHandCount = left;
         SeedRandom(77);

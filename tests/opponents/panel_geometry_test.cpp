@@ -9,8 +9,7 @@ namespace {
 
 using PanelGeometryTest = PlainMetrics;
 
-TEST_F(PanelGeometryTest, PanelsFlankTheMainWindow)
-{
+TEST_F(PanelGeometryTest, PanelsFlankTheMainWindow) {
     const Rect main = MakeRect(300, 100, 400, 300);  // right edge 700, middle 250
     PanelPlacement p;
     ASSERT_TRUE(ComputePanelPlacement(ModeDealing, main, &p));
@@ -30,8 +29,7 @@ TEST_F(PanelGeometryTest, PanelsFlankTheMainWindow)
     EXPECT_FALSE(ComputePanelPlacement(ModeMatchOver, main, &p));
 }
 
-TEST_F(PanelGeometryTest, PanelsStayOnTheScreen)
-{
+TEST_F(PanelGeometryTest, PanelsStayOnTheScreen) {
     PanelPlacement p;
     // A main window in the top-left corner and one reaching beyond the right edge.
     ASSERT_TRUE(ComputePanelPlacement(ModeIdle, MakeRect(100, 0, 900, 200), &p));
@@ -42,15 +40,13 @@ TEST_F(PanelGeometryTest, PanelsStayOnTheScreen)
     EXPECT_EQ(p.place[2].y, 768 - 116);
 }
 
-TEST_F(PanelGeometryTest, WideCardsWidenThePanel)
-{
+TEST_F(PanelGeometryTest, WideCardsWidenThePanel) {
     CardWidth = 80;
     CardHeight = 124;
     EXPECT_EQ(PanelWidth(), 400);
 }
 
-TEST_F(PanelGeometryTest, BalloonGrowsALinePerTwelveBytes)
-{
+TEST_F(PanelGeometryTest, BalloonGrowsALinePerTwelveBytes) {
     // clang-format off
     struct {
         const char* text;
@@ -72,8 +68,7 @@ TEST_F(PanelGeometryTest, BalloonGrowsALinePerTwelveBytes)
     }
 }
 
-TEST_F(PanelGeometryTest, InALowPanelTheBalloonGoesLeftOfTheFace)
-{
+TEST_F(PanelGeometryTest, InALowPanelTheBalloonGoesLeftOfTheFace) {
     Rect r = BalloonPlacement(204, 100, 24);
     EXPECT_EQ(r.top, 1);
     EXPECT_EQ(r.left, 204 - 2 - 112 - 40);

@@ -18,8 +18,7 @@ using PanelWindows = TableWindows;
 // One tick of the balloon's 100 ms timer.
 void Tick() { RunFor(100); }
 
-TEST_F(PanelWindows, ATalkingTimeOfFiveOpensTheMouthTwiceAndClosesAfterTheSixthTick)
-{
+TEST_F(PanelWindows, ATalkingTimeOfFiveOpensTheMouthTwiceAndClosesAfterTheSixthTick) {
     LayOutPanels();
     SetPanelFace(0, NormalFace(0));
     ShowBalloon(0, "いいわよ", 5);
@@ -33,23 +32,20 @@ TEST_F(PanelWindows, ATalkingTimeOfFiveOpensTheMouthTwiceAndClosesAfterTheSixthT
     EXPECT_EQ(Panels[0].talking, 0);
 }
 
-TEST_F(PanelWindows, ASecondBalloonChangesTheTextButNotTheCountdown)
-{
+TEST_F(PanelWindows, ASecondBalloonChangesTheTextButNotTheCountdown) {
     LayOutPanels();
     ShowBalloon(1, "一つ目", 5);
     Tick();
     Tick();
     ShowBalloon(1, "二つ目です", 5);
     EXPECT_STREQ(Panels[1].balloonText, "二つ目です");
-    for (int t = 3; t <= 5; ++t)
-        Tick();
+    for (int t = 3; t <= 5; ++t) Tick();
     EXPECT_TRUE(IsWinVisible(SpeechBalloon[1]));
     Tick();  // the sixth tick of the first countdown
     EXPECT_FALSE(IsWinVisible(SpeechBalloon[1]));
 }
 
-TEST_F(PanelWindows, ABalloonWithoutTimeStaysUntilHidden)
-{
+TEST_F(PanelWindows, ABalloonWithoutTimeStaysUntilHidden) {
     LayOutPanels();
     ShowBalloon(0, "3，5で 8です", 0);
     RunFor(3000);
@@ -60,20 +56,17 @@ TEST_F(PanelWindows, ABalloonWithoutTimeStaysUntilHidden)
     EXPECT_EQ(WinPlacement(SpeechBalloon[0]).Width(), Panels[0].balloon.Width());
 }
 
-TEST_F(PanelWindows, ALongTextIsCutAtACharacterBoundary)
-{
+TEST_F(PanelWindows, ALongTextIsCutAtACharacterBoundary) {
     LayOutPanels();
     char text[200] = "a";
-    for (int i = 0; i < 80; ++i)
-        std::strcat(text, "あ");  // 161 bytes, the last double-byte character straddling 127
+    for (int i = 0; i < 80; ++i) std::strcat(text, "あ");  // 161 bytes, the last double-byte character straddling 127
     ShowBalloon(0, text, 0);
     EXPECT_EQ(std::strlen(Panels[0].balloonText), 127u);
     ShowBalloon(0, text + 1, 0);
     EXPECT_EQ(std::strlen(Panels[0].balloonText), 126u);
 }
 
-TEST_F(PanelWindows, TheFaceSitsInTheBottomRightCorner)
-{
+TEST_F(PanelWindows, TheFaceSitsInTheBottomRightCorner) {
     LayOutPanels();
     PlaceFace(0);
     Rect client = ClientRect(OpponentPanel[0]);
@@ -81,23 +74,19 @@ TEST_F(PanelWindows, TheFaceSitsInTheBottomRightCorner)
               MakeRect(client.Width() - CardWidth - 2, client.Height() - CardHeight - 2, CardWidth, CardHeight));
 }
 
-TEST_F(PanelWindows, AWideLowPanelStacksItsChaffInOneRow)
-{
+TEST_F(PanelWindows, AWideLowPanelStacksItsChaffInOneRow) {
     LayOutPanels();
     Rect outer = WinPlacement(OpponentPanel[0]), client = ClientRect(OpponentPanel[0]);
     MoveWin(OpponentPanel[0], outer.left, outer.top, outer.Width() - client.Width() + 400,
             outer.Height() - client.Height() + 120);
     CardList& list = SeatCardList[0];
     list.count = 7;
-    for (int e = 0; e < 7; ++e)
-        list.entry[e] = CardEntry{e < 3 ? EntryPlayed : EntryInHand, 40 + e % 4, 0, 0};
+    for (int e = 0; e < 7; ++e) list.entry[e] = CardEntry{e < 3 ? EntryPlayed : EntryInHand, 40 + e % 4, 0, 0};
     const int chaff[5] = {2, 3, 6, 7, 10};
-    for (int c : chaff)
-        AppendCardEntry(list, EntryCaptured, c);
+    for (int c : chaff) AppendCardEntry(list, EntryCaptured, c);
     AppendCardEntry(list, EntryCaptured, 0);
     LayOutPanelCards(1);
-    for (int e = 8; e < 12; ++e)
-        EXPECT_EQ(list.entry[e].x, list.entry[7].x) << "entry " << e;
+    for (int e = 8; e < 12; ++e) EXPECT_EQ(list.entry[e].x, list.entry[7].x) << "entry " << e;
     EXPECT_LT(list.entry[12].x, list.entry[7].x);  // the 20-point card comes first
     EXPECT_EQ(list.entry[12].y, LineHeight);
     // The four hand cards left along the bottom.
@@ -107,8 +96,7 @@ TEST_F(PanelWindows, AWideLowPanelStacksItsChaffInOneRow)
 
 // A panel three cards high lays its captures out in a row per kind: the hand along the bottom
 // (played entries leave no gap), the kinds from the top, a crowded kind narrowed to fit.
-TEST_F(PanelWindows, ATallPanelHasARowPerKind)
-{
+TEST_F(PanelWindows, ATallPanelHasARowPerKind) {
     LayOutPanels();
     Rect outer = WinPlacement(OpponentPanel[1]), client = ClientRect(OpponentPanel[1]);
     MoveWin(OpponentPanel[1], outer.left, outer.top, outer.Width() - client.Width() + 250,
@@ -117,11 +105,10 @@ TEST_F(PanelWindows, ATallPanelHasARowPerKind)
     list.count = 7;
     for (int e = 0; e < 7; ++e)
         list.entry[e] = CardEntry{e == 1 || e == 4 ? EntryPlayed : EntryInHand, 40 + e % 4, 0, 0};
-    AppendCardEntry(list, EntryCaptured, 0);  // entry 7, 20 points
-    AppendCardEntry(list, EntryCaptured, 8);  // entry 8, 20 points
+    AppendCardEntry(list, EntryCaptured, 0);            // entry 7, 20 points
+    AppendCardEntry(list, EntryCaptured, 8);            // entry 8, 20 points
     const int chaff[8] = {2, 3, 6, 7, 10, 11, 14, 15};  // entries 9 … 16
-    for (int c : chaff)
-        AppendCardEntry(list, EntryCaptured, c);
+    for (int c : chaff) AppendCardEntry(list, EntryCaptured, c);
     LayOutPanelCards(2);
     const int handStep = (250 - 6 - 2 * CardWidth - 2 * BorderHeight) / 5;
     const struct {
@@ -145,13 +132,11 @@ TEST_F(PanelWindows, ATallPanelHasARowPerKind)
 }
 
 // No timer can be had: the player is asked, and Retry tries again once one is free.
-TEST_F(PanelWindows, TooManyTimersAskToRetry)
-{
+TEST_F(PanelWindows, TooManyTimersAskToRetry) {
     LayOutPanels();
     Window* hog = PanelFace[3];
     unsigned taken = 0;
-    while (SetTimerWin(hog, 100 + taken, 100000))
-        ++taken;
+    while (SetTimerWin(hog, 100 + taken, 100000)) ++taken;
     ASSERT_GT(taken, 0u);
     static int asked;
     static Window* freeOne;
@@ -159,8 +144,7 @@ TEST_F(PanelWindows, TooManyTimersAskToRetry)
     freeOne = hog;
     SetIdleHook([] {
         Window* box = ActiveDialog();
-        if (!box)
-            return false;
+        if (!box) return false;
         ++asked;
         KillTimerWin(freeOne, 100);
         Window* children[8];
@@ -175,8 +159,7 @@ TEST_F(PanelWindows, TooManyTimersAskToRetry)
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(Panels[0].talking, 1);
     EXPECT_TRUE(MainWindow());
-    for (unsigned i = 1; i < taken; ++i)
-        KillTimerWin(hog, 100 + i);
+    for (unsigned i = 1; i < taken; ++i) KillTimerWin(hog, 100 + i);
 }
 
 }  // namespace
@@ -184,12 +167,10 @@ TEST_F(PanelWindows, TooManyTimersAskToRetry)
 namespace {
 
 // A new card back shows on the panel's face-down hand cards as soon as the panel is repainted.
-TEST_F(PanelWindows, RepaintingAPanelRepaintsItsFaceDownCards)
-{
+TEST_F(PanelWindows, RepaintingAPanelRepaintsItsFaceDownCards) {
     LayOutPanels();
     SeatCardList[0].count = 7;
-    for (int e = 0; e < 7; ++e)
-        SeatCardList[0].entry[e] = CardEntry{EntryInHand, e, 0, 0};
+    for (int e = 0; e < 7; ++e) SeatCardList[0].entry[e] = CardEntry{EntryInHand, e, 0, 0};
     ShowPanelHand(1);
     auto backPixel = [](int pattern) {
         uint32_t v = CardBacks[pattern]->pixels[31 * CardBacks[pattern]->width + 20];
@@ -203,8 +184,7 @@ TEST_F(PanelWindows, RepaintingAPanelRepaintsItsFaceDownCards)
     };
     int other = -1;
     for (int k = 0; k < CardBackCount && other < 0; ++k)
-        if (k != CardBack && !(backPixel(k) == backPixel(CardBack)))
-            other = k;
+        if (k != CardBack && !(backPixel(k) == backPixel(CardBack))) other = k;
     ASSERT_GE(other, 0);
     EXPECT_EQ(shown(), backPixel(CardBack));
     CardBack = other;

@@ -141,9 +141,9 @@ TEST_F(OpponentChoice, LayoutFromTheMetrics) {
         int width = std::max(2 * DialogFrameWidth + 52 * CharWidth + 160, 2 * DialogFrameWidth + 4 * (40 + gw) + 60);
         int height = rh + 2 * (3 * pad + nh + DialogFrameHeight + 62) + CaptionHeight;
         Rect main = WinRect(MainWindow());
-        EXPECT_EQ(WinRect(d), MakeRect(std::min((ScreenWidth - width) / 2, main.left + 10),
-                                       std::min((ScreenHeight - height) / 2, main.top + 2 * CaptionHeight), width,
-                                       height));
+        EXPECT_EQ(WinRect(d),
+                  MakeRect(std::min((ScreenWidth - width) / 2, main.left + 10),
+                           std::min((ScreenHeight - height) / 2, main.top + 2 * CaptionHeight), width, height));
         Rect client = ClientRect(d);
         Rect cancel = WinPlacement(DialogItem(d, 11));
         EXPECT_EQ(cancel.right, client.Width() - CharWidth);

@@ -46,7 +46,9 @@ Bytes MakeBmp(int width, int height, int bpp, const std::vector<uint32_t>& palet
 BitmapPtr Load(const Bytes& file) { return BitmapPtr{LoadBmp(file.data(), file.size())}; }
 
 // The pixels, row by row from the top.
-std::vector<uint32_t> Pixels(const Bitmap* b) { return std::vector<uint32_t>(b->pixels, b->pixels + b->width * b->height); }
+std::vector<uint32_t> Pixels(const Bitmap* b) {
+    return std::vector<uint32_t>(b->pixels, b->pixels + b->width * b->height);
+}
 
 const uint32_t R = 0xFFFF0000, G = 0xFF00FF00, B = 0xFF0000FF, W = 0xFFFFFFFF, K = 0xFF000000;
 

@@ -61,18 +61,21 @@ TEST_F(CanvasFixture, RectangleHasPenOutlineAndBrushInside) {
     SetPen(canvas.get(), Blue, 1);
     SetBrush(canvas.get(), Red);
     DrawRectangle(canvas.get(), Rect{0, 0, 5, 4});
-    EXPECT_EQ(Drawn(Argb(Blue)), "#####.....\n#...#.....\n#...#.....\n#####.....\n"
-                                 "..........\n..........\n..........\n..........\n");
-    EXPECT_EQ(Drawn(Argb(Red)), "..........\n.###......\n.###......\n..........\n"
-                                "..........\n..........\n..........\n..........\n");
+    EXPECT_EQ(Drawn(Argb(Blue)),
+              "#####.....\n#...#.....\n#...#.....\n#####.....\n"
+              "..........\n..........\n..........\n..........\n");
+    EXPECT_EQ(Drawn(Argb(Red)),
+              "..........\n.###......\n.###......\n..........\n"
+              "..........\n..........\n..........\n..........\n");
 }
 
 TEST_F(CanvasFixture, WidePenAndHollowBrushAndNoPen) {
     SetPen(canvas.get(), Blue, 2);
     SetHollowBrush(canvas.get());
     DrawRectangle(canvas.get(), Rect{0, 0, 6, 6});
-    EXPECT_EQ(Drawn(Argb(Blue)), "######....\n######....\n##..##....\n##..##....\n"
-                                 "######....\n######....\n..........\n..........\n");
+    EXPECT_EQ(Drawn(Argb(Blue)),
+              "######....\n######....\n##..##....\n##..##....\n"
+              "######....\n######....\n..........\n..........\n");
     EXPECT_EQ(PixelAt(bitmap.get(), 2, 2), 0xFF000000u);  // hollow: the inside is untouched
     SetPen(canvas.get(), Blue, 0);
     SetBrush(canvas.get(), Red);

@@ -41,7 +41,9 @@ TEST_F(ComposeConsistencyTest, ChangedPartsComposeLikeTheWholeScreen) {
         Rect p = WinPlacement(w);
         switch (pick(7)) {
         case 0: MoveWin(w, p.left + pick(41) - 20, p.top + pick(41) - 20, p.Width(), p.Height(), pick(2)); break;
-        case 1: MoveWin(w, p.left, p.top, std::max(0, p.Width() + pick(21) - 10), std::max(0, p.Height() + pick(21) - 10)); break;
+        case 1:
+            MoveWin(w, p.left, p.top, std::max(0, p.Width() + pick(21) - 10), std::max(0, p.Height() + pick(21) - 10));
+            break;
         case 2: ShowWin(w, !IsWinVisible(w)); break;
         case 3: BringToTop(w); break;
         case 4: SetWinText(w, pick(2) ? "花札" : "札"); break;
@@ -52,12 +54,14 @@ TEST_F(ComposeConsistencyTest, ChangedPartsComposeLikeTheWholeScreen) {
         }
         case 6:
             if (!WinParent(w)) {
-                if (IsMinimised(w)) RestoreWin(w); else MinimiseWin(w);
+                if (IsMinimised(w)) RestoreWin(w);
+                else MinimiseWin(w);
             }
             break;
         }
         if (step % 3 == 0) {
-            if (pick(2)) UpdateWin(w); else DrainMessages();
+            if (pick(2)) UpdateWin(w);
+            else DrainMessages();
             std::vector<uint32_t> bitByBit = Screen();
             ASSERT_EQ(bitByBit, Afresh()) << "after step " << step;
         }

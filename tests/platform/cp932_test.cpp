@@ -62,8 +62,8 @@ TEST(Cp932, BrokenOrForeignInputIsReplaced) {
     // (Kept out of the assertion macros, which would turn the text into a CP932 literal.)
     const std::string emoji = U8(u8"😀é"), mixed = U8(u8"a😀あ");
     EXPECT_EQ(Utf8ToCp932(emoji), "??");
-    EXPECT_EQ(Utf8ToCp932("\xE3\x81"), "?");      // truncated sequence
-    EXPECT_EQ(Utf8ToCp932("\xC0\xAF"), "??");     // overlong
+    EXPECT_EQ(Utf8ToCp932("\xE3\x81"), "?");   // truncated sequence
+    EXPECT_EQ(Utf8ToCp932("\xC0\xAF"), "??");  // overlong
     EXPECT_EQ(Utf8ToCp932Dropping(mixed), "a\x82\xa0");
     EXPECT_EQ(Cp932ToUtf8(std::string_view("a\0b", 3)), std::string("a\0b", 3));
 }

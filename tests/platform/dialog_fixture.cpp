@@ -46,9 +46,7 @@ void RunScript() {
     }
 }
 
-void Script(std::initializer_list<Step> list) {
-    steps.assign(list.begin(), list.end());
-}
+void Script(std::initializer_list<Step> list) { steps.assign(list.begin(), list.end()); }
 
 void AddSteps(std::initializer_list<Step> list) {
     for (const Step& s : list) steps.push_back(s);

@@ -19,12 +19,12 @@ void AddSteps(std::initializer_list<Step> steps);
 void RunScript();
 
 // Input as the user gives it.
-void PressKey(unsigned key);                    // down and up
+void PressKey(unsigned key);                      // down and up
 void PressWith(unsigned modifier, unsigned key);  // e.g. KeyShift, KeyTab
 void ClickAt(Point screen);
-void ClickItem(Window* dlg, int id);             // the centre of a dialog's control
+void ClickItem(Window* dlg, int id);  // the centre of a dialog's control
 void TypeText(const char* utf8);
-Point CentreOf(Window* w);                       // screen coordinates
+Point CentreOf(Window* w);  // screen coordinates
 // Lets virtual time pass; due timers fire.
 void PassTime(uint32_t ms);
 

@@ -28,8 +28,7 @@ bool DrawSwatch(Window* dlg, unsigned msg, WParam wp, LParam lp) {
     case MsgCommand:
         if (CommandId(wp) == 10) EndDialog(dlg, 1);
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 

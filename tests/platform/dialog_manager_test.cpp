@@ -21,8 +21,8 @@ const DialogControl TwoButtons[] = {
     {ControlButton, 10, "了解", ButtonDefault | StyleTabStop, 20, 60, 72, 24},
     {ControlButton, 11, "取消", StyleTabStop, 100, 60, 72, 24},
 };
-const DialogTemplate TwoButtonDialog = {"TWO", "二つ", DialogCaption | DialogSysMenu | DialogModalFrame, 200, 200, 200,
-                                        100, TwoButtons, 2};
+const DialogTemplate TwoButtonDialog = {
+    "TWO", "二つ", DialogCaption | DialogSysMenu | DialogModalFrame, 200, 200, 200, 100, TwoButtons, 2};
 
 Window* Focus() { return FocusWin(); }
 int FocusId() { return WinId(FocusWin()); }
@@ -95,17 +95,17 @@ TEST_F(DialogManagerTest, EnterDoesNothingWhileTheDefaultButtonIsHidden) {
 TEST_F(DialogManagerTest, OwnerIsDisabledWhileOpenAndGetsTheFocusBack) {
     Window* focusBefore = FocusWin();
     Script({[&] {
-        EXPECT_FALSE(IsWinEnabled(owner));
-        Window* d = ActiveDialog();
-        ASSERT_NE(d, nullptr);
-        EXPECT_TRUE(IsDialogWin(d));
-        EXPECT_STREQ(DialogTemplateName(d), "TWO");
-        EXPECT_EQ(WinParent(Focus()), d) << "the focus is on a control of the dialog";
-        EXPECT_EQ(ClientRect(d).Width(), 200);
-        EXPECT_EQ(ClientRect(d).Height(), 100);
-        // A click on the disabled owner does nothing.
-        ClickAt(Point{300, 400});
-    },
+                EXPECT_FALSE(IsWinEnabled(owner));
+                Window* d = ActiveDialog();
+                ASSERT_NE(d, nullptr);
+                EXPECT_TRUE(IsDialogWin(d));
+                EXPECT_STREQ(DialogTemplateName(d), "TWO");
+                EXPECT_EQ(WinParent(Focus()), d) << "the focus is on a control of the dialog";
+                EXPECT_EQ(ClientRect(d).Width(), 200);
+                EXPECT_EQ(ClientRect(d).Height(), 100);
+                // A click on the disabled owner does nothing.
+                ClickAt(Point{300, 400});
+            },
             [] { ClickItem(ActiveDialog(), 10); }});
     EXPECT_EQ(RunDialog(TwoButtonDialog, owner, RecordingProc), 10);
     EXPECT_TRUE(IsWinEnabled(owner));
@@ -235,7 +235,8 @@ const DialogControl Mnemonics[] = {
     {ControlButton, 31, "再試行(&R)", StyleTabStop, 10, 40, 90, 24},
     {ControlButton, 32, "中止(&A)", StyleTabStop, 110, 40, 90, 24},
 };
-const DialogTemplate MnemonicDialog = {"MNEMONIC", "", DialogCaption | DialogModalFrame, 100, 100, 220, 80, Mnemonics, 3};
+const DialogTemplate MnemonicDialog = {"MNEMONIC", "", DialogCaption | DialogModalFrame, 100, 100, 220, 80,
+                                       Mnemonics,  3};
 
 bool MnemonicProc(Window* dlg, unsigned msg, WParam wp, LParam) {
     if (msg == MsgInitDialog) return true;
@@ -267,7 +268,8 @@ TEST_F(DialogManagerTest, LetterAlonePressesTheMnemonicWhenTheFocusIsOnAButton) 
 bool AskingProc(Window* dlg, unsigned msg, WParam wp, LParam) {
     if (msg == MsgInitDialog) return true;
     if (msg != MsgCommand) return false;
-    if (CommandId(wp) == 11) commands.push_back(SeenCommand{ShowMessageBox(dlg, "本当に？", "花札：お知らせ", BoxYesNo), 0});
+    if (CommandId(wp) == 11)
+        commands.push_back(SeenCommand{ShowMessageBox(dlg, "本当に？", "花札：お知らせ", BoxYesNo), 0});
     if (CommandId(wp) == 10) EndDialog(dlg, 1);
     return true;
 }

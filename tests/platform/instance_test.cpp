@@ -15,7 +15,8 @@ struct InstanceFixture : ::testing::Test {
     std::string directory = testing::TempDir() + "gfx_instance_XXXXXX";
     void SetUp() override { ASSERT_TRUE(mkdtemp(directory.data())); }
     void TearDown() override {
-        for (const std::string& file : ListDirectory(directory.c_str(), "*")) std::remove((directory + "/" + file).c_str());
+        for (const std::string& file : ListDirectory(directory.c_str(), "*"))
+            std::remove((directory + "/" + file).c_str());
         rmdir(directory.c_str());
     }
     // Runs AnotherInstanceRunning(name) in a child process, with XDG_RUNTIME_DIR set to
@@ -23,10 +24,8 @@ struct InstanceFixture : ::testing::Test {
     bool AnswerInChild(const std::string& name, const char* runtime = nullptr) {
         pid_t child = fork();
         if (child == 0) {
-            if (runtime)
-                setenv("XDG_RUNTIME_DIR", runtime, 1);
-            else
-                unsetenv("XDG_RUNTIME_DIR");
+            if (runtime) setenv("XDG_RUNTIME_DIR", runtime, 1);
+            else unsetenv("XDG_RUNTIME_DIR");
             _exit(AnotherInstanceRunning(name.c_str(), directory.c_str()) ? 1 : 0);
         }
         int status = 0;

@@ -115,9 +115,9 @@ TEST_F(ListBoxTest, AMissingDirectoryGivesAnEmptyList) {
     int count = -1;
     directory = "/nonexistent/really";
     Script({[&] {
-        count = int(SendDialogItemMsg(ActiveDialog(), ListId, ListGetCount));
-        PressKey(KeyDown);  // nothing to select
-    },
+                count = int(SendDialogItemMsg(ActiveDialog(), ListId, ListGetCount));
+                PressKey(KeyDown);  // nothing to select
+            },
             [&] {
                 EXPECT_EQ(Selection(), -1);
                 EXPECT_EQ(changes, 0);

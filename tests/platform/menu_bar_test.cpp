@@ -50,8 +50,8 @@ protected:
             RegisterWindowClass(wc);
             registered = true;
         }
-        table = CreateWin("MenuTestWin", "花札", StyleOverlapped | StyleCaption | StyleSysMenu | StyleVisible, 50, 50, 500,
-                          300, nullptr, 0);
+        table = CreateWin("MenuTestWin", "花札", StyleOverlapped | StyleCaption | StyleSysMenu | StyleVisible, 50, 50,
+                          500, 300, nullptr, 0);
         ASSERT_NE(table, nullptr);
         SetFocusWin(table);
         chosen.clear();
@@ -208,7 +208,8 @@ TEST_F(MenuBarTest, KeysBesideTheTableOpenItsMenu) {
         RegisterWindowClass(wc);
         registered = true;
     }
-    Window* beside = CreateWin("BesideTestWin", "", StylePopup | StyleCaption | StyleVisible, 600, 50, 200, 150, table, 0);
+    Window* beside =
+        CreateWin("BesideTestWin", "", StylePopup | StyleCaption | StyleVisible, 600, 50, 200, 150, table, 0);
     ASSERT_NE(beside, nullptr);
     Window* card = CreateWin("BesideTestWin", "", StyleChild | StyleVisible, 10, 10, 40, 62, beside, 1);
     ASSERT_NE(card, nullptr);

@@ -58,7 +58,8 @@ TEST_F(MouseInputTest, DoubleClicksOnlyForClassesThatAskAndWithinTimeAndPlace) {
         Click(Point{50, 50});
         AdvanceVirtualClock(c.gapMs);
         Click(Point{50 + c.dx, 50});
-        std::vector<unsigned> want{MsgLButtonDown, c.expectDouble ? unsigned(MsgLButtonDoubleClick) : unsigned(MsgLButtonDown)};
+        std::vector<unsigned> want{MsgLButtonDown,
+                                   c.expectDouble ? unsigned(MsgLButtonDoubleClick) : unsigned(MsgLButtonDown)};
         EXPECT_EQ(Buttons(w), want) << c.cls << " " << c.gapMs << " ms " << c.dx << " px";
         DestroyWin(w);
         AdvanceVirtualClock(1000);

@@ -11,8 +11,8 @@ const DialogControl BarControls[] = {
     {ControlScrollBar, BarId, "", StyleTabStop, 10, 10, 200, 16},
     {ControlButton, 10, "了解", ButtonDefault | StyleTabStop, 10, 40, 72, 24},
 };
-const DialogTemplate BarDialog = {"SPEED", "札移動速度", DialogCaption | DialogModalFrame, 100, 100, 220, 80,
-                                  BarControls, 2};
+const DialogTemplate BarDialog = {
+    "SPEED", "札移動速度", DialogCaption | DialogModalFrame, 100, 100, 220, 80, BarControls, 2};
 
 struct Scrolled {
     int action, pos;
@@ -41,8 +41,7 @@ bool BarProc(Window* dlg, unsigned msg, WParam wp, LParam lp) {
     case MsgCommand:
         if (CommandId(wp) == 10) EndDialog(dlg, 1);
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -107,14 +106,14 @@ TEST_F(ScrollBarTest, DraggingTheThumbTracksAndEndsAtItsPosition) {
     // The thumb at 50 stands at 16 + 50 × 152 / 100 = 92; moving it 38 pixels right gives 75.
     int pos = 0;
     std::vector<Scrolled> seen = Run({
-        [] {
-            InjectMouseMove(OnBar(100));
-            InjectMouseButton(OnBar(100), true);
-        },
-        [] { InjectMouseMove(OnBar(120)); },
-        [] { InjectMouseMove(OnBar(138)); },
-        [] { InjectMouseButton(OnBar(138), false); },
-    },
+                                         [] {
+                                             InjectMouseMove(OnBar(100));
+                                             InjectMouseButton(OnBar(100), true);
+                                         },
+                                         [] { InjectMouseMove(OnBar(120)); },
+                                         [] { InjectMouseMove(OnBar(138)); },
+                                         [] { InjectMouseButton(OnBar(138), false); },
+                                     },
                                      &pos);
     ASSERT_GE(seen.size(), 3u);
     EXPECT_EQ(seen[0].action, ScrollThumbTrack);

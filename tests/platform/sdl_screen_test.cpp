@@ -120,7 +120,8 @@ TEST_F(SdlScreenTest, TextArrivesAsCp932CharactersAndWhatCp932LacksIsDropped) {
 TEST_F(SdlScreenTest, TheOsCloseButtonClosesTheFirstOverlappedWindow) {
     Window* first = CreateWin("TestWin", "", StyleOverlapped | StyleCaption | StyleVisible, 0, 0, 100, 100, nullptr, 0);
     Window* popup = CreateWin("TestWin", "", StylePopup | StyleVisible, 0, 0, 100, 100, nullptr, 0);
-    Window* second = CreateWin("TestWin", "", StyleOverlapped | StyleCaption | StyleVisible, 0, 0, 100, 100, nullptr, 0);
+    Window* second =
+        CreateWin("TestWin", "", StyleOverlapped | StyleCaption | StyleVisible, 0, 0, 100, 100, nullptr, 0);
     SDL_Event e{};
     e.type = SDL_QUIT;
     Push(e);
@@ -188,7 +189,8 @@ TEST_F(SdlScreenTest, TheOsWindowShowsTheScreenZoomed) {
     EXPECT_EQ(s->w, 640);
     auto at = [s](int x, int y) {
         Uint32 p = 0;
-        memcpy(&p, static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel, s->format->BytesPerPixel);
+        memcpy(&p, static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel,
+               s->format->BytesPerPixel);
         Uint8 r, g, b;
         SDL_GetRGB(p, s->format, &r, &g, &b);
         return Rgb{r, g, b};
@@ -220,8 +222,10 @@ TEST(SdlScreenSize, ZoomAndSizeFromTheOptionsAndTheEnvironment) {
     // clang-format on
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     for (const Case& c : cases) {
-        if (c.screen) setenv("HANAFUDA_SCREEN", c.screen, 1); else unsetenv("HANAFUDA_SCREEN");
-        if (c.zoom) setenv("HANAFUDA_ZOOM", c.zoom, 1); else unsetenv("HANAFUDA_ZOOM");
+        if (c.screen) setenv("HANAFUDA_SCREEN", c.screen, 1);
+        else unsetenv("HANAFUDA_SCREEN");
+        if (c.zoom) setenv("HANAFUDA_ZOOM", c.zoom, 1);
+        else unsetenv("HANAFUDA_ZOOM");
         ScreenOptions o;
         o.width = 320;
         o.height = 240;
@@ -251,7 +255,8 @@ TEST(SdlScreenWithoutDisplay, OpeningFailsWithAMessage) {
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
     for (const char* driver : {"x11", static_cast<const char*>(nullptr)}) {
-        if (driver) setenv("SDL_VIDEODRIVER", driver, 1); else unsetenv("SDL_VIDEODRIVER");
+        if (driver) setenv("SDL_VIDEODRIVER", driver, 1);
+        else unsetenv("SDL_VIDEODRIVER");
         ScreenOptions o;
         testing::internal::CaptureStderr();
         bool opened = OpenScreen(o);

@@ -87,7 +87,8 @@ struct TextBoxFixture : TextLayoutFixture {
         for (int y = 0; y < 48; y++)
             for (int x = 0; x < 64; x++)
                 if (PixelAt(bitmap.get(), x, y) == Argb(Ink))
-                    r = Rect{std::min(r.left, x), std::min(r.top, y), std::max(r.right, x + 1), std::max(r.bottom, y + 1)};
+                    r = Rect{std::min(r.left, x), std::min(r.top, y), std::max(r.right, x + 1),
+                             std::max(r.bottom, y + 1)};
         return r;
     }
 };

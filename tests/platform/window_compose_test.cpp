@@ -39,7 +39,7 @@ TEST_F(ComposeTest, ChildrenAreClippedToTheParentsClientArea) {
     Point inside = ClientToScreen(top, Point{client.right - 10, 20});
     Point outside = ClientToScreen(top, Point{client.right + 5, 20});
     EXPECT_EQ(ScreenPixel(inside.x, inside.y), Pixel(Yellow));
-    EXPECT_NE(ScreenPixel(outside.x, outside.y), Pixel(Yellow));  // the frame, not the child
+    EXPECT_NE(ScreenPixel(outside.x, outside.y), Pixel(Yellow));       // the frame, not the child
     EXPECT_NE(ScreenPixel(outside.x + 40, outside.y), Pixel(Yellow));  // the desktop beyond
     (void)child;
 }

@@ -90,8 +90,8 @@ void WindowTest::TearDown() {
 }
 
 Window* WindowTest::Overlapped(int x, int y, int w, int h, Window* owner, const char* cls) {
-    return CreateWin(cls, "win", StyleOverlapped | StyleCaption | StyleSysMenu | StyleMinimiseBox | StyleVisible, x,
-                     y, w, h, owner, 0);
+    return CreateWin(cls, "win", StyleOverlapped | StyleCaption | StyleSysMenu | StyleMinimiseBox | StyleVisible, x, y,
+                     w, h, owner, 0);
 }
 
 Window* WindowTest::Plain(int x, int y, int w, int h, Window* parent, const char* cls) {

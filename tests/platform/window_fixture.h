@@ -18,9 +18,9 @@ struct Seen {
 extern std::vector<Seen> SeenLog;
 
 // What the test classes do with some messages, set per test.
-extern Rgb PaintColour;      // MsgPaint fills the paint area with it unless the window's user data says otherwise
+extern Rgb PaintColour;  // MsgPaint fills the paint area with it unless the window's user data says otherwise
 enum PaintMode { PaintFill, PaintDefault, PaintNothing };
-extern PaintMode Painting;   // fill (above), leave MsgPaint to the layer, or answer it without painting
+extern PaintMode Painting;  // fill (above), leave MsgPaint to the layer, or answer it without painting
 
 // Classes: "TestWin" (white brush), "TestDouble" (with ClassDoubleClicks), "TestHollow"
 // (hollow background, paints nothing).

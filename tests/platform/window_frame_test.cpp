@@ -32,7 +32,8 @@ TEST_F(WindowFrameTest, AClassCursorIsSetOverTheClientAreaOnly) {
     wc.proc = DefaultWindowProc;
     wc.cursor = arrow;
     RegisterWindowClass(wc);
-    Window* w = CreateWin("CursorWin", "", StyleOverlapped | StyleCaption | StyleVisible, 100, 100, 200, 100, nullptr, 0);
+    Window* w =
+        CreateWin("CursorWin", "", StyleOverlapped | StyleCaption | StyleVisible, 100, 100, 200, 100, nullptr, 0);
     CurrentCursor = nullptr;
     InjectMouseMove(Point{150, 105});  // the caption
     DrainMessages();
@@ -92,7 +93,7 @@ TEST_F(WindowFrameTest, BadSizesAndDeadWindowsDoNoHarm) {
     EXPECT_EQ(CaptureWin(), nullptr);
     EXPECT_EQ(ListChildren(w, nullptr, 0), 0);
     EXPECT_EQ(CreateWin("TestWin", "", StyleChild, 0, 0, 1, 1, w, 0), nullptr);  // a dead parent
-    Window* huge = Plain(0, 0, 1 << 30, 1 << 30);  // shows what a surface can hold
+    Window* huge = Plain(0, 0, 1 << 30, 1 << 30);                                // shows what a surface can hold
     ASSERT_NE(huge, nullptr);
     DrainMessages();
     EXPECT_EQ(ScreenPixel(639, 400), Pixel(Rgb{255, 255, 255}));

@@ -103,7 +103,6 @@ TEST_F(WindowPaintTest, SizingKeepsOldContentUnlessTheClassRedrawsOnSize) {
     EXPECT_EQ(ScreenPixel(70, 10), Pixel(Rgb{200, 0, 0}));  // the new strip was painted
 }
 
-
 // What a paint handler does to the windows painted after it at the same update is seen by the
 // rest of that update: a window hidden, minimised or destroyed meanwhile is not painted.
 enum class PaintAction { HideLaterSibling, DestroyLaterSibling, HideParent, HideOwnChildFromParent };
@@ -127,7 +126,8 @@ TEST_P(PaintHandlerChanges, TheRestOfTheUpdateSeesTheChange) {
     wc.proc = HookProc;
     RegisterWindowClass(wc);
     PaintAction action = GetParam();
-    Window* top = Plain(0, 0, 200, 200, nullptr, action == PaintAction::HideOwnChildFromParent ? "TestHook" : "TestWin");
+    Window* top =
+        Plain(0, 0, 200, 200, nullptr, action == PaintAction::HideOwnChildFromParent ? "TestHook" : "TestWin");
     Window* first = Plain(10, 10, 50, 50, top, "TestHook");
     Window* later = Plain(100, 10, 50, 50, top);
     Window* grandchild = Plain(5, 5, 20, 20, later);

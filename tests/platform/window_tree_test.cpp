@@ -120,10 +120,11 @@ TEST_F(WindowTreeTest, TableAndPlayerAreaClientAreasAreOneCaptionAndBorderApart)
     wc.proc = DefaultWindowProc;
     wc.menu = &menu;
     RegisterWindowClass(wc);
-    Window* table = CreateWin("TableWithMenu", "", StyleOverlapped | StyleCaption | StyleSysMenu | StyleMinimiseBox | StyleVisible,
-                              100, 50, 400, 300, nullptr, 0);
-    Window* area = CreateWin("TestWin", "", StylePopup | StyleCaption | StyleSizingBorder | StyleVisible, 130, 360, 300, 100,
-                             table, 0);
+    Window* table =
+        CreateWin("TableWithMenu", "", StyleOverlapped | StyleCaption | StyleSysMenu | StyleMinimiseBox | StyleVisible,
+                  100, 50, 400, 300, nullptr, 0);
+    Window* area = CreateWin("TestWin", "", StylePopup | StyleCaption | StyleSizingBorder | StyleVisible, 130, 360, 300,
+                             100, table, 0);
     Rect m = WinRect(table), p = WinRect(area);
     Point card{37, 250};
     Point mapped{card.x + m.left - p.left,

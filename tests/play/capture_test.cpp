@@ -15,8 +15,7 @@ namespace {
 
 struct Table : PlayTable {
     void Lay(const std::vector<int>& hand, const std::vector<int>& seat, const std::vector<int>& field,
-             const std::vector<int>& stock)
-    {
+             const std::vector<int>& stock) {
         LayTable(hand, seat, field, stock);
         handSize[0] = int(hand.size());
         handSize[1] = HandSize;
@@ -26,8 +25,7 @@ struct Table : PlayTable {
     int handSize[2] = {}, laidCount[2] = {};
     // The hand entries of the human's list (which = 0) or computer 0's (1), and the entries the
     // play appended, each as {state, card}.
-    std::vector<std::pair<int, int>> Entries(int which)
-    {
+    std::vector<std::pair<int, int>> Entries(int which) {
         const CardList& list = which == 0 ? PlayerCardList : SeatCardList[0];
         std::vector<std::pair<int, int>> v;
         for (int i = 0; i < list.count; i++)
@@ -37,8 +35,7 @@ struct Table : PlayTable {
     using E = std::vector<std::pair<int, int>>;
 };
 
-TEST_F(Table, TwoFieldCardsOfEqualPointsGiveTheLowerOne)
-{
+TEST_F(Table, TwoFieldCardsOfEqualPointsGiveTheLowerOne) {
     Lay({0}, {}, {2, 3}, {13});
     PlayHumanCard(0);
     EXPECT_EQ(CardRecord[2].place, PlacePile0);
@@ -47,8 +44,7 @@ TEST_F(Table, TwoFieldCardsOfEqualPointsGiveTheLowerOne)
     EXPECT_EQ(Entries(0), (E{{EntryWaiting, 0}, {EntryWaiting, 2}}));
 }
 
-TEST_F(Table, TheHumanChoosesBetweenTwoOfUnequalPoints)
-{
+TEST_F(Table, TheHumanChoosesBetweenTwoOfUnequalPoints) {
     // 1 with 0 and 2 on the field: the choice shows 0 on the left, and the left is taken.
     Lay({1}, {}, {2, 0}, {13});
     PlayHumanCard(0);
@@ -57,16 +53,14 @@ TEST_F(Table, TheHumanChoosesBetweenTwoOfUnequalPoints)
     EXPECT_EQ(ShownDialogs, std::vector<std::string>{"RYOUTORI"});
 }
 
-TEST_F(Table, TheFourthCardOfAMonthTakesAllThree)
-{
+TEST_F(Table, TheFourthCardOfAMonthTakesAllThree) {
     Lay({0}, {}, {3, 1, 2}, {13});
     PlayHumanCard(0);
     EXPECT_EQ(Entries(0), (E{{EntryWaiting, 0}, {EntryWaiting, 1}, {EntryWaiting, 2}, {EntryWaiting, 3}}));
     EXPECT_EQ(TableInconsistency(), "");
 }
 
-TEST_F(Table, TheTurnedCardTakesTheCardJustLaidDown)
-{
+TEST_F(Table, TheTurnedCardTakesTheCardJustLaidDown) {
     Lay({44}, {}, {0}, {45});
     PlayHumanCard(0);
     EXPECT_EQ(CardRecord[44].place, PlacePile0);
@@ -85,22 +79,21 @@ struct GainCase {
 
 class Gain : public Table, public ::testing::WithParamInterface<GainCase> {};
 
-TEST_P(Gain, CountsWhatWasTakenLessWhatWasLeft)
-{
+TEST_P(Gain, CountsWhatWasTakenLessWhatWasLeft) {
     const GainCase& c = GetParam();
     Lay(c.hand, {}, c.field, c.stock);
     PlayHumanCard(0);
     EXPECT_EQ(TurnGain, c.gain) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Plays, Gain,
-                         ::testing::Values(GainCase{"a twenty takes chaff, the turned ribbon stays", {0}, {2}, {13}, 15},
-                                           GainCase{"both cards left on the field", {4}, {0}, {13}, -15},
-                                           GainCase{"both cards take", {28}, {29, 41}, {40}, 20 + 10 + 20 + 10},
-                                           GainCase{"the turned card takes the played one", {44}, {}, {45}, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Plays, Gain,
+    ::testing::Values(GainCase{"a twenty takes chaff, the turned ribbon stays", {0}, {2}, {13}, 15},
+                      GainCase{"both cards left on the field", {4}, {0}, {13}, -15},
+                      GainCase{"both cards take", {28}, {29, 41}, {40}, 20 + 10 + 20 + 10},
+                      GainCase{"the turned card takes the played one", {44}, {}, {45}, 0}));
 
-TEST_F(Table, AComputerPlayerTakesTheLowerOfTwoFieldCards)
-{
+TEST_F(Table, AComputerPlayerTakesTheLowerOfTwoFieldCards) {
     // Its only hand card 1 finds 0 and 2; the turned card 5 finds 4 and 7.
     Lay({}, {1}, {2, 0, 7, 4}, {5});
     ComputerTurn(1);
@@ -114,8 +107,7 @@ TEST_F(Table, AComputerPlayerTakesTheLowerOfTwoFieldCards)
     EXPECT_EQ(TableInconsistency(), "");
 }
 
-TEST_F(Table, AComputerPlayersTurnedCardTakesItsOwnLaidCard)
-{
+TEST_F(Table, AComputerPlayersTurnedCardTakesItsOwnLaidCard) {
     Lay({}, {44}, {0}, {45});
     ComputerTurn(1);
     EXPECT_EQ(CardRecord[44].place, PlacePile1);
@@ -123,8 +115,7 @@ TEST_F(Table, AComputerPlayersTurnedCardTakesItsOwnLaidCard)
     EXPECT_EQ(TableInconsistency(), "");
 }
 
-TEST_F(Table, NoComputerPlayOnceTheMonthHasEnded)
-{
+TEST_F(Table, NoComputerPlayOnceTheMonthHasEnded) {
     Lay({}, {1}, {0}, {5});
     MonthEnded = 1;
     ComputerTurn(1);

@@ -19,20 +19,16 @@ LayerWatcher Log;
 bool Thrown = false;  // the dice of the dialog that waits have been thrown
 
 // The shown button of the dialog whose text is `text`, or null.
-Window* ShownButton(Window* dlg, const char* text)
-{
+Window* ShownButton(Window* dlg, const char* text) {
     Window* children[64];
     int n = ListChildren(dlg, children, 64);
     for (int i = 0; i < n; i++)
-        if (IsWinVisible(children[i]) && std::strcmp(WinText(children[i]), text) == 0)
-            return children[i];
+        if (IsWinVisible(children[i]) && std::strcmp(WinText(children[i]), text) == 0) return children[i];
     return nullptr;
 }
 
-bool Click(Window* button)
-{
-    if (!button)
-        return false;
+bool Click(Window* button) {
+    if (!button) return false;
     Rect r = WinRect(button);
     Point p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     InjectMouseMove(p);
@@ -42,27 +38,21 @@ bool Click(Window* button)
 }
 
 // One click; false when the dialog waits for its timer, or for an answer this player lacks.
-bool Answer(Window* dlg, const std::string& name)
-{
+bool Answer(Window* dlg, const std::string& name) {
     if (name == "SANNKA") {
         // Only confirmed once two opponents are left; else on at the first fee, out at a higher one.
-        if (Window* ok = ShownButton(dlg, "了解"))
-            return Click(ok);
+        if (Window* ok = ShownButton(dlg, "了解")) return Click(ok);
         return Click(ShownButton(dlg, CurrentFoldFee <= FoldFeeStep ? "行く" : "下りる"));
     }
     if (name == "OYAGIME") {
         // The dice are thrown once; the timer rolls them, and 了解 shows when they have stopped.
-        if (Window* ok = ShownButton(dlg, "了解"))
-            return Click(ok);
-        if (Thrown)
-            return false;
+        if (Window* ok = ShownButton(dlg, "了解")) return Click(ok);
+        if (Thrown) return false;
         Thrown = true;
         return Click(ShownButton(dlg, "賽振り"));
     }
-    if (name == "RYOUTORI")
-        return Click(ShownButton(dlg, "左"));
-    if (name == "MESSAGE" || name == "TOKUTEN")
-        return Click(ShownButton(dlg, "了解"));
+    if (name == "RYOUTORI") return Click(ShownButton(dlg, "左"));
+    if (name == "MESSAGE" || name == "TOKUTEN") return Click(ShownButton(dlg, "了解"));
     if (name.empty())  // a message box: no to a question, else OK
         return Click(ShownButton(dlg, "いいえ")) || Click(ShownButton(dlg, "OK"));
     return false;
@@ -70,23 +60,19 @@ bool Answer(Window* dlg, const std::string& name)
 
 }  // namespace
 
-bool AnswerDialogs()
-{
+bool AnswerDialogs() {
     Window* dlg = ActiveDialog();
-    if (!dlg)
-        return false;
+    if (!dlg) return false;
     const char* tpl = DialogTemplateName(dlg);
     std::string name = tpl ? tpl : "";
-    if (Answer(dlg, name))
-        return true;
-    if (name == "OYAGIME")
-        return false;
-    std::fprintf(stderr, "the player has no answer for the dialog %s\n", name.empty() ? "(a message box)" : name.c_str());
+    if (Answer(dlg, name)) return true;
+    if (name == "OYAGIME") return false;
+    std::fprintf(stderr, "the player has no answer for the dialog %s\n",
+                 name.empty() ? "(a message box)" : name.c_str());
     return false;
 }
 
-void StartAnsweringDialogs()
-{
+void StartAnsweringDialogs() {
     ShownDialogs.clear();
     Log = LayerWatcher{};
     Log.dialogOpened = [](Window*, const char* name, const char*) {
@@ -98,9 +84,7 @@ void StartAnsweringDialogs()
     SetIdleHook(AnswerDialogs);
 }
 
-void StopAnsweringDialogs()
-{
+void StopAnsweringDialogs() {
     SetIdleHook(nullptr);
-    if (Watcher == &Log)
-        Watcher = nullptr;
+    if (Watcher == &Log) Watcher = nullptr;
 }

@@ -16,8 +16,7 @@
 namespace {
 
 struct Turn : PlayTable {
-    void SetUp() override
-    {
+    void SetUp() override {
         PlayTable::SetUp();
         std::memset(MadeComboCount, 0, sizeof MadeComboCount);
         MessageText[0] = MessageTitle[0] = '\0';
@@ -29,8 +28,7 @@ struct Turn : PlayTable {
 
 // The human takes 10 with 9 beside 1 and 5 already captured: 赤短 ends the month, the
 // computer players do not play, and the human is told.
-TEST_F(Turn, TheHumansCombinationEndsTheMonthAtOnce)
-{
+TEST_F(Turn, TheHumansCombinationEndsTheMonthAtOnce) {
     LayTable({9, 47, 46}, {20, 21}, {10}, {33, 34, 35, 38, 39}, {1, 5});
     EXPECT_TRUE(PlayHumanTurn(0));
     EXPECT_EQ(MonthEnded, 1);
@@ -45,8 +43,7 @@ TEST_F(Turn, TheHumansCombinationEndsTheMonthAtOnce)
 
 // Position 1 takes 37 with 36 beside 21 and 33 already captured: 青短, announced with its
 // name and one of its boasts.
-TEST_F(Turn, AComputerPlayersCombinationEndsTheMonthAfterItsPlay)
-{
+TEST_F(Turn, AComputerPlayersCombinationEndsTheMonthAfterItsPlay) {
     LayTable({47, 46, 45}, {36}, {37}, {14, 15, 18, 19, 22, 23}, {}, {21, 33});
     ASSERT_EQ(TableInconsistency(), "");
     EXPECT_TRUE(PlayHumanTurn(0));

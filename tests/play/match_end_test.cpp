@@ -21,8 +21,7 @@ struct WinCase {
 class Winner : public ::testing::TestWithParam<WinCase> {};
 
 // The human must lead every opponent; a tie for the lead is a loss.
-TEST_P(Winner, OnlyAClearLeadWins)
-{
+TEST_P(Winner, OnlyAClearLeadWins) {
     const WinCase& c = GetParam();
     ChosenCount = c.chosen;
     std::memcpy(MatchTotal, c.totals, sizeof MatchTotal);
@@ -36,8 +35,7 @@ INSTANTIATE_TEST_SUITE_P(Totals, Winner,
 
 using EndOfMatch = PlayTable;
 
-TEST_F(EndOfMatch, StoppingLeavesNoGameAndAnEmptyTable)
-{
+TEST_F(EndOfMatch, StoppingLeavesNoGameAndAnEmptyTable) {
     CurrentGame = GameBakappana;
     ChosenCount = 3;
     TableOpponent[1] = 2;
@@ -60,8 +58,7 @@ TEST_F(EndOfMatch, StoppingLeavesNoGameAndAnEmptyTable)
 
 // The ceremony draws one number for the farewell line and two for each of the twelve cards
 // of the shower, nothing else, so a seeded game goes on the same after a match.
-TEST_F(EndOfMatch, DrawsTheFarewellThenTwoNumbersPerShowerCard)
-{
+TEST_F(EndOfMatch, DrawsTheFarewellThenTwoNumbersPerShowerCard) {
     for (int game : {GameHachiHachi, GameBakappana}) {
         CurrentGame = game;
         ChosenCount = 2;

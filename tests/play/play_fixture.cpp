@@ -14,13 +14,11 @@
 #include "table/player_area_layout.h"
 #include "table/table_view.h"
 
-static bool IsSitOutClick(const Msg& m)
-{
+static bool IsSitOutClick(const Msg& m) {
     return m.window == PlayerCardWindow[0] && m.message == MsgLButtonDoubleClick;
 }
 
-void BeginTestMatch(const MatchSetup& setup)
-{
+void BeginTestMatch(const MatchSetup& setup) {
     // A sit-out click the last month left waiting is not for this match.
     Msg m;
     while (PeekMsg(&m, true))
@@ -34,8 +32,7 @@ void BeginTestMatch(const MatchSetup& setup)
     BeginMatch();
 }
 
-bool RunSitOutClick()
-{
+bool RunSitOutClick() {
     Msg m;
     while (PeekMsg(&m, true)) {
         DispatchMsg(m);
@@ -45,8 +42,7 @@ bool RunSitOutClick()
 }
 
 void LayTable(const std::vector<int>& hand, const std::vector<int>& seat, const std::vector<int>& field,
-              const std::vector<int>& stock, const std::vector<int>& humanPile, const std::vector<int>& seatPile)
-{
+              const std::vector<int>& stock, const std::vector<int>& humanPile, const std::vector<int>& seatPile) {
     ResetCardModel();
     MonthEnded = 0;
     GameMode = ModePlaying;
@@ -96,15 +92,13 @@ void LayTable(const std::vector<int>& hand, const std::vector<int>& seat, const 
     LayOutPanelCards(2);
 }
 
-int LowestHandEntry()
-{
+int LowestHandEntry() {
     for (int i = 0; i < HandSize; i++)
         if (PlayerCardList.entry[i].state == EntryInHand) return i;
     return -1;
 }
 
-int PlaysMade()
-{
+int PlaysMade() {
     int plays = HandSize - HumanHandCount;
     for (const CardList& list : SeatCardList)
         for (int i = 0; i < HandSize; i++)
@@ -114,8 +108,7 @@ int PlaysMade()
 
 // Each card is counted where the lists, slots and stock say it is; that must be exactly once,
 // and agree with the card's record.
-std::string TableInconsistency()
-{
+std::string TableInconsistency() {
     int seen[CardCount] = {};
     int where[CardCount];
     char msg[160];
@@ -151,11 +144,13 @@ std::string TableInconsistency()
     }
     for (int c = 0; c < CardCount; c++) {
         if (seen[c] != 1) {
-            std::snprintf(msg, sizeof msg, "card %d is found %d times (record place %d)", c, seen[c], CardRecord[c].place);
+            std::snprintf(msg, sizeof msg, "card %d is found %d times (record place %d)", c, seen[c],
+                          CardRecord[c].place);
             return msg;
         }
         if (where[c] != CardRecord[c].place) {
-            std::snprintf(msg, sizeof msg, "card %d lies in place %d but its record says %d", c, where[c], CardRecord[c].place);
+            std::snprintf(msg, sizeof msg, "card %d lies in place %d but its record says %d", c, where[c],
+                          CardRecord[c].place);
             return msg;
         }
     }

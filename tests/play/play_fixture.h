@@ -11,13 +11,11 @@
 
 class PlayTable : public TableWindows {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         TableWindows::SetUp();
         StartAnsweringDialogs();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         StopAnsweringDialogs();
         TableWindows::TearDown();
     }
@@ -25,8 +23,8 @@ protected:
 
 struct MatchSetup {
     uint32_t seed;
-    int game;                   // 1 八八, 2 馬鹿っ花
-    std::vector<int> opponents; // OpponentIds in the order chosen
+    int game;                    // 1 八八, 2 馬鹿っ花
+    std::vector<int> opponents;  // OpponentIds in the order chosen
 };
 
 // Chooses the game and the opponents, seeds the generator and begins the match at the table,

@@ -19,13 +19,11 @@ namespace {
 
 // Four opponents 緑, 松, 岩城, 西野; the human and 西野 sat out at 12.
 struct SatOut : PlayTable {
-    void SetUp() override
-    {
+    void SetUp() override {
         PlayTable::SetUp();
         Reset();
     }
-    void Reset()
-    {
+    void Reset() {
         ResetMatch();
         CurrentGame = GameHachiHachi;
         ChosenCount = 4;
@@ -51,8 +49,7 @@ struct SatOutCase {
 
 class Results : public SatOut, public ::testing::WithParamInterface<SatOutCase> {};
 
-TEST_P(Results, TheBestOfTheThreeTakesThePool)
-{
+TEST_P(Results, TheBestOfTheThreeTakesThePool) {
     const SatOutCase& c = GetParam();
     CurrentGame = c.game;
     FieldClass = c.fieldClass;
@@ -76,8 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SatOutCase{"the first result is the best", GameHachiHachi, FieldSmall, 50, -20, {-12, 74, -20, -30, -12}}));
 // clang-format on
 
-TEST_F(SatOut, TheMessageNamesEachPlayingOpponentsScore)
-{
+TEST_F(SatOut, TheMessageNamesEachPlayingOpponentsScore) {
     SettleSatOutMonth(10, -30);
     EXPECT_STREQ(MessageTitle, "試合経過");
     EXPECT_STREQ(MessageText, "3月は\n親戚の緑が 10点\n太鼓の松が -30点\n作者の岩城が 44点\nでした");
@@ -85,8 +81,7 @@ TEST_F(SatOut, TheMessageNamesEachPlayingOpponentsScore)
 
 // The random results stay within the game's range: 八八 −88 … 77, 馬鹿っ花 multiples of 5
 // from −80 to 75.
-TEST_F(SatOut, ASatOutMonthMovesOnWithResultsInRange)
-{
+TEST_F(SatOut, ASatOutMonthMovesOnWithResultsInRange) {
     for (int game : {GameHachiHachi, GameBakappana}) {
         for (int round = 0; round < 200; round++) {
             Reset();
@@ -110,8 +105,7 @@ TEST_F(SatOut, ASatOutMonthMovesOnWithResultsInRange)
 
 // The month's first two draws are the results of the first and the second playing opponent,
 // so a seeded match replays its sat-out months too.
-TEST_F(SatOut, TheFirstTwoDrawsAreTheFirstTwoResults)
-{
+TEST_F(SatOut, TheFirstTwoDrawsAreTheFirstTwoResults) {
     for (int game : {GameHachiHachi, GameBakappana}) {
         for (uint32_t seed : {1u, 77u, 4242u, 900001u}) {
             Reset();
@@ -129,15 +123,14 @@ TEST_F(SatOut, TheFirstTwoDrawsAreTheFirstTwoResults)
             SitOutMonth();
             for (int j = 0; j < 3; j++) {
                 int got = MonthScore[j + 1][2];
-                EXPECT_TRUE(got == r[j] || got == r[j] + 24) << "game " << game << " seed " << seed << " result " << j
-                                                              << ": " << got << " for " << r[j];
+                EXPECT_TRUE(got == r[j] || got == r[j] + 24)
+                    << "game " << game << " seed " << seed << " result " << j << ": " << got << " for " << r[j];
             }
         }
     }
 }
 
-TEST_F(SatOut, TheLastMonthAlsoShowsTheMatchResult)
-{
+TEST_F(SatOut, TheLastMonthAlsoShowsTheMatchResult) {
     MonthIndex = 11;
     MonthScore[0][3] = 50;
     MonthScore[4][5] = -20;

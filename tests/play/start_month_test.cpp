@@ -17,15 +17,13 @@ namespace {
 
 using MonthStart = PlayTable;
 
-int CountPlace(int place)
-{
+int CountPlace(int place) {
     int n = 0;
     for (const CardRecordEntry& r : CardRecord) n += r.place == place;
     return n;
 }
 
-TEST_F(MonthStart, DealsSevenSixSevenSevenAndLeavesTwentyOne)
-{
+TEST_F(MonthStart, DealsSevenSixSevenSevenAndLeavesTwentyOne) {
     for (uint32_t seed = 1; seed <= 30; seed++) {
         BeginTestMatch(MatchSetup{seed, seed % 2 ? GameHachiHachi : GameBakappana, {3, 4}});
         StartMonth();
@@ -48,8 +46,7 @@ TEST_F(MonthStart, DealsSevenSixSevenSevenAndLeavesTwentyOne)
 }
 
 // Higher points first, and between equal points the lower card number.
-TEST_F(MonthStart, SortsTheHumansHandByPointsThenCard)
-{
+TEST_F(MonthStart, SortsTheHumansHandByPointsThenCard) {
     for (uint32_t seed = 1; seed <= 30; seed++) {
         BeginTestMatch(MatchSetup{seed, GameHachiHachi, {0, 1}});
         StartMonth();
@@ -61,8 +58,7 @@ TEST_F(MonthStart, SortsTheHumansHandByPointsThenCard)
     }
 }
 
-TEST_F(MonthStart, TheTitleNamesTheGameAndTheMonth)
-{
+TEST_F(MonthStart, TheTitleNamesTheGameAndTheMonth) {
     BeginTestMatch(MatchSetup{5, GameBakappana, {0, 1}});
     MonthIndex = 2;
     StartMonth();
@@ -76,8 +72,7 @@ TEST_F(MonthStart, TheTitleNamesTheGameAndTheMonth)
 
 // The answering player goes on once and sits out when three opponents are still in: the
 // set-up stops before the computer players' hands are dealt.
-TEST_F(MonthStart, AMonthTheHumanSitsOutStopsSeated)
-{
+TEST_F(MonthStart, AMonthTheHumanSitsOutStopsSeated) {
     int satOut = 0;
     for (uint32_t seed = 1; seed <= 40; seed++) {
         BeginTestMatch(MatchSetup{seed, GameHachiHachi, {0, 1, 2, 3}});
@@ -93,8 +88,7 @@ TEST_F(MonthStart, AMonthTheHumanSitsOutStopsSeated)
     EXPECT_GT(satOut, 0);
 }
 
-TEST_F(MonthStart, OpenHandsShowTheComputerPlayersCards)
-{
+TEST_F(MonthStart, OpenHandsShowTheComputerPlayersCards) {
     BeginTestMatch(MatchSetup{11, GameHachiHachi, {0, 1}});
     OpenHands = true;
     StartMonth();
@@ -108,8 +102,7 @@ TEST_F(MonthStart, OpenHandsShowTheComputerPlayersCards)
 
 // Over many deals: a 八八 hand combination of the human is told in a message; seven chaff
 // cards dealt in 馬鹿っ花 count 総カス for whoever holds them.
-TEST_F(MonthStart, AnnouncesWhatTheDealtHandsHold)
-{
+TEST_F(MonthStart, AnnouncesWhatTheDealtHandsHold) {
     int humanCombos = 0, allChaff = 0;
     for (uint32_t seed = 1; seed <= 1500; seed++) {
         int game = seed % 2 ? GameHachiHachi : GameBakappana;

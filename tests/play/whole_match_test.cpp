@@ -23,15 +23,13 @@ struct MatchLog {
     bool anyFee[MatchMonths] = {};
 };
 
-int SeatPlays(int position)
-{
+int SeatPlays(int position) {
     int n = 0;
     for (int i = 0; i < HandSize; i++) n += SeatCardList[position - 1].entry[i].state == EntryPlayed;
     return n;
 }
 
-bool AnyMadeCombination()
-{
+bool AnyMadeCombination() {
     for (auto& row : MadeComboCount)
         for (int v : row)
             if (v > 0) return true;
@@ -40,8 +38,7 @@ bool AnyMadeCombination()
 
 // Plays the match the way the message loop would: the human's double-clicks, and the click
 // that StartMonth posts for a month the human sits out, handed on to his card.
-MatchLog PlayMatch(const MatchSetup& setup)
-{
+MatchLog PlayMatch(const MatchSetup& setup) {
     MatchLog log;
     BeginTestMatch(setup);
     StartMonth();
@@ -84,8 +81,7 @@ MatchLog PlayMatch(const MatchSetup& setup)
     return log;
 }
 
-void ExpectScoresBalanced(const MatchLog& log, int seats)
-{
+void ExpectScoresBalanced(const MatchLog& log, int seats) {
     for (int m = 0; m < MatchMonths; m++) {
         int sum = 0;
         for (int s = 0; s < seats; s++) sum += MonthScore[s][m];
@@ -107,8 +103,7 @@ struct Lineup {
 
 class WholeMatch : public PlayTable, public ::testing::WithParamInterface<Lineup> {};
 
-TEST_P(WholeMatch, PlaysTwelveConsistentMonthsOverManySeeds)
-{
+TEST_P(WholeMatch, PlaysTwelveConsistentMonthsOverManySeeds) {
     const Lineup& lineup = GetParam();
     int satOut = 0, early = 0;
     for (uint32_t seed = 1; seed <= 40; seed++) {
@@ -125,10 +120,8 @@ TEST_P(WholeMatch, PlaysTwelveConsistentMonthsOverManySeeds)
     }
     // Only four opponents leave the human a choice, and the answering player sits out when a
     // second pass still leaves three of them in.
-    if (lineup.opponents.size() == 4)
-        EXPECT_GT(satOut, 0);
-    else
-        EXPECT_EQ(satOut, 0);
+    if (lineup.opponents.size() == 4) EXPECT_GT(satOut, 0);
+    else EXPECT_EQ(satOut, 0);
     if (lineup.game == GameHachiHachi) {
         EXPECT_GT(early, 0);
     }

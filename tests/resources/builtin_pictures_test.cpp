@@ -20,30 +20,25 @@ struct BmpInfo {
 };
 
 // Reads the headers of an uncompressed BMP, checking that every part lies inside the data.
-BmpInfo ParseBmp(const unsigned char* d, size_t size)
-{
+BmpInfo ParseBmp(const unsigned char* d, size_t size) {
     BmpInfo b;
-    if (size < 54 || d[0] != 'B' || d[1] != 'M' || U32(d + 2) != size || U32(d + 14) != 40)
-        return b;
+    if (size < 54 || d[0] != 'B' || d[1] != 'M' || U32(d + 2) != size || U32(d + 14) != 40) return b;
     b.width = int(U32(d + 18));
     b.height = int(U32(d + 22));
     b.bits = U16(d + 28);
     b.pixelOffset = U32(d + 10);
     b.colours = U32(d + 46);
-    if (U16(d + 26) != 1 || U32(d + 30) != 0 || b.width <= 0 || b.height <= 0)
-        return b;
+    if (U16(d + 26) != 1 || U32(d + 30) != 0 || b.width <= 0 || b.height <= 0) return b;
     uint32_t palette = b.bits <= 8 ? (b.colours ? b.colours : 1u << b.bits) : 0;
     size_t stride = (size_t(b.width) * b.bits + 31) / 32 * 4;
-    if (b.pixelOffset < 54 + 4 * palette || b.pixelOffset + stride * b.height > size)
-        return b;
+    if (b.pixelOffset < 54 + 4 * palette || b.pixelOffset + stride * b.height > size) return b;
     b.data = d;
     b.ok = true;
     return b;
 }
 
 // The alpha byte of pixel (x, y), counted from the top, of a 32-bit bottom-up BMP.
-int AlphaAt(const BmpInfo& b, int x, int y)
-{
+int AlphaAt(const BmpInfo& b, int x, int y) {
     const unsigned char* row = b.data + b.pixelOffset + size_t(b.height - 1 - y) * b.width * 4;
     return row[x * 4 + 3];
 }
@@ -54,8 +49,7 @@ struct Expected {
     std::vector<int> bits;  // the depths allowed
 };
 
-std::vector<Expected> EveryBuiltInPicture()
-{
+std::vector<Expected> EveryBuiltInPicture() {
     std::vector<Expected> all;
     char name[16];
     for (int month = 1; month <= 12; ++month) {
@@ -82,8 +76,7 @@ std::vector<Expected> EveryBuiltInPicture()
     return all;
 }
 
-TEST(BuiltInPictures, EveryNameIsAReadableBmpOfItsSize)
-{
+TEST(BuiltInPictures, EveryNameIsAReadableBmpOfItsSize) {
     for (const Expected& e : EveryBuiltInPicture()) {
         SCOPED_TRACE(e.name);
         const Resource* r = FindResource(e.name.c_str());
@@ -96,21 +89,19 @@ TEST(BuiltInPictures, EveryNameIsAReadableBmpOfItsSize)
     }
 }
 
-TEST(BuiltInPictures, LookupIgnoresCaseAndRefusesOtherNames)
-{
+TEST(BuiltInPictures, LookupIgnoresCaseAndRefusesOtherNames) {
     const Resource* upper = FindResource("HANA010");
     ASSERT_NE(upper, nullptr);
     EXPECT_EQ(FindResource("hana010"), upper);
     EXPECT_EQ(FindResource("HANAICON"), FindResource("HanaIcon"));
-    for (const char* name : {"HANA014", "HANA130", "HANA000", "FACE025", "GARA008", "SAI000", "SAI007",
-                             "DE_BACK", "HANA01", "HANA0100", ""}) {
+    for (const char* name : {"HANA014", "HANA130", "HANA000", "FACE025", "GARA008", "SAI000", "SAI007", "DE_BACK",
+                             "HANA01", "HANA0100", ""}) {
         EXPECT_EQ(FindResource(name), nullptr) << name;
     }
     EXPECT_EQ(FindResource(nullptr), nullptr);
 }
 
-TEST(BuiltInPictures, DiceIconAndPointerAreTransparentOutsideTheirShape)
-{
+TEST(BuiltInPictures, DiceIconAndPointerAreTransparentOutsideTheirShape) {
     for (const char* name : {"SAI001", "SAI002", "SAI003", "SAI004", "SAI005", "SAI006", "HanaIcon", "Hanacur"}) {
         SCOPED_TRACE(name);
         const Resource* r = FindResource(name);
@@ -120,8 +111,7 @@ TEST(BuiltInPictures, DiceIconAndPointerAreTransparentOutsideTheirShape)
         ASSERT_EQ(b.bits, 32);
         int clear = 0, solid = 0;
         for (int y = 0; y < b.height; ++y)
-            for (int x = 0; x < b.width; ++x)
-                (AlphaAt(b, x, y) == 0 ? clear : solid) += 1;
+            for (int x = 0; x < b.width; ++x) (AlphaAt(b, x, y) == 0 ? clear : solid) += 1;
         EXPECT_GT(clear, 0);
         EXPECT_GT(solid, 100);
     }
@@ -136,8 +126,7 @@ TEST(BuiltInPictures, DiceIconAndPointerAreTransparentOutsideTheirShape)
     EXPECT_EQ(AlphaAt(cur, 31, 0), 0);
 }
 
-TEST(BuiltInPictures, TitleIsTwoColourWithLettering)
-{
+TEST(BuiltInPictures, TitleIsTwoColourWithLettering) {
     const Resource* r = FindResource("TITLE");
     ASSERT_NE(r, nullptr);
     BmpInfo b = ParseBmp(r->data, r->size);
@@ -149,8 +138,7 @@ TEST(BuiltInPictures, TitleIsTwoColourWithLettering)
     size_t stride = (256 + 31) / 32 * 4;
     int black = 0;
     for (int y = 0; y < 150; ++y)
-        for (int x = 0; x < 256; ++x)
-            black += !((r->data[b.pixelOffset + y * stride + x / 8] >> (7 - x % 8)) & 1);
+        for (int x = 0; x < 256; ++x) black += !((r->data[b.pixelOffset + y * stride + x / 8] >> (7 - x % 8)) & 1);
     EXPECT_GT(black, 256 * 150 / 20);
     EXPECT_LT(black, 256 * 150 / 2);
 }
@@ -162,8 +150,7 @@ TEST(BuiltInPictures, TitleIsTwoColourWithLettering)
 namespace {
 
 // The pictures as the game sees them: through the layer's BMP reader.
-TEST(BuiltInPictures, TheBitmapReaderDecodesEveryOneWithItsTransparency)
-{
+TEST(BuiltInPictures, TheBitmapReaderDecodesEveryOneWithItsTransparency) {
     for (const Expected& e : EveryBuiltInPicture()) {
         SCOPED_TRACE(e.name);
         const Resource* r = FindResource(e.name.c_str());
@@ -175,10 +162,8 @@ TEST(BuiltInPictures, TheBitmapReaderDecodesEveryOneWithItsTransparency)
         // a point inside the shape: the middle, or for the pointer its hot spot
         int x = e.name == "Hanacur" ? HanacurHotX : e.width / 2, y = e.name == "Hanacur" ? HanacurHotY : e.height / 2;
         uint32_t corner = b->pixels[0] >> 24, middle = b->pixels[y * e.width + x] >> 24;
-        if (e.bits[0] == 32)
-            EXPECT_EQ(corner, 0u) << "transparent outside the shape";
-        else
-            EXPECT_EQ(corner, 255u);
+        if (e.bits[0] == 32) EXPECT_EQ(corner, 0u) << "transparent outside the shape";
+        else EXPECT_EQ(corner, 255u);
         EXPECT_EQ(middle, 255u);
         DestroyBitmap(b);
     }

@@ -11,8 +11,7 @@
 
 namespace {
 
-std::vector<unsigned char> ReadProgramFile(const std::string& name)
-{
+std::vector<unsigned char> ReadProgramFile(const std::string& name) {
     std::ifstream f(std::string(PROGRAM_FILES_DIR) + "/" + name, std::ios::binary);
     return std::vector<unsigned char>(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
 }
@@ -28,24 +27,20 @@ struct Chunk {
 };
 
 // The sub-chunks of a RIFF form, walked in order (bodies padded to even length).
-bool WalkRiff(const std::vector<unsigned char>& d, std::string* form, std::vector<Chunk>* chunks)
-{
-    if (d.size() < 12 || std::string(d.begin(), d.begin() + 4) != "RIFF" || LE32(&d[4]) + 8 != d.size())
-        return false;
+bool WalkRiff(const std::vector<unsigned char>& d, std::string* form, std::vector<Chunk>* chunks) {
+    if (d.size() < 12 || std::string(d.begin(), d.begin() + 4) != "RIFF" || LE32(&d[4]) + 8 != d.size()) return false;
     *form = std::string(d.begin() + 8, d.begin() + 12);
     size_t p = 12;
     while (p + 8 <= d.size()) {
         size_t size = LE32(&d[p + 4]);
-        if (p + 8 + size > d.size())
-            return false;
+        if (p + 8 + size > d.size()) return false;
         chunks->push_back({std::string(d.begin() + p, d.begin() + p + 4), p + 8, size});
         p += 8 + size + (size & 1);
     }
     return p == d.size();
 }
 
-TEST(ProgramFiles, WaveSoundsArePcmRiffFiles)
-{
+TEST(ProgramFiles, WaveSoundsArePcmRiffFiles) {
     for (const char* name : {"HANA0.WAV", "HANA1.WAV", "HANA2.WAV"}) {
         SCOPED_TRACE(name);
         std::vector<unsigned char> d = ReadProgramFile(name);
@@ -76,16 +71,13 @@ TEST(ProgramFiles, WaveSoundsArePcmRiffFiles)
 }
 
 // Reads a variable-length quantity; false when it runs past the end.
-bool VarLen(const std::vector<unsigned char>& d, size_t end, size_t* p, uint32_t* v)
-{
+bool VarLen(const std::vector<unsigned char>& d, size_t end, size_t* p, uint32_t* v) {
     *v = 0;
     for (int i = 0; i < 4; ++i) {
-        if (*p >= end)
-            return false;
+        if (*p >= end) return false;
         unsigned char c = d[(*p)++];
         *v = (*v << 7) | (c & 0x7F);
-        if (!(c & 0x80))
-            return true;
+        if (!(c & 0x80)) return true;
     }
     return false;
 }
@@ -99,77 +91,58 @@ struct Piece {
 };
 
 // Walks every event of every track of a standard MIDI file.
-bool ParseMidi(const std::vector<unsigned char>& d, Piece* piece)
-{
-    if (d.size() < 14 || std::string(d.begin(), d.begin() + 4) != "MThd" || BE32(&d[4]) != 6)
-        return false;
+bool ParseMidi(const std::vector<unsigned char>& d, Piece* piece) {
+    if (d.size() < 14 || std::string(d.begin(), d.begin() + 4) != "MThd" || BE32(&d[4]) != 6) return false;
     int format = BE16(&d[8]), tracks = BE16(&d[10]);
     piece->division = BE16(&d[12]);
-    if (format > 1 || tracks < 1 || piece->division <= 0 || piece->division >= 0x8000)
-        return false;
+    if (format > 1 || tracks < 1 || piece->division <= 0 || piece->division >= 0x8000) return false;
     size_t p = 14;
     for (int t = 0; t < tracks; ++t) {
-        if (p + 8 > d.size() || std::string(d.begin() + p, d.begin() + p + 4) != "MTrk")
-            return false;
+        if (p + 8 > d.size() || std::string(d.begin() + p, d.begin() + p + 4) != "MTrk") return false;
         size_t end = p + 8 + BE32(&d[p + 4]);
-        if (end > d.size())
-            return false;
+        if (end > d.size()) return false;
         p += 8;
         uint32_t tick = 0;
         unsigned char status = 0;
         bool ended = false;
         while (p < end && !ended) {
             uint32_t delta;
-            if (!VarLen(d, end, &p, &delta))
-                return false;
+            if (!VarLen(d, end, &p, &delta)) return false;
             tick += delta;
-            if (p >= end)
-                return false;
-            if (d[p] & 0x80)
-                status = d[p++];
-            else if (!status)
-                return false;  // running status with no status yet
+            if (p >= end) return false;
+            if (d[p] & 0x80) status = d[p++];
+            else if (!status) return false;  // running status with no status yet
             if (status == 0xFF) {
-                if (p >= end)
-                    return false;
+                if (p >= end) return false;
                 unsigned char type = d[p++];
                 uint32_t len;
-                if (!VarLen(d, end, &p, &len) || p + len > end)
-                    return false;
-                if (type == 0x51 && len == 3)
-                    piece->tempo = uint32_t(d[p]) << 16 | d[p + 1] << 8 | d[p + 2];
+                if (!VarLen(d, end, &p, &len) || p + len > end) return false;
+                if (type == 0x51 && len == 3) piece->tempo = uint32_t(d[p]) << 16 | d[p + 1] << 8 | d[p + 2];
                 ended = type == 0x2F;
                 p += len;
                 status = 0;
             } else if (status == 0xF0 || status == 0xF7) {
                 uint32_t len;
-                if (!VarLen(d, end, &p, &len) || p + len > end)
-                    return false;
+                if (!VarLen(d, end, &p, &len) || p + len > end) return false;
                 p += len;
                 status = 0;
             } else {
                 int kind = status & 0xF0;
                 size_t n = (kind == 0xC0 || kind == 0xD0) ? 1 : 2;
-                if (p + n > end)
-                    return false;
-                if (kind == 0x90 && d[p + 1] > 0)
-                    piece->notesOn++;
-                else if (kind == 0x80 || kind == 0x90)
-                    piece->notesOff++;
-                if (kind == 0xC0)
-                    piece->programs[status & 0x0F] = d[p];
+                if (p + n > end) return false;
+                if (kind == 0x90 && d[p + 1] > 0) piece->notesOn++;
+                else if (kind == 0x80 || kind == 0x90) piece->notesOff++;
+                if (kind == 0xC0) piece->programs[status & 0x0F] = d[p];
                 p += n;
             }
         }
-        if (!ended || p != end)
-            return false;
+        if (!ended || p != end) return false;
         piece->lastTick = std::max(piece->lastTick, tick);
     }
     return p == d.size();
 }
 
-TEST(ProgramFiles, MidiPiecesParseAndLastAFewSeconds)
-{
+TEST(ProgramFiles, MidiPiecesParseAndLastAFewSeconds) {
     for (const char* name : {"HANA1.MID", "HANA2.MID", "HANA3.MID", "HANA4.MID"}) {
         SCOPED_TRACE(name);
         std::vector<unsigned char> d = ReadProgramFile(name);
@@ -186,8 +159,7 @@ TEST(ProgramFiles, MidiPiecesParseAndLastAFewSeconds)
     }
 }
 
-TEST(ProgramFiles, MidiParserRefusesBrokenFiles)
-{
+TEST(ProgramFiles, MidiParserRefusesBrokenFiles) {
     std::vector<unsigned char> good = ReadProgramFile("HANA1.MID");
     ASSERT_GT(good.size(), 30u);
     Piece piece;
@@ -199,8 +171,7 @@ TEST(ProgramFiles, MidiParserRefusesBrokenFiles)
     EXPECT_FALSE(ParseMidi(wrong, &piece));
 }
 
-TEST(ProgramFiles, TableBackgroundIsAPaletteBmpTheBackgroundReaderTakes)
-{
+TEST(ProgramFiles, TableBackgroundIsAPaletteBmpTheBackgroundReaderTakes) {
     std::vector<unsigned char> d = ReadProgramFile("DE_BACK.BMP");
     ASSERT_GE(d.size(), 54u + 1024u);
     EXPECT_EQ(d[0], 'B');

@@ -21,14 +21,12 @@ struct RowCase {
     int value;
 };
 
-void PrintTo(const RowCase& c, std::ostream* os)
-{
+void PrintTo(const RowCase& c, std::ostream* os) {
     static const char* const tables[] = {"hand", "hachi-hachi made", "bakappana made"};
     *os << tables[c.table] << " row " << c.row;
 }
 
-const ComboRow* TableOf(Table t)
-{
+const ComboRow* TableOf(Table t) {
     return t == Hand ? HandComboTable : t == HachiHachiMade ? HachiHachiMadeTable : BakappanaMadeTable;
 }
 
@@ -72,8 +70,7 @@ const RowCase Rows[] = {
 
 class ComboTableRows : public ::testing::TestWithParam<RowCase> {};
 
-TEST_P(ComboTableRows, AreAnnouncedWithTheirNameAndValue)
-{
+TEST_P(ComboTableRows, AreAnnouncedWithTheirNameAndValue) {
     const RowCase& c = GetParam();
     int count[ComboRows] = {};
     count[c.row] = 1;
@@ -86,8 +83,7 @@ TEST_P(ComboTableRows, AreAnnouncedWithTheirNameAndValue)
 INSTANTIATE_TEST_SUITE_P(EveryRow, ComboTableRows, ::testing::ValuesIn(Rows));
 
 // Every table has its rows and no more: 12, 12 and 11 (the last 馬鹿っ花 row is empty).
-TEST(ComboTables, HoldTheirRowsAndNoMore)
-{
+TEST(ComboTables, HoldTheirRowsAndNoMore) {
     int rows[3] = {};
     for (const RowCase& c : Rows) rows[c.table]++;
     EXPECT_EQ(rows[Hand], ComboRows);
@@ -99,8 +95,7 @@ TEST(ComboTables, HoldTheirRowsAndNoMore)
 
 // A month of 八八 settled twice, once with position 1 holding the row: the difference is what
 // the row pays, twice its value times the field class to the holder, its value from each other.
-TEST(ComboTables, HachiHachiPaysEachRowTimesTheFieldClass)
-{
+TEST(ComboTables, HachiHachiPaysEachRowTimesTheFieldClass) {
     const int multiplier[FieldClassCount] = {1, 2, 4};
     for (const RowCase& c : Rows) {
         if (c.table == BakappanaMade) continue;

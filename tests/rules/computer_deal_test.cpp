@@ -16,8 +16,7 @@
 namespace {
 
 // The numbers the generator gives after SeedRandom(seed).
-std::vector<int> Draws(uint32_t seed, int n)
-{
+std::vector<int> Draws(uint32_t seed, int n) {
     SeedRandom(seed);
     std::vector<int> r;
     for (int i = 0; i < n; i++) r.push_back(Random());
@@ -27,8 +26,7 @@ std::vector<int> Draws(uint32_t seed, int n)
 
 class StackedDeal : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ResetCardModel();
         SeatCardList[0].count = SeatCardList[1].count = 7;
         MonthIndex = 0;
@@ -41,16 +39,14 @@ protected:
         TableOpponent[2] = 2;
         for (int& t : MatchTotal) t = 0;
     }
-    std::vector<int> Hand(int k)
-    {
+    std::vector<int> Hand(int k) {
         std::vector<int> cards;
         for (int i = 0; i < 7; i++) cards.push_back(SeatCardList[k].entry[i].card);
         return cards;
     }
     // A seed whose draws satisfy `want`.
     template <class Want>
-    uint32_t FindSeed(int n, Want want)
-    {
+    uint32_t FindSeed(int n, Want want) {
         for (uint32_t seed = 1; seed < 100000; seed++)
             if (want(Draws(seed, n))) return seed;
         ADD_FAILURE() << "no seed found";
@@ -58,8 +54,7 @@ protected:
     }
 };
 
-TEST_F(StackedDeal, WhenADealIsFavoured)
-{
+TEST_F(StackedDeal, WhenADealIsFavoured) {
     const struct {
         const char* what;
         int month, fee;
@@ -86,8 +81,7 @@ TEST_F(StackedDeal, WhenADealIsFavoured)
     }
 }
 
-TEST_F(StackedDeal, AllOpponentsOfTheMatchCountNotOnlyThoseAtTheTable)
-{
+TEST_F(StackedDeal, AllOpponentsOfTheMatchCountNotOnlyThoseAtTheTable) {
     ChosenCount = 4;
     MonthIndex = 6;
     const int totals[5] = {50, 10, 20, 30, 60};  // the fourth chosen opponent leads
@@ -99,8 +93,7 @@ TEST_F(StackedDeal, AllOpponentsOfTheMatchCountNotOnlyThoseAtTheTable)
     EXPECT_TRUE(ComputerDealFavoured(0));
 }
 
-TEST_F(StackedDeal, PatternsByGame)
-{
+TEST_F(StackedDeal, PatternsByGame) {
     for (uint32_t seed = 1; seed <= 30; seed++) {
         int r = Draws(seed, 1)[0];
         EXPECT_EQ(ChooseDealPattern(true, GameHachiHachi), r % 6);
@@ -112,8 +105,7 @@ TEST_F(StackedDeal, PatternsByGame)
     }
 }
 
-TEST_F(StackedDeal, PatternCards)
-{
+TEST_F(StackedDeal, PatternCards) {
     const struct {
         int pattern;
         int modulus;
@@ -150,8 +142,7 @@ TEST_F(StackedDeal, PatternCards)
     }
 }
 
-TEST_F(StackedDeal, AnUnfavouredDealStartsWithTheAnimalPattern)
-{
+TEST_F(StackedDeal, AnUnfavouredDealStartsWithTheAnimalPattern) {
     for (uint32_t seed = 1; seed <= 30; seed++) {
         SetUp();
         std::vector<int> r = Draws(seed, 2);
@@ -159,16 +150,17 @@ TEST_F(StackedDeal, AnUnfavouredDealStartsWithTheAnimalPattern)
         int start = r[1] % 3;
         DealComputerHand(0);
         std::vector<int> hand = Hand(0);
-        EXPECT_EQ(std::vector<int>(hand.begin(), hand.begin() + 3), std::vector<int>(animal + start, animal + start + 3));
+        EXPECT_EQ(std::vector<int>(hand.begin(), hand.begin() + 3),
+                  std::vector<int>(animal + start, animal + start + 3));
         EXPECT_NE(std::find(hand.begin(), hand.end(), 36), hand.end()) << "card 36 is in every run";
     }
 }
 
-TEST_F(StackedDeal, CardsNotInTheStockAreSkipped)
-{
+TEST_F(StackedDeal, CardsNotInTheStockAreSkipped) {
     // Favoured (fee 24), strength test passed, pattern 0, start 0: cards 9, 5, 1.
     CurrentFoldFee = 24;
-    uint32_t seed = FindSeed(3, [](const std::vector<int>& r) { return r[0] % 100 <= 90 && r[1] % 6 == 0 && r[2] % 3 == 0; });
+    uint32_t seed =
+        FindSeed(3, [](const std::vector<int>& r) { return r[0] % 100 <= 90 && r[1] % 6 == 0 && r[2] % 3 == 0; });
     CardId five = DrawFromStock(FindInStock(5));
     CardRecord[five].place = PlaceField;
     SeedRandom(seed);
@@ -188,8 +180,7 @@ TEST_F(StackedDeal, CardsNotInTheStockAreSkipped)
     }
 }
 
-TEST_F(StackedDeal, APatternPickedTwiceGivesOneMoreRandomCard)
-{
+TEST_F(StackedDeal, APatternPickedTwiceGivesOneMoreRandomCard) {
     // Pattern 4 with a repeated pick.
     CurrentFoldFee = 24;
     uint32_t seed = FindSeed(9, [](const std::vector<int>& r) {
@@ -215,8 +206,7 @@ TEST_F(StackedDeal, APatternPickedTwiceGivesOneMoreRandomCard)
 // A seeded month replays only when every deal takes exactly the numbers its steps need: the
 // strength test, the pattern when favoured, the pattern's starts or picks, and one number per
 // hand entry filled at random (a pattern card taken from the stock costs none).
-TEST_F(StackedDeal, ADealTakesExactlyTheNumbersItsStepsNeed)
-{
+TEST_F(StackedDeal, ADealTakesExactlyTheNumbersItsStepsNeed) {
     // clang-format off
     const struct {
         const char* what;
@@ -271,8 +261,7 @@ TEST_F(StackedDeal, ADealTakesExactlyTheNumbersItsStepsNeed)
     }
 }
 
-TEST_F(StackedDeal, EveryHandIsSevenCardsOutOfTheStock)
-{
+TEST_F(StackedDeal, EveryHandIsSevenCardsOutOfTheStock) {
     for (uint32_t seed = 1; seed <= 300; seed++) {
         SetUp();
         SeedRandom(seed);

@@ -17,11 +17,9 @@ struct DiceCase {
 class ByDice : public ::testing::TestWithParam<DiceCase> {};
 
 // The human wins every tie; a tie of the computer players above the human goes to position 2.
-TEST_P(ByDice, TheHighestSumDeals)
-{
+TEST_P(ByDice, TheHighestSumDeals) {
     const DiceCase& c = GetParam();
-    EXPECT_EQ(DealerByDice(c.human, c.first, c.second), c.dealer)
-        << c.human << ", " << c.first << ", " << c.second;
+    EXPECT_EQ(DealerByDice(c.human, c.first, c.second), c.dealer) << c.human << ", " << c.first << ", " << c.second;
 }
 
 INSTANTIATE_TEST_SUITE_P(Sums, ByDice,
@@ -29,8 +27,7 @@ INSTANTIATE_TEST_SUITE_P(Sums, ByDice,
                                            DiceCase{9, 9, 9, 0}, DiceCase{0, 0, 0, 0}, DiceCase{10, 3, 10, 0},
                                            DiceCase{2, 3, 1, 1}));
 
-TEST(ByScores, TiesGoToTheEarlierPosition)
-{
+TEST(ByScores, TiesGoToTheEarlierPosition) {
     EXPECT_EQ(DealerByScores(5, 5, 5), 0);
     EXPECT_EQ(DealerByScores(-5, -2, -2), 1);
     EXPECT_EQ(DealerByScores(-5, -2, 7), 2);
@@ -45,8 +42,7 @@ struct RoleCase {
 class Roles : public ::testing::TestWithParam<RoleCase> {};
 
 // The dealer is 親, the position before it in the rotation 胴ニ, the other びき.
-TEST_P(Roles, FollowTheDealer)
-{
+TEST_P(Roles, FollowTheDealer) {
     Dealer = GetParam().dealer;
     for (int p = 0; p < 3; p++) EXPECT_STREQ(RoleText[RoleOf(p)], GetParam().roles[p]) << "position " << p;
 }
@@ -57,16 +53,14 @@ INSTANTIATE_TEST_SUITE_P(AllDealers, Roles,
                                            RoleCase{2, {"：びき", "：胴ニ", "：親"}}));
 
 struct Seating : ::testing::Test {
-    void SetUp() override
-    {
+    void SetUp() override {
         ResetMatch();
         int chosen[4] = {7, 0, 6, 3};
         std::memcpy(ChosenOpponent, chosen, sizeof chosen);
     }
 };
 
-TEST_F(Seating, TheFirstTwoStillInTakePositionsOneAndTwo)
-{
+TEST_F(Seating, TheFirstTwoStillInTakePositionsOneAndTwo) {
     ChosenCount = 4;
     ResetParticipation();
     TakesPart[0] = 0;
@@ -79,8 +73,7 @@ TEST_F(Seating, TheFirstTwoStillInTakePositionsOneAndTwo)
     EXPECT_EQ(TableSeat[0], 0);
 }
 
-TEST_F(Seating, BothComputerPlayersThrowEveryMonth)
-{
+TEST_F(Seating, BothComputerPlayersThrowEveryMonth) {
     ChosenCount = 2;
     ResetParticipation();
     SeedRandom(99);
@@ -95,8 +88,7 @@ TEST_F(Seating, BothComputerPlayersThrowEveryMonth)
     EXPECT_EQ(DiceRoll[2][1], expect[3]);
 }
 
-TEST_F(Seating, TheAnnouncementRightAlignsTheSum)
-{
+TEST_F(Seating, TheAnnouncementRightAlignsTheSum) {
     ChosenCount = 2;
     ResetParticipation();
     SeatPlayers();
@@ -111,8 +103,7 @@ TEST_F(Seating, TheAnnouncementRightAlignsTheSum)
 
 // With two opponents the dice decide the first month only; from the second month the
 // previous month's best scorer deals. With more opponents the dice decide every month.
-TEST_F(Seating, TheDealerFollowsLastMonthOnlyWithTwoOpponents)
-{
+TEST_F(Seating, TheDealerFollowsLastMonthOnlyWithTwoOpponents) {
     ChosenCount = 2;
     ResetParticipation();
     SeatPlayers();
@@ -139,8 +130,7 @@ TEST_F(Seating, TheDealerFollowsLastMonthOnlyWithTwoOpponents)
     EXPECT_FALSE(DealerByLastMonth());
 }
 
-TEST(DiceDialog, TheDiceTumbleTwentyToTwentyNineTicksAndThenStand)
-{
+TEST(DiceDialog, TheDiceTumbleTwentyToTwentyNineTicksAndThenStand) {
     for (uint32_t seed = 1; seed < 50; seed++) {
         SeedRandom(seed);
         StartDiceRoll();

@@ -11,13 +11,11 @@ namespace {
 
 class Field : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ResetCardModel();
         FieldClass = CarriedClass = 0;
     }
-    void LayField(const std::vector<int>& cards)
-    {
+    void LayField(const std::vector<int>& cards) {
         ResetCardModel();
         for (int c : cards) {
             CardRecord[c].place = PlaceField;
@@ -26,8 +24,7 @@ protected:
     }
 };
 
-TEST_F(Field, ClassAndCarryFromTheBrightCardsOnTheField)
-{
+TEST_F(Field, ClassAndCarryFromTheBrightCardsOnTheField) {
     const struct {
         const char* what;
         std::vector<int> field;
@@ -51,8 +48,7 @@ TEST_F(Field, ClassAndCarryFromTheBrightCardsOnTheField)
     }
 }
 
-TEST_F(Field, ACarriedClassIsTakenWithoutLookingAtTheField)
-{
+TEST_F(Field, ACarriedClassIsTakenWithoutLookingAtTheField) {
     LayField({8, 28, 1, 5, 9, 13});
     DecideFieldClass();
     EXPECT_EQ(FieldClass, FieldLarge);
@@ -76,8 +72,7 @@ TEST_F(Field, ACarriedClassIsTakenWithoutLookingAtTheField)
     EXPECT_EQ(FieldClassMultiplier(), 1);
 }
 
-TEST_F(Field, MonthTitles)
-{
+TEST_F(Field, MonthTitles) {
     char text[64];
     FieldClass = FieldLarge;
     FormatMonthTitle(GameHachiHachi, 2, text, sizeof text);

@@ -11,8 +11,7 @@
 namespace {
 
 // Deals the given six cards to slots 0 … 5 as the deal would: out of the stock, onto the field.
-void DealField(const std::vector<int>& cards)
-{
+void DealField(const std::vector<int>& cards) {
     ResetCardModel();
     for (int c : cards) {
         CardId card = DrawFromStock(FindInStock(c));
@@ -21,8 +20,7 @@ void DealField(const std::vector<int>& cards)
     }
 }
 
-TEST(FourOfAMonth, TheMonthsFirstCardGoesBackAndARandomCardTakesItsSlot)
-{
+TEST(FourOfAMonth, TheMonthsFirstCardGoesBackAndARandomCardTakesItsSlot) {
     const struct {
         std::vector<int> field;
         int returned;
@@ -64,8 +62,7 @@ TEST(FourOfAMonth, TheMonthsFirstCardGoesBackAndARandomCardTakesItsSlot)
     }
 }
 
-TEST(FourOfAMonth, ClassifyingAfterwardsNoLongerSeesTheReturnedCard)
-{
+TEST(FourOfAMonth, ClassifyingAfterwardsNoLongerSeesTheReturnedCard) {
     SeedRandom(3);
     DealField({0, 1, 2, 3, 20, 30});
     ASSERT_TRUE(CorrectFourOfAMonth(nullptr, nullptr));
@@ -75,8 +72,7 @@ TEST(FourOfAMonth, ClassifyingAfterwardsNoLongerSeesTheReturnedCard)
     EXPECT_EQ(FieldClass != 0, bright);
 }
 
-TEST(FourOfAMonth, FieldsWithoutAWholeMonthStayAsDealt)
-{
+TEST(FourOfAMonth, FieldsWithoutAWholeMonthStayAsDealt) {
     const std::vector<int> fields[] = {
         {1, 2, 3, 20, 30, 40},  // three of January without its first card
         {0, 1, 2, 4, 5, 6},     // two triples

@@ -17,8 +17,7 @@ struct HandCase {
     std::map<int, int> rows;  // row → count; every other row 0
 };
 
-TEST(HandCombinations, EveryRowAndItsEdgeCases)
-{
+TEST(HandCombinations, EveryRowAndItsEdgeCases) {
     const HandCase cases[] = {
         {"three April cards", {12, 13, 14, 0, 1, 4, 8}, {{HandTateSanbon, 1}}},
         {"three January cards", {0, 1, 2, 4, 8, 12, 16}, {{HandSanbon, 1}}},
@@ -55,13 +54,13 @@ TEST(HandCombinations, EveryRowAndItsEdgeCases)
         CountHandCombinations(c.hand.data(), count);
         for (int row = 0; row < ComboRows; row++) {
             auto it = c.rows.find(row);
-            EXPECT_EQ(count[row], it == c.rows.end() ? 0 : it->second) << c.what << ", row " << HandComboTable[row].name;
+            EXPECT_EQ(count[row], it == c.rows.end() ? 0 : it->second)
+                << c.what << ", row " << HandComboTable[row].name;
         }
     }
 }
 
-TEST(HandCombinations, AHandWithACardOutOfRangeHoldsNothing)
-{
+TEST(HandCombinations, AHandWithACardOutOfRangeHoldsNothing) {
     const int hand[7] = {0, 1, 2, 4, 8, 12, 99};
     int count[ComboRows];
     CountHandCombinations(hand, count);
@@ -71,8 +70,7 @@ TEST(HandCombinations, AHandWithACardOutOfRangeHoldsNothing)
 class DealtHands : public ::testing::Test {
 protected:
     void SetUp() override { ResetCardModel(); }
-    void Deal(int position, std::vector<int> cards)
-    {
+    void Deal(int position, std::vector<int> cards) {
         CardList& list = position == 0 ? PlayerCardList : SeatCardList[position - 1];
         for (int i = 0; i < 7; i++) {
             list.entry[i] = CardEntry{EntryInHand, cards[i], 0, 0};
@@ -80,17 +78,16 @@ protected:
         }
         list.count = 7;
     }
-    std::vector<int> FaceUp(int position)
-    {
+    std::vector<int> FaceUp(int position) {
         std::vector<int> up;
         for (int i = 0; i < 7; i++)
-            if (SeatCardList[position - 1].entry[i].state == EntryFaceUp) up.push_back(SeatCardList[position - 1].entry[i].card);
+            if (SeatCardList[position - 1].entry[i].state == EntryFaceUp)
+                up.push_back(SeatCardList[position - 1].entry[i].card);
         return up;
     }
 };
 
-TEST_F(DealtHands, ComputerPlayersShowTheCardsOfTheirCombinations)
-{
+TEST_F(DealtHands, ComputerPlayersShowTheCardsOfTheirCombinations) {
     struct ShowCase {
         const char* what;
         std::vector<int> hand;
@@ -118,9 +115,8 @@ TEST_F(DealtHands, ComputerPlayersShowTheCardsOfTheirCombinations)
     }
 }
 
-TEST_F(DealtHands, Announcements)
-{
-    Deal(0, {0, 1, 2, 4, 5, 6, 8});      // 三本 twice
+TEST_F(DealtHands, Announcements) {
+    Deal(0, {0, 1, 2, 4, 5, 6, 8});         // 三本 twice
     Deal(1, {12, 13, 14, 16, 17, 18, 20});  // 立三本 twice
     Deal(2, {3, 7, 11, 15, 19, 23, 27});    // 空巣
     EvaluateHandCombinations();
@@ -134,8 +130,7 @@ TEST_F(DealtHands, Announcements)
     EXPECT_FALSE(ComputerHandAnnouncement(0, text, sizeof text));
 }
 
-TEST_F(DealtHands, AnnouncementsWithoutCombinationsAndInSmallBuffers)
-{
+TEST_F(DealtHands, AnnouncementsWithoutCombinationsAndInSmallBuffers) {
     Deal(0, {0, 4, 8, 12, 16, 20, 24});
     Deal(1, {1, 5, 9, 13, 17, 21, 25});  // seven ribbons: 赤
     Deal(2, {2, 6, 10, 14, 18, 22, 26});
@@ -148,8 +143,7 @@ TEST_F(DealtHands, AnnouncementsWithoutCombinationsAndInSmallBuffers)
     EXPECT_STREQ(small, "「   ");
 }
 
-TEST(ComboText, AShortBufferCutsBetweenCharacters)
-{
+TEST(ComboText, AShortBufferCutsBetweenCharacters) {
     // clang-format off
     const struct { size_t size; const char* kept; } cases[] = {
         {1, ""}, {2, ""}, {3, "「"}, {4, "「"}, {5, "「赤"}, {6, "「赤"}, {7, "「赤」"},
@@ -162,8 +156,7 @@ TEST(ComboText, AShortBufferCutsBetweenCharacters)
     }
 }
 
-TEST_F(DealtHands, AllChaffHands)
-{
+TEST_F(DealtHands, AllChaffHands) {
     const struct {
         const char* what;
         std::vector<int> hand;

@@ -20,22 +20,20 @@ std::vector<int> FirstChaff(int n) { return std::vector<int>(Chaff.begin(), Chaf
 
 class Piles : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ResetCardModel();
         for (auto& row : MadeComboCount)
             for (int& c : row) c = 0;
         MonthEnded = 0;
     }
-    void Pile(int position, const std::vector<int>& cards)
-    {
+    void Pile(int position, const std::vector<int>& cards) {
         for (int c : cards) CardRecord[c].place = PilePlace(position);
     }
-    void ExpectRows(int position, const std::map<int, int>& rows, const char* what, const ComboRow* table)
-    {
+    void ExpectRows(int position, const std::map<int, int>& rows, const char* what, const ComboRow* table) {
         for (int row = 0; row < ComboRows; row++) {
             auto it = rows.find(row);
-            EXPECT_EQ(MadeComboCount[position][row], it == rows.end() ? 0 : it->second) << what << ", row " << table[row].name;
+            EXPECT_EQ(MadeComboCount[position][row], it == rows.end() ? 0 : it->second)
+                << what << ", row " << table[row].name;
         }
     }
 };
@@ -46,8 +44,7 @@ struct PileCase {
     std::map<int, int> rows;
 };
 
-TEST_F(Piles, HachiHachiCombinations)
-{
+TEST_F(Piles, HachiHachiCombinations) {
     std::vector<int> sixteen = FirstChaff(16), seventeen = FirstChaff(17), eighteen = FirstChaff(18);
     std::vector<int> nineteen = FirstChaff(19), twenty = FirstChaff(20), fifteen = FirstChaff(15);
     // clang-format off
@@ -77,8 +74,7 @@ TEST_F(Piles, HachiHachiCombinations)
     }
 }
 
-TEST_F(Piles, NihachiIsMoreThan168)
-{
+TEST_F(Piles, NihachiIsMoreThan168) {
     // 0, 8, 28, 40, the 10-point cards but 41, ribbon 1: 165, and chaff counting 1 each.
     std::vector<int> base = {0, 8, 28, 40, 4, 12, 16, 20, 24, 29, 32, 36, 1};
     // clang-format off
@@ -97,8 +93,7 @@ TEST_F(Piles, NihachiIsMoreThan168)
     }
 }
 
-TEST_F(Piles, EvaluationKeepsEarlierCountsAndLooksOnlyAtItsOwnPile)
-{
+TEST_F(Piles, EvaluationKeepsEarlierCountsAndLooksOnlyAtItsOwnPile) {
     Pile(2, {1, 5, 9});
     EvaluateMadeCombinations(0);
     EXPECT_EQ(MadeComboCount[0][MadeAkatan], 0);
@@ -118,8 +113,7 @@ const std::vector<int> Pile88[3] = {
     {32, 36, 41, 1, 5, 9, 13, 17, 21, 25, 33, 37, 42, 34, 35, 38, 39, 43, 45, 46, 47},
 };
 
-TEST_F(Piles, SouhachiGoesToTheDealer)
-{
+TEST_F(Piles, SouhachiGoesToTheDealer) {
     for (int dealer = 0; dealer < 3; dealer++) {
         SetUp();
         for (int p = 0; p < 3; p++) Pile(p, Pile88[p]);
@@ -136,8 +130,7 @@ TEST_F(Piles, SouhachiGoesToTheDealer)
     EXPECT_EQ(MonthEnded, 0);
 }
 
-TEST_F(Piles, PilePointsOfBothGames)
-{
+TEST_F(Piles, PilePointsOfBothGames) {
     for (int p = 0; p < 3; p++) Pile(p, Pile88[p]);
     int eightyEight = 0, bakappana = 0;
     for (int p = 0; p < 3; p++) {
@@ -153,8 +146,7 @@ TEST_F(Piles, PilePointsOfBothGames)
     EXPECT_EQ(PilePoints(0, GameHachiHachi), 87);
 }
 
-TEST_F(Piles, BakappanaCombinations)
-{
+TEST_F(Piles, BakappanaCombinations) {
     std::vector<int> twelve = FirstChaff(12), eleven = FirstChaff(11);
     // clang-format off
     const PileCase cases[] = {
@@ -180,8 +172,7 @@ TEST_F(Piles, BakappanaCombinations)
     }
 }
 
-TEST_F(Piles, BakappanaCountsFollowThePilesAndKeepTheDealAndEndRows)
-{
+TEST_F(Piles, BakappanaCountsFollowThePilesAndKeepTheDealAndEndRows) {
     Pile(0, {0, 8, 28, 44});
     MadeComboCount[0][BakaSoukasu] = 1;
     MadeComboCount[0][BakaFuke] = 1;
@@ -197,8 +188,7 @@ TEST_F(Piles, BakappanaCountsFollowThePilesAndKeepTheDealAndEndRows)
 
 // The limit on both sides: 20 points or less holds it, anything above does not. Real piles
 // count in fives, so 21 is there only to pin the limit itself.
-TEST(FukeYaku, APileOfTwentyPointsOrLessHoldsIt)
-{
+TEST(FukeYaku, APileOfTwentyPointsOrLessHoldsIt) {
     // clang-format off
     const struct { int points; bool holds; } cases[] = {
         {0, true}, {15, true}, {20, true}, {21, false}, {25, false}, {80, false}, {240, false},

@@ -10,8 +10,7 @@
 namespace {
 
 struct Participation : ::testing::Test {
-    void Choose(int count)
-    {
+    void Choose(int count) {
         ResetMatch();
         int chosen[4] = {1, 2, 3, 4};
         std::memcpy(ChosenOpponent, chosen, sizeof chosen);
@@ -19,8 +18,7 @@ struct Participation : ::testing::Test {
         ResetParticipation();
         HumanPlays = 1;
     }
-    int Folded(int fee)
-    {
+    int Folded(int fee) {
         int n = 0;
         for (int k = 0; k < ChosenCount; k++) {
             if (TakesPart[k]) {
@@ -34,8 +32,7 @@ struct Participation : ::testing::Test {
     }
 };
 
-TEST_F(Participation, WithThreeOpponentsOneFoldsAndTheHumanOnlyConfirms)
-{
+TEST_F(Participation, WithThreeOpponentsOneFoldsAndTheHumanOnlyConfirms) {
     for (uint32_t seed = 1; seed <= 60; seed++) {
         SeedRandom(seed);
         Choose(3);
@@ -56,8 +53,7 @@ TEST_F(Participation, WithThreeOpponentsOneFoldsAndTheHumanOnlyConfirms)
     }
 }
 
-TEST_F(Participation, WithFourOpponentsTheHumanMayGoOnOrSitOut)
-{
+TEST_F(Participation, WithFourOpponentsTheHumanMayGoOnOrSitOut) {
     int choices = 0, closed = 0;
     for (uint32_t seed = 1; seed <= 100; seed++) {
         SeedRandom(seed);
@@ -97,8 +93,7 @@ TEST_F(Participation, WithFourOpponentsTheHumanMayGoOnOrSitOut)
     EXPECT_GT(closed, 0);
 }
 
-TEST_F(Participation, TwoOpponentsPlayWithoutAsking)
-{
+TEST_F(Participation, TwoOpponentsPlayWithoutAsking) {
     for (int count : {2, 3, 4}) {
         Choose(count);
         EXPECT_EQ(ParticipationAsked(), count > 2) << count << " opponents";
@@ -106,8 +101,7 @@ TEST_F(Participation, TwoOpponentsPlayWithoutAsking)
     }
 }
 
-TEST_F(Participation, APassThatFindsTwoLeftMakesNobodyFold)
-{
+TEST_F(Participation, APassThatFindsTwoLeftMakesNobodyFold) {
     SeedRandom(8);
     Choose(4);
     TakesPart[0] = TakesPart[3] = 0;

@@ -18,8 +18,7 @@ namespace {
 // A month at its end: the given cards in the piles of positions 0 and 1, every other card in
 // position 2's pile; no combination held, no fee paid.
 struct MonthEnd : ::testing::Test {
-    void SetUp() override
-    {
+    void SetUp() override {
         ResetCardModel();
         ResetMatch();
         std::memset(HandComboCount, 0, sizeof HandComboCount);
@@ -33,16 +32,14 @@ struct MonthEnd : ::testing::Test {
         CurrentGame = GameHachiHachi;
         MonthIndex = 4;
     }
-    void Piles(const std::vector<int>& first, const std::vector<int>& second)
-    {
+    void Piles(const std::vector<int>& first, const std::vector<int>& second) {
         for (int c = 0; c < CardCount; c++) CardRecord[c].place = PlacePile2;
         for (int c : first) CardRecord[c].place = PlacePile0;
         for (int c : second) CardRecord[c].place = PlacePile1;
     }
     // Two twenties, three tens, three ribbons and three chaff cards make 88 with chaff
     // counting 1, and so do the remaining cards.
-    void EvenPiles()
-    {
+    void EvenPiles() {
         Piles({0, 8, 4, 12, 16, 1, 5, 9, 2, 3, 6}, {28, 40, 20, 24, 29, 13, 17, 21, 7, 10, 11});
         for (int p = 0; p < 3; p++) ASSERT_EQ(PilePoints(p, GameHachiHachi), 88) << p;
     }
@@ -52,8 +49,7 @@ struct MonthEnd : ::testing::Test {
 const std::vector<int> Twenties = {0, 8, 28, 40, 44};
 const std::vector<int> Tens = {4, 12, 16, 20, 24, 29, 32, 36, 41};
 
-TEST_F(MonthEnd, CardPointsAgainstEightyEightTimesTheFieldClass)
-{
+TEST_F(MonthEnd, CardPointsAgainstEightyEightTimesTheFieldClass) {
     Piles(Twenties, Tens);  // 100, 90 and 74 with chaff counting 1
     ASSERT_EQ(PilePoints(2, GameHachiHachi), 74);
     FieldClass = FieldLarge;
@@ -63,8 +59,7 @@ TEST_F(MonthEnd, CardPointsAgainstEightyEightTimesTheFieldClass)
     EXPECT_EQ(Score(2), -28);
 }
 
-TEST_F(MonthEnd, SettlingTwiceGivesTheSameScores)
-{
+TEST_F(MonthEnd, SettlingTwiceGivesTheSameScores) {
     Piles(Twenties, Tens);
     SettleMonth();
     SettleMonth();
@@ -87,8 +82,7 @@ struct ComboCase {
 class Combinations : public MonthEnd, public ::testing::WithParamInterface<ComboCase> {};
 
 // With every pile at 88 the card points weigh nothing, so only the combinations are paid.
-TEST_P(Combinations, ThePlayerHoldingOneIsPaidByTheOtherTwo)
-{
+TEST_P(Combinations, ThePlayerHoldingOneIsPaidByTheOtherTwo) {
     const ComboCase& c = GetParam();
     EvenPiles();
     FieldClass = c.fieldClass;
@@ -111,8 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {0, 0, 0}}));
 // clang-format on
 
-TEST_F(MonthEnd, PilesOfTheirOwnCountAgainstEightyWhenAnyPileIsLow)
-{
+TEST_F(MonthEnd, PilesOfTheirOwnCountAgainstEightyWhenAnyPileIsLow) {
     // Position 0 took 15 points: フケ役 once the month is played out, whatever a look in the
     // middle of the month showed.
     std::vector<int> low = {1, 5, 13, 2, 3};
@@ -137,8 +130,7 @@ TEST_F(MonthEnd, PilesOfTheirOwnCountAgainstEightyWhenAnyPileIsLow)
     EXPECT_EQ(Score(2), -80 + 15);
 }
 
-TEST_F(MonthEnd, BakappanaPaysCombinationsByTheirCountAndNoFieldClass)
-{
+TEST_F(MonthEnd, BakappanaPaysCombinationsByTheirCountAndNoFieldClass) {
     CurrentGame = GameBakappana;
     FieldClass = FieldSupreme;  // 馬鹿っ花 ignores it
     // Position 0: all ten ribbons (七短 counted 5, 赤短, 青短) and 0, 8, 28, 4, 12, 16: 140.
@@ -166,8 +158,7 @@ class FoldFees : public MonthEnd, public ::testing::WithParamInterface<FeeCase> 
 
 // Four opponents: the human and chosen opponents 0 and 2 (seats 1 and 3) play, opponents 1 and
 // 3 sat out at 12.
-TEST_P(FoldFees, ThePoolGoesToTheTopScorersAndTheAbsentPayTheirFee)
-{
+TEST_P(FoldFees, ThePoolGoesToTheTopScorersAndTheAbsentPayTheirFee) {
     const FeeCase& c = GetParam();
     EvenPiles();
     ChosenCount = 4;
@@ -185,14 +176,12 @@ TEST_P(FoldFees, ThePoolGoesToTheTopScorersAndTheAbsentPayTheirFee)
     EXPECT_EQ(sum, 0) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pool, FoldFees,
-    ::testing::Values(FeeCase{"one top scorer takes 24", 1, 0, {20 + 24, -10, -12, -10, -12}},
-                      FeeCase{"two tied share 12 each", 1, 1, {10 + 12, 10 + 12, -12, -20, -12}},
-                      FeeCase{"three tied at 0 get 8 each", 0, 0, {8, 8, -12, 8, -12}}));
+INSTANTIATE_TEST_SUITE_P(Pool, FoldFees,
+                         ::testing::Values(FeeCase{"one top scorer takes 24", 1, 0, {20 + 24, -10, -12, -10, -12}},
+                                           FeeCase{"two tied share 12 each", 1, 1, {10 + 12, 10 + 12, -12, -20, -12}},
+                                           FeeCase{"three tied at 0 get 8 each", 0, 0, {8, 8, -12, 8, -12}}));
 
-TEST_F(MonthEnd, TotalsAreRecomputedNotAccumulated)
-{
+TEST_F(MonthEnd, TotalsAreRecomputedNotAccumulated) {
     MonthScore[0][0] = 10, MonthScore[0][1] = -4, MonthScore[0][2] = 7;
     MonthScore[3][1] = 5;
     ComputeMatchTotals(1);
@@ -203,8 +192,7 @@ TEST_F(MonthEnd, TotalsAreRecomputedNotAccumulated)
     EXPECT_EQ(MatchTotal[0], 13);
 }
 
-TEST_F(MonthEnd, AMatchStartsAtJanuaryWithEverythingCleared)
-{
+TEST_F(MonthEnd, AMatchStartsAtJanuaryWithEverythingCleared) {
     MonthIndex = 11;
     MonthScore[2][7] = 30;
     MatchTotal[2] = 30;
@@ -223,8 +211,7 @@ TEST_F(MonthEnd, AMatchStartsAtJanuaryWithEverythingCleared)
 // An earlier match left other characters at the table; until a month of the new match seats
 // its players, its own first two opponents hold positions 1 and 2 (the farewell of a match the
 // human sat out from start to end is spoken by position 1).
-TEST_F(MonthEnd, AMatchStartsWithItsOwnOpponentsAtTheTable)
-{
+TEST_F(MonthEnd, AMatchStartsWithItsOwnOpponentsAtTheTable) {
     const int chosen[MaxChosen] = {2, 4, 5, 3};
     for (int count = 2; count <= MaxChosen; count++) {
         SCOPED_TRACE(count);

@@ -21,8 +21,7 @@ namespace {
 // the stock, no fees.
 class ScoreRowsTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         CurrentGame = GameHachiHachi;
         FieldClass = FieldSmall;
         MonthEnded = 0;
@@ -36,17 +35,13 @@ protected:
         std::memset(MadeComboCount, 0, sizeof MadeComboCount);
         std::memset(MonthScore, 0, sizeof MonthScore);
         std::memset(FoldFee, 0, sizeof FoldFee);
-        for (CardRecordEntry& r : CardRecord)
-            r.place = PlaceStock;
+        for (CardRecordEntry& r : CardRecord) r.place = PlaceStock;
     }
     // The cards from..to (inclusive) into table position p's pile.
-    static void Capture(int p, int from, int to)
-    {
-        for (int c = from; c <= to; ++c)
-            CardRecord[c].place = PilePlace(p);
+    static void Capture(int p, int from, int to) {
+        for (int c = from; c <= to; ++c) CardRecord[c].place = PilePlace(p);
     }
-    MonthSection Build()
-    {
+    MonthSection Build() {
         MonthSection s;
         BuildMonthSection(&s);
         return s;
@@ -54,8 +49,7 @@ protected:
     static std::string Label(const MonthSection& s, int row) { return s.label[row] ? s.label[row] : ""; }
 };
 
-TEST_F(ScoreRowsTest, AMonthWithoutCombinationsShowsCardPointsInRowOne)
-{
+TEST_F(ScoreRowsTest, AMonthWithoutCombinationsShowsCardPointsInRowOne) {
     Capture(0, 0, 47);  // 264 points with chaff counting 1
     MonthScore[0][3] = 176;
     MonthScore[1][3] = MonthScore[2][3] = -88;
@@ -72,8 +66,7 @@ TEST_F(ScoreRowsTest, AMonthWithoutCombinationsShowsCardPointsInRowOne)
     EXPECT_STREQ(s.cell[2][ScoreTotalRow], "       -88");
 }
 
-TEST_F(ScoreRowsTest, HandCombinationsShowTheirValueTimesTheClass)
-{
+TEST_F(ScoreRowsTest, HandCombinationsShowTheirValueTimesTheClass) {
     struct {
         int fieldClass, count;
         const char* line;
@@ -90,12 +83,14 @@ TEST_F(ScoreRowsTest, HandCombinationsShowTheirValueTimesTheClass)
         MonthSection s = Build();
         EXPECT_STREQ(s.cell[0][0], c.line);
         EXPECT_EQ(Label(s, 1), "札  点");
-        EXPECT_STREQ(s.cell[0][1], FieldClass == FieldLarge ? "      -176" : FieldClass == FieldSmall ? "       -88" : "      -352");
+        EXPECT_STREQ(s.cell[0][1],
+                     FieldClass == FieldLarge       ? "      -176"
+                         : FieldClass == FieldSmall ? "       -88"
+                                                    : "      -352");
     }
 }
 
-TEST_F(ScoreRowsTest, CardPointsStartBelowTheLongestListOfCombinations)
-{
+TEST_F(ScoreRowsTest, CardPointsStartBelowTheLongestListOfCombinations) {
     HandComboCount[1][HandSanbon] = 1;
     HandComboCount[1][HandAka] = 1;
     HandComboCount[2][HandKuttsuki] = 1;
@@ -118,8 +113,7 @@ TEST_F(ScoreRowsTest, CardPointsStartBelowTheLongestListOfCombinations)
     EXPECT_STREQ(s.cell[1][ScoreFeeRow], "");
 }
 
-TEST_F(ScoreRowsTest, AMonthEndedByACombinationShowsItInsteadOfPoints)
-{
+TEST_F(ScoreRowsTest, AMonthEndedByACombinationShowsItInsteadOfPoints) {
     FieldClass = FieldLarge;
     MonthEnded = 1;
     MadeComboCount[1][MadeAkatan] = 1;
@@ -129,8 +123,7 @@ TEST_F(ScoreRowsTest, AMonthEndedByACombinationShowsItInsteadOfPoints)
     EXPECT_STREQ(s.cell[0][1], "");
 }
 
-TEST_F(ScoreRowsTest, BakappanaCountingCombinationsShowHowManyCards)
-{
+TEST_F(ScoreRowsTest, BakappanaCountingCombinationsShowHowManyCards) {
     CurrentGame = GameBakappana;
     FieldClass = FieldSmall;
     MadeComboCount[0][BakaShichitan] = 3;  // eight ribbons
@@ -149,8 +142,7 @@ TEST_F(ScoreRowsTest, BakappanaCountingCombinationsShowHowManyCards)
     EXPECT_STREQ(s.cell[1][2], "       -80");  // against 80, chaff counting nothing
 }
 
-TEST_F(ScoreRowsTest, TheFeePoolGoesToTheMonthsBestPlayers)
-{
+TEST_F(ScoreRowsTest, TheFeePoolGoesToTheMonthsBestPlayers) {
     ChosenCount = 4;
     TableSeat[1] = 2;
     TableSeat[2] = 4;
@@ -171,13 +163,11 @@ TEST_F(ScoreRowsTest, TheFeePoolGoesToTheMonthsBestPlayers)
         MonthScore[1][3] = MonthScore[3][3] = -12;
         MonthSection s = Build();
         EXPECT_EQ(Label(s, ScoreFeeRow), "下り賃");
-        for (int col = 0; col < 3; ++col)
-            EXPECT_STREQ(s.cell[col][ScoreFeeRow], c.shown[col]) << "column " << col;
+        for (int col = 0; col < 3; ++col) EXPECT_STREQ(s.cell[col][ScoreFeeRow], c.shown[col]) << "column " << col;
     }
 }
 
-TEST_F(ScoreRowsTest, TheCaptionNamesTheFieldClassIn88Only)
-{
+TEST_F(ScoreRowsTest, TheCaptionNamesTheFieldClassIn88Only) {
     char caption[64];
     struct {
         int game, fieldClass;

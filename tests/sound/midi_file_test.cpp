@@ -21,8 +21,9 @@ Bytes Chunk(const char* type, const Bytes& body, long long claimed = -1) {
     return c;
 }
 Bytes Header(int format, int tracks, int division) {
-    return Chunk("MThd", {uint8_t(format >> 8), uint8_t(format), uint8_t(tracks >> 8), uint8_t(tracks),
-                          uint8_t(division >> 8), uint8_t(division)});
+    return Chunk("MThd",
+                 {uint8_t(format >> 8), uint8_t(format), uint8_t(tracks >> 8), uint8_t(tracks), uint8_t(division >> 8),
+                  uint8_t(division)});
 }
 const Bytes EndOfTrack = {0, 0xFF, 0x2F, 0};
 Bytes Track() { return Chunk("MTrk", EndOfTrack); }

@@ -40,7 +40,7 @@ protected:
         });
         Then([] {
             EXPECT_EQ(TickCount() - start, 4 * 136u + 181 + 272);  // melody 1, "T110L16GAGEG12>C8"
-            EXPECT_TRUE(WaveEnabled);  // MIDI warnings leave waves alone
+            EXPECT_TRUE(WaveEnabled);                              // MIDI warnings leave waves alone
         });
         Run("/T");
     }

@@ -58,7 +58,8 @@ static std::vector<Half> HalvesOfRun(const std::vector<int16_t>& left, size_t* i
     return halves;
 }
 
-static HeardTone ToneOf(const std::vector<Half>& halves, size_t first, size_t last, size_t start, size_t end, int rate) {
+static HeardTone ToneOf(const std::vector<Half>& halves, size_t first, size_t last, size_t start, size_t end,
+                        int rate) {
     HeardTone t;
     t.ms = int(((end - start) * 1000 + size_t(rate) / 2) / size_t(rate));
     // The first and last half may be cut by the tone's ends; the others give the pitch.

@@ -92,7 +92,7 @@ TEST_F(SdlAudio, TonesAndWavesReachTheDeviceAndTheWaveEndWakesTheProgram) {
     int loud = 0;
     for (size_t i = 0; i + 1 < bytes.size(); i += 2) loud += std::abs(int16_t(bytes[i] | bytes[i + 1] << 8)) > 3000;
     EXPECT_GT(loud, AudioRate / 5);  // the tone and the wave, both channels
-    OpenScreen(ScreenOptions{});  // for TearDown
+    OpenScreen(ScreenOptions{});     // for TearDown
 }
 
 TEST_F(SdlAudio, WithoutASoundCardTonesKeepTheirTimeAndNothingElsePlays) {

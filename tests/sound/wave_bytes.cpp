@@ -39,10 +39,8 @@ Bytes Samples(uint16_t channels, uint16_t bits, uint32_t frames) {
     for (uint32_t i = 0; i < frames; i++) {
         bool high = (i / 25) % 2 == 0;
         for (int c = 0; c < channels; c++) {
-            if (bits == 8)
-                s.push_back(high ? 200 : 56);
-            else
-                Put(s, uint16_t(high ? 12000 : -12000), 2);
+            if (bits == 8) s.push_back(high ? 200 : 56);
+            else Put(s, uint16_t(high ? 12000 : -12000), 2);
         }
     }
     return s;

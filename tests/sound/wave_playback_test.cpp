@@ -33,8 +33,8 @@ protected:
 
 struct WaveCase {
     const char* name;
-    Bytes file;          // empty: no file
-    const char* warning; // null: the wave plays
+    Bytes file;           // empty: no file
+    const char* warning;  // null: the wave plays
 };
 
 static std::vector<WaveCase> Cases() {
@@ -135,7 +135,8 @@ TEST_F(WavePlayback, TheWavesSound) {
 }
 
 TEST(WaveFile, TheFileStepsFindTheFormatAndTheSamples) {
-    Bytes file = Riff("WAVE", {Chunk("fact", Bytes(3, 0)), FormatChunk(1, 2, 22050, 16), Chunk("data", Samples(2, 16, 10))});
+    Bytes file =
+        Riff("WAVE", {Chunk("fact", Bytes(3, 0)), FormatChunk(1, 2, 22050, 16), Chunk("data", Samples(2, 16, 10))});
     WaveParse p = ParseWaveBytes(file.data(), file.size());
     EXPECT_EQ(p.failed, WaveStepsOk);
     EXPECT_EQ(p.format.channels, 2);

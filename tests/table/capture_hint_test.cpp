@@ -17,8 +17,7 @@ namespace {
 
 const Rgb HintYellow{255, 224, 0};
 
-bool FramedOnScreen(int card)
-{
+bool FramedOnScreen(int card) {
     const Bitmap* b = ScreenBitmap();
     Point p = ClientToScreen(TableCardWindow[card], Point{2, 2});
     uint32_t v = b->pixels[p.y * b->width + p.x];
@@ -26,43 +25,35 @@ bool FramedOnScreen(int card)
 }
 
 // The field cards framed on the screen.
-std::set<int> Framed()
-{
+std::set<int> Framed() {
     std::set<int> framed;
     for (int c = 0; c < CardCount; ++c)
-        if (CardRecord[c].place == PlaceField && FramedOnScreen(c))
-            framed.insert(c);
+        if (CardRecord[c].place == PlaceField && FramedOnScreen(c)) framed.insert(c);
     return framed;
 }
 
-std::set<int> FieldCardsOfMonth(int month)
-{
+std::set<int> FieldCardsOfMonth(int month) {
     std::set<int> cards;
     for (int c = 0; c < CardCount; ++c)
-        if (CardRecord[c].place == PlaceField && CardMonth(c) == month)
-            cards.insert(c);
+        if (CardRecord[c].place == PlaceField && CardMonth(c) == month) cards.insert(c);
     return cards;
 }
 
 // The n-th card still in hand (from 1), as keypad n counts them.
-int HandPosition(int entry)
-{
+int HandPosition(int entry) {
     int n = 0;
-    for (int e = 0; e <= entry; ++e)
-        n += PlayerCardList.entry[e].state == EntryInHand;
+    for (int e = 0; e <= entry; ++e) n += PlayerCardList.entry[e].state == EntryInHand;
     return n;
 }
 
-Point CentreOf(Window* w)
-{
+Point CentreOf(Window* w) {
     Rect r = WinRect(w);
     return Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
 class CaptureHints : public TablePlayer {};
 
-TEST_F(CaptureHints, FollowThePointerAndTheKeypadAndGoUnderDialogsAndWhenPlayed)
-{
+TEST_F(CaptureHints, FollowThePointerAndTheKeypadAndGoUnderDialogsAndWhenPlayed) {
     static int step, entry, playedEntry;
     static std::set<int> expected;
     step = 0;
@@ -71,19 +62,16 @@ TEST_F(CaptureHints, FollowThePointerAndTheKeypadAndGoUnderDialogsAndWhenPlayed)
     // Acts at the idle moments of the first turn of the human that has a hand card matching
     // the field, then lets the player play on.
     Observer = []() {
-        if (step >= 9)
-            return false;
+        if (step >= 9) return false;
         bool atTable = GameMode == ModePlaying && !ModalOpen && !ActiveDialog();
         switch (step) {
         case 0:
-            if (!atTable)
-                return false;
+            if (!atTable) return false;
             for (int e = 0; e < HandSize && entry < 0; ++e)
                 if (PlayerCardList.entry[e].state == EntryInHand &&
                     !FieldCardsOfMonth(CardMonth(PlayerCardList.entry[e].card)).empty())
                     entry = e;
-            if (entry < 0)
-                return false;
+            if (entry < 0) return false;
             expected = FieldCardsOfMonth(CardMonth(PlayerCardList.entry[entry].card));
             EXPECT_TRUE(Framed().empty());
             InjectMouseMove(CentreOf(PlayerCardWindow[entry]));
@@ -119,16 +107,13 @@ TEST_F(CaptureHints, FollowThePointerAndTheKeypadAndGoUnderDialogsAndWhenPlayed)
             Command(CmdAbout);
             break;
         case 7:
-            if (!ActiveDialog())
-                return false;
+            if (!ActiveDialog()) return false;
             EXPECT_TRUE(Framed().empty());
-            for (int c = 0; c < CardCount; ++c)
-                EXPECT_FALSE(IsHintedFieldCard(c)) << "card " << c;
+            for (int c = 0; c < CardCount; ++c) EXPECT_FALSE(IsHintedFieldCard(c)) << "card " << c;
             ++step;
             return false;  // the player closes it
-        case 8:  // back at the table with the pointer on the card: it is played
-            if (!atTable)
-                return false;
+        case 8:            // back at the table with the pointer on the card: it is played
+            if (!atTable) return false;
             InjectMouseMove(CentreOf(PlayerCardWindow[entry]));
             playedEntry = entry;
             InjectMouseButton(CentreOf(PlayerCardWindow[entry]), true);

@@ -10,8 +10,7 @@ using CardWindows = TableWindows;
 
 // Presses at `grab` inside the window, moves the pointer through `path` (offsets from the grab
 // point) and releases.
-void Drag(Window* w, Point grab, std::initializer_list<Point> path)
-{
+void Drag(Window* w, Point grab, std::initializer_list<Point> path) {
     Point at = ClientToScreen(w, grab);
     InjectMouseMove(at);
     InjectMouseButton(at, true);
@@ -25,8 +24,7 @@ void Drag(Window* w, Point grab, std::initializer_list<Point> path)
     RunFor(0);
 }
 
-TEST_F(CardWindows, AFieldCardFollowsThePointerKeepingItsGrabPoint)
-{
+TEST_F(CardWindows, AFieldCardFollowsThePointerKeepingItsGrabPoint) {
     const int card = 7;
     CardRecord[card] = CardRecordEntry{PlaceField, 100, 50, 0};
     MoveWin(TableCardWindow[card], 100, 50, CardWidth, CardHeight);
@@ -44,8 +42,7 @@ TEST_F(CardWindows, AFieldCardFollowsThePointerKeepingItsGrabPoint)
     EXPECT_EQ(CaptureWin(), nullptr);
 }
 
-TEST_F(CardWindows, ACardJustTurnedFromTheStockStaysWhereItIs)
-{
+TEST_F(CardWindows, ACardJustTurnedFromTheStockStaysWhereItIs) {
     const int card = 8;
     CardRecord[card] = CardRecordEntry{PlaceTurned, 90, 40, -1};
     MoveWin(TableCardWindow[card], 90, 40, CardWidth, CardHeight);
@@ -55,8 +52,7 @@ TEST_F(CardWindows, ACardJustTurnedFromTheStockStaysWhereItIs)
     EXPECT_EQ(WinPlacement(TableCardWindow[card]).left, 90);
 }
 
-TEST_F(CardWindows, EveryCardOfThePlayerAreaAndThePanelsCanBeDragged)
-{
+TEST_F(CardWindows, EveryCardOfThePlayerAreaAndThePanelsCanBeDragged) {
     PlayerCardList.count = 8;
     PlayerCardList.entry[7] = CardEntry{EntryCaptured, 3, 5, 1};  // a captured card
     MoveWin(PlayerCardWindow[7], 5, 1, CardWidth, CardHeight);
@@ -77,8 +73,7 @@ TEST_F(CardWindows, EveryCardOfThePlayerAreaAndThePanelsCanBeDragged)
 
 // A double-click plays a hand card only in play, with no dialog open, and only a card still in
 // hand; otherwise nothing happens to the month.
-TEST_F(CardWindows, DoubleClicksThatPlayNothing)
-{
+TEST_F(CardWindows, DoubleClicksThatPlayNothing) {
     struct {
         const char* what;
         int mode, modal, state;

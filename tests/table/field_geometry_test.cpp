@@ -17,8 +17,7 @@ struct FieldCase {
 const int SlotColumn[FieldSlotCount] = {1, 2, 3, 1, 2, 3, 1, 3, 0, 4, 0, 4, 0, 4};
 const int SlotRow[FieldSlotCount] = {0, 0, 0, 2, 2, 2, 1, 1, 0, 0, 1, 1, 2, 2};
 
-TEST_F(FieldGeometryTest, SlotsStandInFiveColumnsAndThreeRows)
-{
+TEST_F(FieldGeometryTest, SlotsStandInFiveColumnsAndThreeRows) {
     const FieldCase cases[] = {
         // Wide: the inner gap is capped at two cards, the outer columns a card and 2 further.
         {400, 300, {58, 100, 180, 260, 302}, {28, 118, 208}},
@@ -43,8 +42,7 @@ TEST_F(FieldGeometryTest, SlotsStandInFiveColumnsAndThreeRows)
     }
 }
 
-TEST_F(FieldGeometryTest, ScaledCardsWidenTheColumns)
-{
+TEST_F(FieldGeometryTest, ScaledCardsWidenTheColumns) {
     CardWidth = 60;
     CardHeight = 93;
     FieldGeometry g = ComputeFieldGeometry(600, 400);

@@ -12,8 +12,7 @@ struct GlideCase {
     int steps, stepX, stepY, delay;
 };
 
-TEST(GlidePlanTest, StepsFollowSpeedAndFactor)
-{
+TEST(GlidePlanTest, StepsFollowSpeedAndFactor) {
     // clang-format off
     const GlideCase cases[] = {
         {18, 15, 200, 100, 7, 28, 14, 5},   // the default speed: 2000 / 270
@@ -33,8 +32,8 @@ TEST(GlidePlanTest, StepsFollowSpeedAndFactor)
     ScreenWidth = 1024;
     ScreenHeight = 768;
     for (const GlideCase& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "speed " << c.speed << " factor " << c.factor << " d ("
-                                          << c.dx << ", " << c.dy << ")");
+        SCOPED_TRACE(::testing::Message()
+                     << "speed " << c.speed << " factor " << c.factor << " d (" << c.dx << ", " << c.dy << ")");
         DeriveSpeed(c.speed);
         GlidePlan p = PlanGlide(c.dx, c.dy, c.factor);
         EXPECT_EQ(p.steps, c.steps);

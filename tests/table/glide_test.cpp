@@ -10,8 +10,7 @@ namespace {
 
 using GlideOnScreen = TableWindows;
 
-TEST_F(GlideOnScreen, ATableGlideTakesItsStepsAndLandsExactly)
-{
+TEST_F(GlideOnScreen, ATableGlideTakesItsStepsAndLandsExactly) {
     struct {
         int speed, dx, dy;
         uint32_t ms;
@@ -38,8 +37,7 @@ TEST_F(GlideOnScreen, ATableGlideTakesItsStepsAndLandsExactly)
 }
 
 // The copy in the window the card leaves is hidden; the other stands exactly on its end point.
-TEST_F(GlideOnScreen, TwoWindowGlidesEndWithOneCopyShown)
-{
+TEST_F(GlideOnScreen, TwoWindowGlidesEndWithOneCopyShown) {
     const int card = 9, entry = 0;
     PlayerCardList.count = 1;
     PlayerCardList.entry[entry] = CardEntry{EntryInHand, card, 17, 1};
@@ -62,8 +60,7 @@ TEST_F(GlideOnScreen, TwoWindowGlidesEndWithOneCopyShown)
 
 // Both copies stand on the same point of the screen when the glide starts, so the card seems to
 // slide out of one window into the other: a glide over no distance shows where they meet.
-TEST_F(GlideOnScreen, BothCopiesStartOnTheSameScreenPoint)
-{
+TEST_F(GlideOnScreen, BothCopiesStartOnTheSameScreenPoint) {
     const int card = 12, entry = 3;
     PlayerCardList.count = 4;
     Point table{120, 80};
@@ -76,8 +73,7 @@ TEST_F(GlideOnScreen, BothCopiesStartOnTheSameScreenPoint)
     EXPECT_EQ(WinPlacement(PlayerCardWindow[entry]).left, mapped.x);
 }
 
-TEST_F(GlideOnScreen, TheBalloonStaysAboveACardLeavingThePanel)
-{
+TEST_F(GlideOnScreen, TheBalloonStaysAboveACardLeavingThePanel) {
     const int card = 20, entry = 2;
     SeatCardList[0].count = 7;
     SeatCardList[0].entry[entry] = CardEntry{EntryInHand, card, 2, 80};

@@ -11,14 +11,13 @@ namespace {
 using LayoutOnScreen = TableWindows;
 
 // Sizes a window so that its client area is width × height.
-void SizeClient(Window* w, int width, int height)
-{
+void SizeClient(Window* w, int width, int height) {
     Rect outer = WinPlacement(w), client = ClientRect(w);
-    MoveWin(w, outer.left, outer.top, outer.Width() - client.Width() + width, outer.Height() - client.Height() + height);
+    MoveWin(w, outer.left, outer.top, outer.Width() - client.Width() + width,
+            outer.Height() - client.Height() + height);
 }
 
-TEST_F(LayoutOnScreen, FieldCardsArePackedIntoTheLowestSlots)
-{
+TEST_F(LayoutOnScreen, FieldCardsArePackedIntoTheLowestSlots) {
     LayoutField();
     const int cards[] = {0, 13, 22, 37};
     const int slots[] = {0, 3, 5, 9};
@@ -40,14 +39,13 @@ TEST_F(LayoutOnScreen, FieldCardsArePackedIntoTheLowestSlots)
 }
 
 // Cards in the slots beside the stock pile move into the table slots freed before them.
-TEST_F(LayoutOnScreen, OverflowFieldCardsMoveIntoFreedSlots)
-{
+TEST_F(LayoutOnScreen, OverflowFieldCardsMoveIntoFreedSlots) {
     LayoutField();
     for (int s = 0; s < FieldSlotCount; ++s) {
         FieldSlot[s].card = s;
         CardRecord[s] = CardRecordEntry{PlaceField, 0, 0, s};
     }
-    FieldSlot[2].card = FieldSlot[9].card = -1;  // two captured
+    FieldSlot[2].card = FieldSlot[9].card = -1;       // two captured
     const int overflow[2][2] = {{20, 14}, {21, 17}};  // card, slot
     for (const auto& o : overflow) {
         FieldSlot[o[1]].card = o[0];
@@ -58,15 +56,14 @@ TEST_F(LayoutOnScreen, OverflowFieldCardsMoveIntoFreedSlots)
     for (int s = 0; s < FieldSlotLimit; ++s) {
         SCOPED_TRACE(s);
         EXPECT_EQ(FieldSlot[s].card, expected[s]);
-        if (expected[s] < 0)
-            continue;
+        if (expected[s] < 0) continue;
         EXPECT_EQ(CardRecord[expected[s]].slot, s);
-        EXPECT_EQ(WinPlacement(TableCardWindow[expected[s]]), MakeRect(FieldSlot[s].x, FieldSlot[s].y, CardWidth, CardHeight));
+        EXPECT_EQ(WinPlacement(TableCardWindow[expected[s]]),
+                  MakeRect(FieldSlot[s].x, FieldSlot[s].y, CardWidth, CardHeight));
     }
 }
 
-TEST_F(LayoutOnScreen, BetweenMonthsTheFieldIsNotPacked)
-{
+TEST_F(LayoutOnScreen, BetweenMonthsTheFieldIsNotPacked) {
     LayoutField();
     FieldSlot[4].card = 17;
     CardRecord[17] = CardRecordEntry{PlaceField, 0, 0, 4};
@@ -76,14 +73,12 @@ TEST_F(LayoutOnScreen, BetweenMonthsTheFieldIsNotPacked)
     EXPECT_EQ(FieldSlot[0].card, -1);
 }
 
-TEST_F(LayoutOnScreen, TheHandEndsAMarginBeforeTheRightEdge)
-{
+TEST_F(LayoutOnScreen, TheHandEndsAMarginBeforeTheRightEdge) {
     SizeClient(PlayerArea, 318, 64);
     ASSERT_EQ(ClientRect(PlayerArea), MakeRect(0, 0, 318, 64));
     const int hand[7] = {0, 44, 36, 41, 13, 2, 47};
     PlayerCardList.count = 7;
-    for (int e = 0; e < 7; ++e)
-        PlayerCardList.entry[e] = CardEntry{EntryInHand, hand[e], 0, 0};
+    for (int e = 0; e < 7; ++e) PlayerCardList.entry[e] = CardEntry{EntryInHand, hand[e], 0, 0};
     HumanHandCount = 7;
     MeasurePlayerArea();
     LayoutPlayerArea();
@@ -97,8 +92,7 @@ TEST_F(LayoutOnScreen, TheHandEndsAMarginBeforeTheRightEdge)
 
 // Captured cards of a kind fan out from the left with a gap to the next kind; chaff lies in one
 // stack; cards still on the table glide in.
-TEST_F(LayoutOnScreen, CapturedCardsLieByKindInOneRow)
-{
+TEST_F(LayoutOnScreen, CapturedCardsLieByKindInOneRow) {
     SizeClient(PlayerArea, 600, 64);
     // clang-format off
     const CardEntry entries[] = {
@@ -111,8 +105,7 @@ TEST_F(LayoutOnScreen, CapturedCardsLieByKindInOneRow)
     PlayerCardList.count = int(sizeof entries / sizeof entries[0]);
     for (int e = 0; e < PlayerCardList.count; ++e) {
         PlayerCardList.entry[e] = entries[e];
-        if (entries[e].state == EntryWaiting)
-            CardRecord[entries[e].card] = CardRecordEntry{PlacePile0, 150, 100, -1};
+        if (entries[e].state == EntryWaiting) CardRecord[entries[e].card] = CardRecordEntry{PlacePile0, 150, 100, -1};
     }
     HumanHandCount = 3;
     MeasurePlayerArea();
@@ -125,8 +118,7 @@ TEST_F(LayoutOnScreen, CapturedCardsLieByKindInOneRow)
     EXPECT_EQ(PlayerCardList.entry[3].x, s.step);
     EXPECT_EQ(PlayerCardList.entry[11].x, s.step + s.groupGap);
     int chaffX = s.step + 2 * s.groupGap;
-    for (int e : {7, 8, 9, 10})
-        EXPECT_EQ(PlayerCardList.entry[e].x, chaffX) << "entry " << e;
+    for (int e : {7, 8, 9, 10}) EXPECT_EQ(PlayerCardList.entry[e].x, chaffX) << "entry " << e;
     for (int e = 0; e < PlayerCardList.count; ++e)
         EXPECT_NE(PlayerCardList.entry[e].state, EntryWaiting) << "entry " << e;
     EXPECT_TRUE(IsWinVisible(PlayerCardWindow[9]));
@@ -135,16 +127,14 @@ TEST_F(LayoutOnScreen, CapturedCardsLieByKindInOneRow)
 
 // In a player area at least two and a half cards high, the first seven entries lie along the
 // bottom (a played card leaves its place empty) and each kind of capture has a row above.
-TEST_F(LayoutOnScreen, ATallPlayerAreaHasARowPerKind)
-{
+TEST_F(LayoutOnScreen, ATallPlayerAreaHasARowPerKind) {
     SizeClient(PlayerArea, 320, 200);
     PlayerCardList.count = 9;
     PlayerCardList.entry[0] = CardEntry{EntryInHand, 4, 0, 0};
     PlayerCardList.entry[1] = CardEntry{EntryCaptured, 0, 0, 0};
     PlayerCardList.entry[2] = CardEntry{EntryPlayed, 16, 0, 0};
     PlayerCardList.entry[3] = CardEntry{EntryInHand, 40, 0, 0};
-    for (int e = 4; e < 7; ++e)
-        PlayerCardList.entry[e] = CardEntry{EntryInHand, 20 + e, 0, 0};
+    for (int e = 4; e < 7; ++e) PlayerCardList.entry[e] = CardEntry{EntryInHand, 20 + e, 0, 0};
     PlayerCardList.entry[7] = CardEntry{EntryCaptured, 3, 0, 0};
     PlayerCardList.entry[8] = CardEntry{EntryCaptured, 2, 0, 0};
     HumanHandCount = 5;
@@ -162,8 +152,7 @@ TEST_F(LayoutOnScreen, ATallPlayerAreaHasARowPerKind)
     EXPECT_EQ(PlayerCardList.entry[8].x, CharWidth / 2 + CardWidth);
 }
 
-TEST_F(LayoutOnScreen, WindowsGoBackWhereThePlayerLeftThem)
-{
+TEST_F(LayoutOnScreen, WindowsGoBackWhereThePlayerLeftThem) {
     Rect main = WinRect(MainWindow()), area = WinRect(PlayerArea);
     WindowMemory[MemoryMain] = WindowMemoryRecord{};
     WindowMemory[MemoryPlayerArea] = WindowMemoryRecord{};
@@ -171,7 +160,7 @@ TEST_F(LayoutOnScreen, WindowsGoBackWhereThePlayerLeftThem)
     EXPECT_EQ(WinRect(MainWindow()), main);
     EXPECT_EQ(WinRect(PlayerArea), area);
 
-    WindowMemory[MemoryMain] = WindowMemoryRecord{{30, 40, 500, 300}, false};  // x, y, width, height
+    WindowMemory[MemoryMain] = WindowMemoryRecord{{30, 40, 500, 300}, false};        // x, y, width, height
     WindowMemory[MemoryPlayerArea] = WindowMemoryRecord{{50, 400, 450, 520}, true};  // left, top, right, bottom
     RestoreWindowPositions();
     EXPECT_EQ(WinRect(MainWindow()), MakeRect(30, 40, 500, 300));

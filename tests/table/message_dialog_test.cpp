@@ -150,7 +150,8 @@ TEST_F(MessageDialogTest, PlaceDialogCentresOnTheMainWindowAndKeepsOnTheScreen) 
         {"near the left edge", MakeRect(-500, 100, 600, 400), 200, 100, {0, 250}},
         {"larger than the screen", MakeRect(100, 100, 600, 400), 1100, 800, {0, 0}},
     };
-    Window* dialog = CreateWin("DialogTestOwner", "", StylePopup | StyleDialogFrame | StyleVisible, 5, 5, 10, 10, owner, 0);
+    Window* dialog =
+        CreateWin("DialogTestOwner", "", StylePopup | StyleDialogFrame | StyleVisible, 5, 5, 10, 10, owner, 0);
     ASSERT_NE(dialog, nullptr);
     for (const Case& c : cases) {
         MoveWin(owner, c.main.left, c.main.top, c.main.Width(), c.main.Height());

@@ -6,8 +6,7 @@
 
 class PlainMetrics : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         CardWidth = 40;
         CardHeight = 62;
         ScaledCards = false;

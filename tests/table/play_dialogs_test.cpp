@@ -12,13 +12,11 @@ namespace {
 
 using PlayDialogs = TableWindows;
 
-Window* ButtonOf(Window* dlg, const char* text)
-{
+Window* ButtonOf(Window* dlg, const char* text) {
     Window* children[16];
     int n = ListChildren(dlg, children, 16);
     for (int i = 0; i < n; ++i)
-        if (std::strcmp(WinText(children[i]), text) == 0)
-            return children[i];
+        if (std::strcmp(WinText(children[i]), text) == 0) return children[i];
     return nullptr;
 }
 
@@ -29,8 +27,7 @@ struct ChoiceCase {
     int chosen;
 };
 
-TEST_F(PlayDialogs, TheLeftOrTheRightFieldCardIsTaken)
-{
+TEST_F(PlayDialogs, TheLeftOrTheRightFieldCardIsTaken) {
     for (ChoiceCase c : {ChoiceCase{"左", 0}, ChoiceCase{"右", 2}}) {
         static const char* pressed;
         static int modal;
@@ -38,8 +35,7 @@ TEST_F(PlayDialogs, TheLeftOrTheRightFieldCardIsTaken)
         pressed = c.button;
         SetIdleHook([] {
             Window* dlg = ActiveDialog();
-            if (!dlg)
-                return false;
+            if (!dlg) return false;
             modal = ModalOpen;
             outer = WinRect(dlg);
             left = WinPlacement(DialogItem(dlg, 10));
@@ -62,14 +58,12 @@ TEST_F(PlayDialogs, TheLeftOrTheRightFieldCardIsTaken)
     }
 }
 
-TEST_F(PlayDialogs, TheDiceCannotBeConfirmedWhileTheyRoll)
-{
+TEST_F(PlayDialogs, TheDiceCannotBeConfirmedWhileTheyRoll) {
     static int presses, stillOpen;
     presses = stillOpen = 0;
     SetIdleHook([] {
         Window* dlg = ActiveDialog();
-        if (!dlg)
-            return false;
+        if (!dlg) return false;
         ++presses;
         if (presses == 1) {
             PressButton(dlg, 10);  // hidden and the dice not thrown: nothing
@@ -80,8 +74,7 @@ TEST_F(PlayDialogs, TheDiceCannotBeConfirmedWhileTheyRoll)
             PressButton(dlg, 11);  // 賽振り
             return true;
         }
-        if (!IsWinVisible(DialogItem(dlg, 10)))
-            return false;  // the timer rolls the dice
+        if (!IsWinVisible(DialogItem(dlg, 10))) return false;  // the timer rolls the dice
         EXPECT_FALSE(IsWinVisible(DialogItem(dlg, 11)));
         EXPECT_EQ(FocusWin(), DialogItem(dlg, 10));
         PressButton(dlg, 10);

@@ -14,8 +14,7 @@ struct SpacingCase {
     int step, groupGap, pitch, margin;
 };
 
-TEST_F(PlayerAreaSpacingTest, TheRoomiestFittingCaseWins)
-{
+TEST_F(PlayerAreaSpacingTest, TheRoomiestFittingCaseWins) {
     const SpacingCase cases[] = {
         {"seven in hand, nothing captured", 318, 64, 7, 0, 0, 0, 0, 3, 46, 43, 3},
         {"every kind captured, room to fan", 600, 64, 7, 2, 3, 1, 4, 8, 56, 48, 8},
@@ -44,8 +43,7 @@ TEST_F(PlayerAreaSpacingTest, TheRoomiestFittingCaseWins)
     }
 }
 
-TEST_F(PlayerAreaSpacingTest, TheArrangementFollowsTheHeight)
-{
+TEST_F(PlayerAreaSpacingTest, TheArrangementFollowsTheHeight) {
     EXPECT_TRUE(PlayerAreaIsOneRow(64));
     EXPECT_TRUE(PlayerAreaIsOneRow(154));
     EXPECT_FALSE(PlayerAreaIsOneRow(155));

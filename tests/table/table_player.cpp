@@ -16,58 +16,45 @@ LayerWatcher PlayerWatch;
 
 bool Shown(Window* w) { return w && IsWinVisible(w); }
 
-std::string StaticText(Window* dialog, int id)
-{
+std::string StaticText(Window* dialog, int id) {
     Window* w = DialogItem(dialog, id);
     return w ? WinText(w) : "";
 }
 
 }  // namespace
 
-int TablePlayer::Count(const char* name, const char* caption)
-{
+int TablePlayer::Count(const char* name, const char* caption) {
     int n = 0;
-    for (const SeenDialog& d : Seen)
-        n += d.name == name && (!caption || d.caption == caption);
+    for (const SeenDialog& d : Seen) n += d.name == name && (!caption || d.caption == caption);
     return n;
 }
-
 
 // A dialog: the answer the policy gives, one click per idle moment.
 // The keyboard's answer: Enter presses the default or focused button; the question whether to
 // play on is answered with the arrow keys and Enter.
-bool TablePlayer::AnswerByKeyboard(Window* d, const std::string& name, const MatchPolicy& play)
-{
+bool TablePlayer::AnswerByKeyboard(Window* d, const std::string& name, const MatchPolicy& play) {
     if (name.empty() && DialogButton("いいえ")) {
         Window* wanted = DialogButton(play.playOn ? "はい" : "いいえ");
-        if (FocusWin() != wanted)
-            PressKey(KeyTab);
-        else
-            PressKey(KeyEnter);
+        if (FocusWin() != wanted) PressKey(KeyTab);
+        else PressKey(KeyEnter);
         return true;
     }
     if (name == "SELGAME" || name == "SELECTAITE")
         return false;  // the choices before the match are made with the mouse
-    if (name == "OYAGIME" && !IsWinVisible(DialogButton("了解")) && RolledDialog == d)
-        return false;
-    if (name == "OYAGIME")
-        RolledDialog = d;
+    if (name == "OYAGIME" && !IsWinVisible(DialogButton("了解")) && RolledDialog == d) return false;
+    if (name == "OYAGIME") RolledDialog = d;
     PressKey(KeyEnter);
     return true;
 }
 
-bool TablePlayer::AnswerDialog(Window* d)
-{
+bool TablePlayer::AnswerDialog(Window* d) {
     const MatchPolicy& play = Play;
     std::string name = DialogTemplateName(d) ? DialogTemplateName(d) : "";
-    if (play.keyboard && AnswerByKeyboard(d, name, play))
-        return true;
+    if (play.keyboard && AnswerByKeyboard(d, name, play)) return true;
     if (name == "SELGAME") {
         Window* game = DialogButton(play.game == 1 ? "八八（はちはち）" : "馬鹿っ花");
-        if (game && SendMsg(game, ControlGetCheck) == 0)
-            Click(game);
-        else
-            Click(DialogButton("了解"));
+        if (game && SendMsg(game, ControlGetCheck) == 0) Click(game);
+        else Click(DialogButton("了解"));
     } else if (name == "SELECTAITE") {
         for (const std::string& o : play.opponents) {
             Window* b = DialogButton(o.c_str());
@@ -79,13 +66,10 @@ bool TablePlayer::AnswerDialog(Window* d)
         Click(DialogButton("了解"));
         MatchBegun = true;
     } else if (name == "SANNKA") {
-        if (Shown(DialogButton("了解")))
-            Click(DialogButton("了解"));
-        else
-            Click(DialogButton(play.foldWhenAsked ? "下りる" : "行く"));
+        if (Shown(DialogButton("了解"))) Click(DialogButton("了解"));
+        else Click(DialogButton(play.foldWhenAsked ? "下りる" : "行く"));
     } else if (name == "OYAGIME") {
-        if (Shown(DialogButton("了解")))
-            Click(DialogButton("了解"));
+        if (Shown(DialogButton("了解"))) Click(DialogButton("了解"));
         else if (RolledDialog != d) {
             RolledDialog = d;
             Click(DialogButton("賽振り"));
@@ -95,32 +79,26 @@ bool TablePlayer::AnswerDialog(Window* d)
     } else if (name == "RYOUTORI") {
         Click(DialogButton("左"));
     } else if (name.empty()) {  // a message box
-        if (DialogButton("いいえ"))
-            Click(DialogButton(play.playOn ? "はい" : "いいえ"));
-        else
-            Click(DialogButton("OK"));
+        if (DialogButton("いいえ")) Click(DialogButton(play.playOn ? "はい" : "いいえ"));
+        else Click(DialogButton("OK"));
     } else {
         Click(DialogButton("了解"));
     }
     return true;
 }
 
-static int FirstHandEntry()
-{
+static int FirstHandEntry() {
     for (int e = 0; e < HandSize; ++e)
-        if (PlayerCardList.entry[e].state == EntryInHand)
-            return e;
+        if (PlayerCardList.entry[e].state == EntryInHand) return e;
     return -1;
 }
 
 // The human's turn: a double-click on the leftmost visible part of the first hand card, or
 // keypad 1 and Enter in the player area (reached with Tab from the main window).
-bool TablePlayer::PlayCard()
-{
+bool TablePlayer::PlayCard() {
     const MatchPolicy& play = Play;
     int e = FirstHandEntry();
-    if (e < 0)
-        return false;
+    if (e < 0) return false;
     if (play.keyboard) {
         if (FocusWin() != PlayerArea) {
             PressKey(KeyTab);
@@ -137,8 +115,7 @@ bool TablePlayer::PlayCard()
     return true;
 }
 
-bool TablePlayer::Act()
-{
+bool TablePlayer::Act() {
     if (++TablePlayer::Idle == 20000) {
         Window* d = ActiveDialog();
         ADD_FAILURE() << "the match does not end: mode " << GameMode << ", modal " << ModalOpen << ", month "
@@ -146,19 +123,15 @@ bool TablePlayer::Act()
                       << ", focus " << (FocusWin() ? WinClassName(FocusWin()) : "none");
     }
     if (TablePlayer::Idle >= 20000) {
-        if (Window* d = ActiveDialog())
-            EndDialog(d, 0);
-        else if (MainWindow())
-            DestroyWin(MainWindow());
+        if (Window* d = ActiveDialog()) EndDialog(d, 0);
+        else if (MainWindow()) DestroyWin(MainWindow());
         return true;
     }
-    if (TablePlayer::Observer && TablePlayer::Observer())
-        return true;
+    if (TablePlayer::Observer && TablePlayer::Observer()) return true;
     if (Window* d = ActiveDialog()) {
         return AnswerDialog(d);
     }
-    if (!MainWindow())
-        return false;
+    if (!MainWindow()) return false;
     if (GameMode == ModeTitle) {
         Command(CmdSelectGame);
         return true;
@@ -174,8 +147,7 @@ bool TablePlayer::Act()
     return false;
 }
 
-void TablePlayer::SetUp()
-{
+void TablePlayer::SetUp() {
     HeadlessGame::SetUp();
     Seen.clear();
     Titles.clear();
@@ -186,17 +158,14 @@ void TablePlayer::SetUp()
     MatchBegun = false;
     PlayerWatch = LayerWatcher{};
     PlayerWatch.textChanged = [](Window* w, const char* text) {
-        if (w == MainWindow() && (Titles.empty() || Titles.back() != text))
-            Titles.push_back(text);
+        if (w == MainWindow() && (Titles.empty() || Titles.back() != text)) Titles.push_back(text);
     };
     // Each dialog as it opens: a dice dialog not yet thrown.
     PlayerWatch.dialogOpened = [](Window* d, const char* name, const char* caption) {
         RolledDialog = nullptr;
-        if (!name || !name[0])
-            return;  // a message box, recorded with its text below
+        if (!name || !name[0]) return;  // a message box, recorded with its text below
         SeenDialog seen{name, caption ? caption : "", ""};
-        if (seen.name == "MESSAGE")
-            seen.text = StaticText(d, 300);
+        if (seen.name == "MESSAGE") seen.text = StaticText(d, 300);
         Seen.push_back(seen);
     };
     PlayerWatch.messageBoxShown = [](const char* caption, const char* text) {
@@ -206,14 +175,12 @@ void TablePlayer::SetUp()
     SetIdleHook(Act);
 }
 
-void TablePlayer::TearDown()
-{
+void TablePlayer::TearDown() {
     Observer = nullptr;
     HeadlessGame::TearDown();
 }
 
-void TablePlayer::PlayMatch(const MatchPolicy& policy)
-{
+void TablePlayer::PlayMatch(const MatchPolicy& policy) {
     Play = policy;
     Run(policy.commandLine);
 }

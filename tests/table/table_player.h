@@ -8,9 +8,9 @@
 #include "tests/app/headless_game.h"
 
 struct SeenDialog {
-    std::string name;     // template name
+    std::string name;  // template name
     std::string caption;
-    std::string text;     // the message dialog's text, or the message box's
+    std::string text;  // the message dialog's text, or the message box's
 };
 
 struct MatchPolicy {

@@ -22,8 +22,7 @@ namespace {
 
 std::set<std::string> Taken;
 
-Rgb ScreenPixel(Point p)
-{
+Rgb ScreenPixel(Point p) {
     const Bitmap* b = ScreenBitmap();
     uint32_t v = b->pixels[p.y * b->width + p.x];
     return MakeRgb(int(v >> 16), int(v >> 8), int(v));
@@ -34,10 +33,8 @@ Rgb ClientPixel(Window* w, Point p) { return ScreenPixel(ClientToScreen(w, p)); 
 std::string ShotSuffix;
 
 // Each moment once; the screen is saved when a directory is given.
-bool Shot(const char* name)
-{
-    if (!Taken.insert(name).second)
-        return false;
+bool Shot(const char* name) {
+    if (!Taken.insert(name).second) return false;
     if (const char* dir = std::getenv("HANAFUDA_SCREENSHOTS"))
         SaveScreenshot((std::string(dir) + "/" + name + ShotSuffix + ".png").c_str());
     return true;
@@ -48,16 +45,14 @@ const Rgb Navy{0, 0, 128}, Red{255, 0, 0};
 class TableScreens : public TablePlayer {
 protected:
     static inline GameWatcher Glides;
-    void SetUp() override
-    {
+    void SetUp() override {
         TablePlayer::SetUp();
         Taken.clear();
         ShotSuffix.clear();
         Glides = GameWatcher{};
         // The card shower: the last of the twelve cards has landed.
         Glides.glideEnded = [](int card) {
-            if (GameMode != ModeMatchOver || card != 44 || !Shot("ceremony"))
-                return;
+            if (GameMode != ModeMatchOver || card != 44 || !Shot("ceremony")) return;
             Window* main = MainWindow();
             Rect client = ClientRect(main);
             EXPECT_EQ(ClientPixel(main, Point{5, client.Height() - 5}), HumanWonMatch ? Red : Navy);
@@ -66,25 +61,19 @@ protected:
         };
         GameWatch = &Glides;
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         GameWatch = nullptr;
         TablePlayer::TearDown();
     }
 };
 
-bool Looked()
-{
+bool Looked() {
     Window* d = ActiveDialog();
     const char* name = d ? DialogTemplateName(d) : nullptr;
-    if (name && std::string(name) == "SANNKA")
-        Shot("participation");
-    if (name && std::string(name) == "OYAGIME" && IsWinVisible(TablePlayer::DialogButtonOf("了解")))
-        Shot("dice");
-    if (name && std::string(name) == "TOKUTEN")
-        Shot("score_table");
-    if (d || GameMode != ModePlaying)
-        return false;
+    if (name && std::string(name) == "SANNKA") Shot("participation");
+    if (name && std::string(name) == "OYAGIME" && IsWinVisible(TablePlayer::DialogButtonOf("了解"))) Shot("dice");
+    if (name && std::string(name) == "TOKUTEN") Shot("score_table");
+    if (d || GameMode != ModePlaying) return false;
     if (HumanHandCount == 4 && Shot("table_mid_month")) {
         EXPECT_TRUE(IsWinVisible(OpponentPanel[0]));
         EXPECT_TRUE(IsWinVisible(OpponentPanel[1]));
@@ -93,7 +82,8 @@ bool Looked()
             Window* w = TableCardWindow[c];
             if (CardRecord[c].place == PlaceField) {
                 EXPECT_TRUE(IsWinShown(w)) << "card " << c;
-                EXPECT_EQ(WinPlacement(w), MakeRect(CardRecord[c].x, CardRecord[c].y, CardWidth, CardHeight)) << "card " << c;
+                EXPECT_EQ(WinPlacement(w), MakeRect(CardRecord[c].x, CardRecord[c].y, CardWidth, CardHeight))
+                    << "card " << c;
             }
             if (CardRecord[c].place == PlaceStock) {
                 EXPECT_FALSE(IsWinVisible(w)) << "card " << c;
@@ -121,23 +111,20 @@ bool Looked()
     return false;
 }
 
-TEST_F(TableScreens, ThreeOpponentsFromDealToCeremony)
-{
+TEST_F(TableScreens, ThreeOpponentsFromDealToCeremony) {
     Observer = Looked;
     MatchPolicy p;
     p.game = 1;
     p.opponents = {"札士の白田", "親戚の緑", "後輩の天野"};
     PlayMatch(p);
-    for (const char* moment : {"participation", "dice", "score_table", "table_mid_month", "balloon",
-                               "player_area_rows", "ceremony"})
+    for (const char* moment :
+         {"participation", "dice", "score_table", "table_mid_month", "balloon", "player_area_rows", "ceremony"})
         EXPECT_TRUE(Taken.count(moment)) << moment;
 }
 
 // Cards one and a half times as large, and the computer players' hands face up.
-bool LookedScaled()
-{
-    if (ActiveDialog() || GameMode != ModePlaying)
-        return false;
+bool LookedScaled() {
+    if (ActiveDialog() || GameMode != ModePlaying) return false;
     if (HumanHandCount == 5 && Shot("table_mid_month")) {
         EXPECT_EQ(WinPlacement(PlayerCardWindow[6]).Width(), 60);
         EXPECT_EQ(WinPlacement(PlayerCardWindow[6]).Height(), 93);
@@ -150,8 +137,7 @@ bool LookedScaled()
     return false;
 }
 
-TEST_F(TableScreens, ScaledCardsAndOpenHands)
-{
+TEST_F(TableScreens, ScaledCardsAndOpenHands) {
     ShotSuffix = "_scaled";
     Observer = LookedScaled;
     MatchPolicy p;

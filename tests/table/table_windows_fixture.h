@@ -25,8 +25,7 @@ class TableWindows : public SettingsFileTest {
 protected:
     std::string executable;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         SettingsFileTest::SetUp();
         executable = dir + "/hanafuda";
         ExecutableOverride = executable.c_str();
@@ -54,10 +53,8 @@ protected:
         GameMode = ModePlaying;
         ResetCardModel();
     }
-    void TearDown() override
-    {
-        if (MainWindow())
-            DestroyWin(MainWindow());
+    void TearDown() override {
+        if (MainWindow()) DestroyWin(MainWindow());
         GameMode = ModeTitle;
         ChosenCount = 0;
         CloseScreen();

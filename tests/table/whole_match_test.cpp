@@ -28,8 +28,7 @@ int PlaysSeenMonth = -1, PlaysBefore = 0;
 // Whenever the human is to play: the hand lies in the player area, every field card stands on
 // its slot, the stock's cards are out of sight. Whenever the score table is open: the month's
 // figures balance (less what the fee pool's division drops).
-bool CheckTable()
-{
+bool CheckTable() {
     Window* d = ActiveDialog();
     if (d && DialogTemplateName(d) && std::string(DialogTemplateName(d)) == "TOKUTEN") {
         int sum = 0, fees = 0;
@@ -51,12 +50,10 @@ bool CheckTable()
         PlaysSeenMonth = MonthIndex;
         PlaysBefore = TablePlayer::CardsPlayed;
     }
-    if (d || GameMode != ModePlaying || ModalOpen)
-        return false;
+    if (d || GameMode != ModePlaying || ModalOpen) return false;
     int shown = 0;
     for (int e = 0; e < HandSize; ++e) {
-        if (PlayerCardList.entry[e].state != EntryInHand)
-            continue;
+        if (PlayerCardList.entry[e].state != EntryInHand) continue;
         ++shown;
         EXPECT_TRUE(IsWinShown(PlayerCardWindow[e])) << "hand entry " << e;
         EXPECT_EQ(WinPlacement(PlayerCardWindow[e]).top, PlayerCardList.entry[e].y);
@@ -74,12 +71,10 @@ bool CheckTable()
 }
 
 // Every month's caption as the player reads it: "花札：八八  【大場】 ３月", "花札：馬鹿っ花 ３月".
-bool MonthTitleShown(int game, int month)
-{
+bool MonthTitleShown(int game, int month) {
     const std::string label = MonthLabel[month];
     for (const std::string& t : TablePlayer::Titles) {
-        if (game == GameBakappana && t == "花札：馬鹿っ花 " + label)
-            return true;
+        if (game == GameBakappana && t == "花札：馬鹿っ花 " + label) return true;
         if (game == GameHachiHachi && t.rfind("花札：八八  【", 0) == 0 && t.size() > label.size() &&
             t.compare(t.size() - label.size() - 1, label.size() + 1, " " + label) == 0)
             return true;
@@ -89,8 +84,7 @@ bool MonthTitleShown(int game, int month)
 
 class WholeMatch : public TablePlayer, public ::testing::WithParamInterface<Lineup> {};
 
-TEST_P(WholeMatch, PlaysTwelveMonthsShowingEachOfThem)
-{
+TEST_P(WholeMatch, PlaysTwelveMonthsShowingEachOfThem) {
     const MatchPolicy& policy = GetParam().policy;
     const int opponents = int(policy.opponents.size());
     Observer = CheckTable;
@@ -112,15 +106,13 @@ TEST_P(WholeMatch, PlaysTwelveMonthsShowingEachOfThem)
     } else {
         EXPECT_EQ(satOut, 0);
     }
-    for (int m = 0; m < MatchMonths; ++m)
-        EXPECT_TRUE(MonthTitleShown(policy.game, m)) << "month " << m;
+    for (int m = 0; m < MatchMonths; ++m) EXPECT_TRUE(MonthTitleShown(policy.game, m)) << "month " << m;
     ASSERT_FALSE(Titles.empty());
     EXPECT_EQ(Titles.back(), "花札");  // the player stopped after the match
     EXPECT_EQ(CurrentGame, GameNone);
 }
 
-MatchPolicy Policy(int game, std::vector<std::string> opponents, bool fold = false, bool keyboard = false)
-{
+MatchPolicy Policy(int game, std::vector<std::string> opponents, bool fold = false, bool keyboard = false) {
     MatchPolicy p;
     p.game = game;
     p.opponents = std::move(opponents);
@@ -156,28 +148,26 @@ protected:
     static inline Rect Before;
     static inline bool SmallHandTried = false;
 
-    static void ShiftTab()
-    {
+    static void ShiftTab() {
         InjectKey(KeyShift, true);
         PressKey(KeyTab);
         InjectKey(KeyShift, false);
     }
-    static Point HandCardCentre(int e)
-    {
-        return ClientToScreen(PlayerArea, Point{PlayerCardList.entry[e].x + CardWidth / 2,
-                                                PlayerCardList.entry[e].y + CardHeight / 2});
+    static Point HandCardCentre(int e) {
+        return ClientToScreen(
+            PlayerArea, Point{PlayerCardList.entry[e].x + CardWidth / 2, PlayerCardList.entry[e].y + CardHeight / 2});
     }
-    static bool Drive()
-    {
-        if (ActiveDialog() || GameMode != ModePlaying || ModalOpen)
-            return false;
+    static bool Drive() {
+        if (ActiveDialog() || GameMode != ModePlaying || ModalOpen) return false;
         Window* const walk[] = {MainWindow(), OpponentPanel[0], PlayerArea, OpponentPanel[1], MainWindow()};
         switch (Step) {
         case 0:
             SetFocusWin(MainWindow());
             PressKey(KeyTab);
             break;
-        case 1: case 2: case 3:
+        case 1:
+        case 2:
+        case 3:
             EXPECT_EQ(FocusWin(), walk[Step]) << "after Tab " << Step;
             PressKey(KeyTab);
             break;
@@ -185,7 +175,9 @@ protected:
             EXPECT_EQ(FocusWin(), walk[4]);
             ShiftTab();
             break;
-        case 5: case 6: case 7:
+        case 5:
+        case 6:
+        case 7:
             EXPECT_EQ(FocusWin(), walk[8 - Step]) << "after Shift+Tab " << Step - 4;
             ShiftTab();
             break;
@@ -215,8 +207,7 @@ protected:
         case 11: {
             int second = -1, n = 0;
             for (int e = 0; e < HandSize && second < 0; ++e)
-                if (PlayerCardList.entry[e].state == EntryInHand && ++n == 2)
-                    second = e;
+                if (PlayerCardList.entry[e].state == EntryInHand && ++n == 2) second = e;
             EXPECT_EQ(SelectedHandEntry, second);
             EXPECT_EQ(PointerPos(), HandCardCentre(second));
             PressKey(KeyEnter);  // plays it
@@ -241,8 +232,7 @@ protected:
     }
 };
 
-TEST_F(KeyboardAtTheTable, TabArrowsAndKeypad)
-{
+TEST_F(KeyboardAtTheTable, TabArrowsAndKeypad) {
     Step = 0;
     SmallHandTried = false;
     Observer = Drive;

@@ -3,6 +3,8 @@
 
 #include "app/app_state.h"
 #include "platform/canvas.h"
+#include "platform/window.h"
+#include "table/capture_hint.h"
 
 enum : int { PictureWidth = 40, PictureHeight = 62 };
 
@@ -32,4 +34,19 @@ void DrawCardPicture(Canvas* c, const Bitmap* picture, int x, int y) {
     ReleaseCanvas(pc);
     StretchBitmap(c, part, MakeRect(x, y, CardWidth, CardHeight));
     DestroyBitmap(part);
+}
+
+void PaintCardWindow(Window* w, const Bitmap* picture, bool framed, CardLook* shown) {
+    const CardLook look{picture, framed, CardWidth, CardHeight, ScaledCards, WinSurfaceSerial(w)};
+    const bool covers = CardPictureCovers(picture);
+    if (covers && look == *shown) return;
+    PaintInfo pi;
+    Canvas* c = BeginPaint(w, &pi);
+    DrawCardPicture(c, picture, 0, 0);
+    if (framed) DrawCaptureHintFrame(c, CardWidth, CardHeight);
+    // Only a paint over the whole client area leaves the whole card on the surface.
+    Rect client = ClientRect(w);
+    bool whole = covers && IntersectRects(pi.area, client) == client;
+    *shown = whole ? look : CardLook{};
+    EndPaint(w, &pi);
 }

@@ -3,6 +3,7 @@
 
 struct Canvas;
 struct Bitmap;
+struct Window;
 
 // Draws the picture's top-left 40 × 62 pixels at (x, y) in card size: copied 1:1, or stretched
 // to CardWidth × CardHeight when the cards are scaled. A missing picture draws nothing.
@@ -11,3 +12,21 @@ void DrawCardPicture(Canvas* c, const Bitmap* picture, int x, int y);
 // Whether the picture drawn at (0, 0) covers every pixel of a card window, so that the window's
 // background need not be filled under it first.
 bool CardPictureCovers(const Bitmap* picture);
+
+// What a card window's surface shows after a paint: the picture, whether the hint frame is on
+// it, the card size and scaling it was drawn in, and the surface it was drawn on. An empty look
+// (no picture) stands for a surface that shows no whole card.
+struct CardLook {
+    const Bitmap* picture = nullptr;
+    bool framed = false;
+    int width = 0, height = 0;
+    bool scaled = false;
+    unsigned surface = 0;
+    bool operator==(const CardLook&) const = default;
+};
+
+// Answers MsgPaint of a card window that shows `picture`, with the hint frame over it when
+// `framed`. `shown` is what the window's surface shows, kept by the caller for each window: a
+// paint that would draw just that again draws nothing (the card has only moved, or was
+// invalidated with the same face), and the window is left valid.
+void PaintCardWindow(Window* w, const Bitmap* picture, bool framed, CardLook* shown);

@@ -19,13 +19,13 @@ static const Bitmap* TableCardPicture(int card) {
     return card >= 0 && CardRecord[card].place != PlaceStock ? CardFaces[card] : nullptr;
 }
 
+// What each card's window shows.
+static CardLook Shown[CardCount];
+
 // A field card that the hinted hand card would take is framed.
 static void PaintTableCard(Window* w, int card) {
-    PaintInfo pi;
-    Canvas* c = BeginPaint(w, &pi);
-    DrawCardPicture(c, TableCardPicture(card), 0, 0);
-    if (IsHintedFieldCard(card)) DrawCaptureHintFrame(c, CardWidth, CardHeight);
-    EndPaint(w, &pi);
+    static CardLook none;
+    PaintCardWindow(w, TableCardPicture(card), IsHintedFieldCard(card), card >= 0 ? &Shown[card] : &none);
 }
 
 // Only field cards can be dragged; a card just turned from the stock stays where it is.

@@ -37,11 +37,12 @@ static const Bitmap* PlayerCardPicture(int e) {
     return e >= 0 && IsCard(PlayerCardList.entry[e].card) ? CardFaces[PlayerCardList.entry[e].card] : nullptr;
 }
 
+// What each entry's window shows.
+static CardLook Shown[CardListLimit];
+
 static void PaintPlayerCard(Window* w, int e) {
-    PaintInfo pi;
-    Canvas* c = BeginPaint(w, &pi);
-    DrawCardPicture(c, PlayerCardPicture(e), 0, 0);
-    EndPaint(w, &pi);
+    static CardLook none;
+    PaintCardWindow(w, PlayerCardPicture(e), false, e >= 0 ? &Shown[e] : &none);
 }
 
 LResult PlayerCardProc(Window* w, unsigned msg, WParam wp, LParam lp) {

@@ -1,7 +1,11 @@
 // The card windows under the mouse: dragging with the grab point kept under the pointer, which
-// cards may be dragged, and the double-clicks that play nothing.
+// cards may be dragged, and the double-clicks that play nothing; what they show after a change.
 #include "table/card_windows.h"
 
+#include <vector>
+
+#include "app/bitmaps.h"
+#include "platform/canvas.h"
 #include "tests/table/table_windows_fixture.h"
 
 namespace {
@@ -99,6 +103,134 @@ TEST_F(CardWindows, DoubleClicksThatPlayNothing) {
         EXPECT_EQ(Stock.top, top);
     }
     ModalOpen = 0;
+}
+
+// Every pixel of the card's window as the screen shows it.
+std::vector<uint32_t> ShownPixels(Window* w) {
+    const Bitmap* b = ScreenBitmap();
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < CardHeight; y++)
+        for (int x = 0; x < CardWidth; x++) {
+            Point p = ClientToScreen(w, Point{x, y});
+            pixels.push_back(b->pixels[p.y * b->width + p.x] & 0xFFFFFF);
+        }
+    return pixels;
+}
+
+std::vector<uint32_t> PicturePixels(const Bitmap* picture) {
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < CardHeight; y++)
+        for (int x = 0; x < CardWidth; x++) pixels.push_back(picture->pixels[y * picture->width + x] & 0xFFFFFF);
+    return pixels;
+}
+
+void Repaint(Window* w, const Rect* part = nullptr) {
+    InvalidateWin(w, part, true);
+    UpdateWin(MainWindow());
+}
+
+// A table card at (100, 50) in `place`, painted.
+Window* ShowTableCard(int card, int place) {
+    CardRecord[card] = CardRecordEntry{place, 100, 50, place == PlaceField ? 0 : -1};
+    Window* w = TableCardWindow[card];
+    MoveWin(w, 100, 50, CardWidth, CardHeight);
+    ShowWin(w, true);
+    UpdateWin(MainWindow());
+    return w;
+}
+
+// The first entry of the player area holding `card`, painted.
+Window* ShowPlayerCard(int card) {
+    PlayerCardList.count = 1;
+    PlayerCardList.entry[0] = CardEntry{EntryInHand, card, 10, 1};
+    Window* w = PlayerCardWindow[0];
+    MoveWin(w, 10, 1, CardWidth, CardHeight);
+    ShowWin(w, true);
+    UpdateWin(PlayerArea);
+    return w;
+}
+
+struct FaceChange {
+    const char* what;
+    Window* (*change)();  // returns the window, which must now show `face`
+    int face;
+};
+
+// clang-format off
+const FaceChange FaceChanges[] = {
+    {"a card turned up from the stock", [] {
+        Window* w = ShowTableCard(7, PlaceStock);
+        CardRecord[7].place = PlaceField;
+        Repaint(w);
+        return w;
+    }, 7},
+    {"a card put in a slot whose window was shown before", [] {
+        Window* w = ShowTableCard(7, PlaceField);
+        ShowWin(w, false);
+        MoveWin(w, 200, 60, CardWidth, CardHeight);
+        ShowWin(w, true);
+        UpdateWin(MainWindow());
+        return w;
+    }, 7},
+    {"the window's surface made anew", [] {
+        Window* w = ShowTableCard(7, PlaceField);
+        MoveWin(w, 100, 50, 10, 10);
+        MoveWin(w, 100, 50, CardWidth, CardHeight);
+        UpdateWin(MainWindow());
+        return w;
+    }, 7},
+    {"a corner repainted in the new face, then the whole card", [] {
+        Window* w = ShowTableCard(7, PlaceStock);
+        CardRecord[7].place = PlaceField;
+        Rect corner = MakeRect(0, 0, 8, 8);
+        Repaint(w, &corner);
+        Repaint(w);
+        return w;
+    }, 7},
+    {"another card in the player's entry", [] {
+        Window* w = ShowPlayerCard(5);
+        PlayerCardList.entry[0].card = 9;
+        InvalidateWin(w, nullptr, true);
+        UpdateWin(PlayerArea);
+        return w;
+    }, 9},
+};
+// clang-format on
+
+TEST_F(CardWindows, ShowTheirNewFaceAfterEveryChange) {
+    for (const FaceChange& c : FaceChanges) {
+        SCOPED_TRACE(c.what);
+        ResetCardModel();
+        Window* w = c.change();
+        EXPECT_EQ(ShownPixels(w), PicturePixels(CardFaces[c.face]));
+    }
+}
+
+// A card that only moved, or is repainted with the face it shows, keeps what its window's
+// surface holds: the picture is not drawn again.
+TEST_F(CardWindows, ARepaintOfTheFaceTheyShowDrawsNothing) {
+    Window* table = ShowTableCard(7, PlaceField);
+    Window* player = ShowPlayerCard(5);
+    std::vector<uint32_t> tableFace = ShownPixels(table), playerFace = ShownPixels(player);
+    // Pictures drawn now would come out white.
+    std::vector<uint32_t> seven = PicturePixels(CardFaces[7]), five = PicturePixels(CardFaces[5]);
+    std::vector<uint32_t> saved7(CardFaces[7]->pixels,
+                                 CardFaces[7]->pixels + CardFaces[7]->width * CardFaces[7]->height);
+    std::vector<uint32_t> saved5(CardFaces[5]->pixels,
+                                 CardFaces[5]->pixels + CardFaces[5]->width * CardFaces[5]->height);
+    std::fill_n(CardFaces[7]->pixels, saved7.size(), 0xFFFFFFFFu);
+    std::fill_n(CardFaces[5]->pixels, saved5.size(), 0xFFFFFFFFu);
+    MoveWin(table, 150, 80, CardWidth, CardHeight);
+    Repaint(table);
+    MoveWin(player, 60, 1, CardWidth, CardHeight);
+    InvalidateWin(player, nullptr, true);
+    UpdateWin(PlayerArea);
+    EXPECT_EQ(ShownPixels(table), tableFace);
+    EXPECT_EQ(ShownPixels(player), playerFace);
+    EXPECT_EQ(tableFace, seven);
+    EXPECT_EQ(playerFace, five);
+    std::copy(saved7.begin(), saved7.end(), CardFaces[7]->pixels);
+    std::copy(saved5.begin(), saved5.end(), CardFaces[5]->pixels);
 }
 
 }  // namespace

@@ -2,18 +2,24 @@
 #include "platform/canvas.h"
 #include "platform/cp932.h"
 #include "platform/font_glyphs.h"
+#include "platform/system.h"
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include <zlib.h>
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 // Shinonome first: a 16-pixel bitmap font made for exactly this cell grid; Unifont when it is
-// missing and for the few characters it lacks (the NEC and IBM extensions).
+// missing and for the few characters it lacks (the NEC and IBM extensions). The build and the
+// installation put unpacked copies of the Shinonome files beside the program: FreeType maps
+// such a file and reads only what it draws, where a packed file is unpacked whole at every
+// start. The packed files where Debian keeps them serve when a copy is missing or unreadable.
+const char* const UnpackedFontNames[] = {"shnmk16.pcf", "shnm8x16a.pcf", "shnm8x16r.pcf"};
 const FontFiles DefaultFonts = {
     "/usr/share/fonts/X11/misc/shnmk16.pcf.gz",
     "/usr/share/fonts/X11/misc/shnm8x16a.pcf.gz",
@@ -175,7 +181,7 @@ bool RenderFromFaces(unsigned code, int cells, Glyph& g) {
 }
 }  // namespace
 
-bool LoadFontFiles(const FontFiles& files) {
+bool LoadFontFiles(const FontFiles& files, const FontFiles* fallback) {
     if (!Library && FT_Init_FreeType(&Library) != 0) Library = nullptr;
     CloseFaces();
     ForgetGlyphs();
@@ -183,10 +189,13 @@ bool LoadFontFiles(const FontFiles& files) {
     Loaded = false;
     Chosen = "none";
     if (!Library) return false;
-    Faces[KanjiFace] = OpenFace(KanjiFace, files.kanji, true);
-    Faces[LatinFace] = OpenFace(LatinFace, files.latin, false);
-    Faces[KanaFace] = OpenFace(KanaFace, files.kana, true);
-    Faces[UnicodeFace] = OpenFace(UnicodeFace, files.unicode, false);
+    const char* const FontFiles::*paths[FaceCount] = {&FontFiles::kanji, &FontFiles::latin, &FontFiles::kana,
+                                                      &FontFiles::unicode};
+    for (int role = 0; role < FaceCount; role++) {
+        bool ownCharmap = role == KanjiFace || role == KanaFace;
+        Faces[role] = OpenFace(role, files.*paths[role], ownCharmap);
+        if (!Faces[role] && fallback) Faces[role] = OpenFace(role, fallback->*paths[role], ownCharmap);
+    }
     if (Faces[KanjiFace] && (Faces[LatinFace] || Faces[KanaFace])) {
         Chosen = "Shinonome";
         MeasureCells(Faces[LatinFace] ? Faces[LatinFace] : Faces[KanaFace]);
@@ -204,7 +213,13 @@ bool LoadFontFiles(const FontFiles& files) {
 }
 
 bool LoadFont() {
-    if (LoadFontFiles(DefaultFonts)) return true;
+    std::string folder = ExecutablePath();
+    folder.erase(folder.find_last_of('/') + 1);
+    std::string copies[std::size(UnpackedFontNames)];
+    for (size_t i = 0; i < std::size(copies); i++) copies[i] = folder + UnpackedFontNames[i];
+    FontFiles besideProgram = {copies[0].c_str(), copies[1].c_str(), copies[2].c_str(), nullptr};
+    if (folder.empty()) besideProgram = FontFiles{};
+    if (LoadFontFiles(besideProgram, &DefaultFonts)) return true;
     std::fprintf(stderr,
                  "hanafuda: no Japanese font found (tried %s and %s); install the Debian package "
                  "xfonts-shinonome or fonts-unifont\n",

@@ -21,6 +21,7 @@ struct FontFiles {
     const char* kana;     // JIS X 0201-indexed half-width font (katakana 0xA1-0xDF)
     const char* unicode;  // Unicode-indexed font for everything, and for what the others lack
 };
-bool LoadFontFiles(const FontFiles& files);
+// Each font that cannot be opened from `files` is tried from `fallback`, when given.
+bool LoadFontFiles(const FontFiles& files, const FontFiles* fallback = nullptr);
 // Which font LoadFont settled on, for messages: "Shinonome", "Unifont" or "none".
 const char* FontName();

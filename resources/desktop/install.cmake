@@ -12,6 +12,10 @@ install(FILES ${CMAKE_BINARY_DIR}/hanafuda.hlp ${CMAKE_BINARY_DIR}/DE_BACK.BMP
               ${CMAKE_BINARY_DIR}/HANA1.MID ${CMAKE_BINARY_DIR}/HANA2.MID
               ${CMAKE_BINARY_DIR}/HANA3.MID ${CMAKE_BINARY_DIR}/HANA4.MID
         DESTINATION ${program_dir})
+# The Shinonome fonts unpacked at build time, where the game looks for them first.
+if(HANAFUDA_FONT_COPIES)
+  install(FILES ${HANAFUDA_FONT_COPIES} DESTINATION ${program_dir})
+endif()
 
 # The command: a relative link, so it holds under DESTDIR and inside the package. Debian keeps
 # games' commands in /usr/games, so the package puts it there.
@@ -41,7 +45,9 @@ install(FILES ${desktop}/copyright ${CMAKE_BINARY_DIR}/changelog.gz DESTINATION 
 
 # `make deb`: a Debian package of the same tree under /usr, with the run-time packages the
 # game needs by their Debian names. The Shinonome bitmap font is recommended rather than
-# required (apt installs it all the same): without it the game draws with Unifont.
+# required (apt installs it all the same): the package carries unpacked copies of the three
+# files the game draws with when the build had them, and without either the game draws with
+# Unifont.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME hanafuda)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

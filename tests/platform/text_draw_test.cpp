@@ -3,10 +3,12 @@
 #include <unistd.h>
 #include <zlib.h>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 #include "gfx_test_bitmaps.h"
 #include "platform/canvas_state.h"
+#include "platform/cp932.h"
 #include "platform/font_glyphs.h"
 
 namespace {
@@ -178,6 +180,54 @@ TEST_F(FontChoiceFixture, PackedFontLoadsWholeWhateverItsSizeFieldSays) {
     EXPECT_EQ(Picture(bitmap.get(), Rect{0, 0, 32, 16}, Argb(Ink)), usual);
     std::remove(twoParts.c_str());
     std::remove(cut.c_str());
+}
+
+// Every character's glyph from the font loaded now.
+std::vector<Glyph> AllGlyphs() {
+    std::vector<Glyph> glyphs;
+    for (unsigned code = 0; code < 0x100; code++) glyphs.push_back(GlyphOf(code));
+    for (unsigned lead = 0x81; lead <= 0xFC; lead++)
+        for (unsigned trail = 0x40; trail <= 0xFC; trail++)
+            if (Cp932DoubleIndex(lead << 8 | trail) >= 0) glyphs.push_back(GlyphOf(lead << 8 | trail));
+    return glyphs;
+}
+
+bool SameGlyphs(const std::vector<Glyph>& a, const std::vector<Glyph>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); i++)
+        if (a[i].code != b[i].code || std::memcmp(a[i].rows, b[i].rows, sizeof a[i].rows) != 0) return false;
+    return true;
+}
+
+// The build unpacks the Shinonome files beside the programs; they draw every character as the
+// packed files do, and a copy that is missing or broken gives way to the packed file.
+TEST_F(FontChoiceFixture, UnpackedCopiesDrawAsThePackedFilesAndGiveWayToThem) {
+    const std::string dir = HANAFUDA_PROGRAM_DIR;
+    const std::string kanji = dir + "/shnmk16.pcf", latin = dir + "/shnm8x16a.pcf", kana = dir + "/shnm8x16r.pcf";
+    const FontFiles packed = {"/usr/share/fonts/X11/misc/shnmk16.pcf.gz", "/usr/share/fonts/X11/misc/shnm8x16a.pcf.gz",
+                              "/usr/share/fonts/X11/misc/shnm8x16r.pcf.gz",
+                              "/usr/share/fonts/opentype/unifont/unifont_jp.otf"};
+    if (access(kanji.c_str(), R_OK) != 0) GTEST_SKIP() << "xfonts-shinonome was not installed at build time";
+    ASSERT_TRUE(LoadFontFiles(packed));
+    std::vector<Glyph> fromPacked = AllGlyphs();
+
+    FontFiles copies = {kanji.c_str(), latin.c_str(), kana.c_str(), packed.unicode};
+    ASSERT_TRUE(LoadFontFiles(copies));
+    EXPECT_STREQ(FontName(), "Shinonome");
+    EXPECT_TRUE(SameGlyphs(AllGlyphs(), fromPacked));
+
+    std::string broken = testing::TempDir() + "gfx_broken_copy_" + std::to_string(getpid()) + ".pcf";
+    FILE* f = std::fopen(broken.c_str(), "wb");
+    ASSERT_TRUE(f);
+    std::fputs("not a font", f);
+    std::fclose(f);
+    FontFiles missingAndBroken = {"/nonexistent/shnmk16.pcf", broken.c_str(), broken.c_str(), packed.unicode};
+    ASSERT_TRUE(LoadFontFiles(missingAndBroken, &packed));
+    EXPECT_STREQ(FontName(), "Shinonome");
+    EXPECT_TRUE(SameGlyphs(AllGlyphs(), fromPacked));
+    LoadFontFiles(missingAndBroken);
+    EXPECT_STRNE(FontName(), "Shinonome");
+    std::remove(broken.c_str());
 }
 
 TEST_F(FontChoiceFixture, BrokenFontFileIsNoFont) {

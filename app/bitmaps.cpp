@@ -9,13 +9,13 @@
 #include "platform/canvas.h"
 #include "resources/resource.h"
 
-Bitmap* CardFaces[CardCount];
-Bitmap* Faces[FaceCount];
-Bitmap* CardBacks[CardBackCount];
 Bitmap* DiceIcons[7];
 Bitmap* TitleBitmap;
 
-const Bitmap* CurrentCardBack() { return CardBacks[CardBack >= 0 && CardBack < CardBackCount ? CardBack : 0]; }
+static Bitmap* CardFaces[CardCount];
+static Bitmap* Faces[FaceCount];
+static Bitmap* CardBacks[CardBackCount];
+static bool SetsLoaded = false;
 
 // The size and colour of the stand-in for a picture missing from the resources: card-sized
 // by default, the title's and the icons' own sizes otherwise.
@@ -64,13 +64,23 @@ static Bitmap* LoadPlayerFace() {
     return LoadNumbered("FACE", PlayerFaceIndex);
 }
 
+// Picture `number` of a numbered set, decoded into its slot when first asked for.
+template <int N>
+static Bitmap* Numbered(Bitmap* (&set)[N], int index, const char* prefix, int number) {
+    if (!SetsLoaded || index < 0 || index >= N) return nullptr;
+    if (!set[index]) set[index] = LoadNumbered(prefix, number);
+    return set[index];
+}
+
+// HANA010 … HANA013 are January's four cards, … HANA120 … HANA123 December's.
+Bitmap* CardFacePicture(int card) { return Numbered(CardFaces, card, "HANA", 10 * (card / 4 + 1) + card % 4); }
+Bitmap* FacePicture(int face) { return Numbered(Faces, face, "FACE", face); }
+Bitmap* CardBackPicture(int pattern) { return Numbered(CardBacks, pattern, "GARA", pattern); }
+const Bitmap* CurrentCardBack() { return CardBackPicture(CardBack >= 0 && CardBack < CardBackCount ? CardBack : 0); }
+
 void LoadBitmapSets() {
-    for (int month = 1; month <= 12; month++)
-        for (int rank = 0; rank < 4; rank++)
-            CardFaces[(month - 1) * 4 + rank] = LoadNumbered("HANA", 10 * month + rank);
-    for (int i = 0; i < PlayerFaceIndex; i++) Faces[i] = LoadNumbered("FACE", i);
+    SetsLoaded = true;
     Faces[PlayerFaceIndex] = LoadPlayerFace();
-    for (int i = 0; i < CardBackCount; i++) CardBacks[i] = LoadNumbered("GARA", i);
     for (int i = 1; i <= 6; i++) DiceIcons[i] = LoadNumbered("SAI", i);
     TitleBitmap = LoadResourceBitmap("TITLE");
 }
@@ -84,6 +94,7 @@ static void ReleaseAll(Bitmap* (&set)[N]) {
 }
 
 void ReleaseBitmapSets() {
+    SetsLoaded = false;
     ReleaseAll(CardFaces);
     ReleaseAll(Faces);
     ReleaseAll(CardBacks);

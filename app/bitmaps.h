@@ -1,4 +1,6 @@
-// The pictures loaded when the main window is created and kept for the whole run.
+// The pictures of the main window's life: the built-in card faces, faces and card backs are
+// decoded the first time they are asked for (a match shows few of the faces and one back),
+// the rest when the main window is created; all are kept until it goes.
 #pragma once
 
 struct Bitmap;
@@ -8,11 +10,15 @@ struct Cursor;
 #include "opponents/roster.h"
 
 inline constexpr int CardBackCount = 8;
-extern Bitmap* CardFaces[CardCount];      // by CardId
-extern Bitmap* Faces[FaceCount];          // by face index
-extern Bitmap* CardBacks[CardBackCount];  // by CardBack
-extern Bitmap* DiceIcons[7];              // by face value 1 … 6
-extern Bitmap* TitleBitmap;               // two colours, 256 × 150
+extern Bitmap* DiceIcons[7];  // by face value 1 … 6
+extern Bitmap* TitleBitmap;   // two colours, 256 × 150
+
+// A card's face (by CardId), a face (by face index; the player's own from MYFACE.BMP when it
+// could be read) and a card back (by CardBack): null for an index out of range, and while the
+// sets are not loaded.
+Bitmap* CardFacePicture(int card);
+Bitmap* FacePicture(int face);
+Bitmap* CardBackPicture(int pattern);
 
 // The card back of the pattern in use (CardBack), the first pattern for a value out of range.
 const Bitmap* CurrentCardBack();
@@ -20,8 +26,8 @@ const Bitmap* CurrentCardBack();
 // The built-in picture of that name; a plain stand-in picture when there is none, so the
 // program always has something to draw.
 Bitmap* LoadResourceBitmap(const char* name);
-// Every set above, in order: card faces, faces (the player's own MYFACE.BMP when it can be
-// read), card backs, dice, the title.
+// Opens the sets: reads the player's own face (MYFACE.BMP, else the built-in one), the dice and
+// the title.
 void LoadBitmapSets();
 void ReleaseBitmapSets();
 

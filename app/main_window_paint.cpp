@@ -73,7 +73,7 @@ static TableLook CurrentLook(Window* w) {
     look.tileWidth = BackgroundWidth;
     look.tileHeight = BackgroundHeight;
     look.title = TitleBitmap;
-    look.back = CardBacks[CardBack];
+    look.back = CurrentCardBack();
     look.scaled = ScaledCards;
     look.deckX = DeckPosition.x;
     look.deckY = DeckPosition.y;

@@ -76,7 +76,7 @@ static void PaintBacks(Window* dlg) {
     PaintInfo info;
     Canvas* c = BeginPaint(dlg, &info);
     BackLayout l = LayoutOf(dlg);
-    for (int k = 0; k < CardBackCount; k++) DrawCardPicture(c, CardBacks[k], l.Picture(k).x, l.Picture(k).y);
+    for (int k = 0; k < CardBackCount; k++) DrawCardPicture(c, CardBackPicture(k), l.Picture(k).x, l.Picture(k).y);
     EndPaint(dlg, &info);
 }
 

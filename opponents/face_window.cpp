@@ -12,7 +12,7 @@ LResult FaceProc(Window* w, unsigned msg, WParam wp, LParam lp) {
         Canvas* c = BeginPaint(w, &pi);
         int panel = PanelOfWindow(w);
         if (panel >= 0 && Panels[panel].face >= 0 && Panels[panel].face < FaceCount)
-            DrawCardPicture(c, Faces[Panels[panel].face], 0, 0);
+            DrawCardPicture(c, FacePicture(Panels[panel].face), 0, 0);
         EndPaint(w, &pi);
         return 0;
     }

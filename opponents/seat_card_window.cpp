@@ -21,7 +21,7 @@ static CardEntry* EntryOf(Window* w) {
 // A hand card face down shows the chosen card back; shown or captured cards their faces.
 static const Bitmap* SeatCardPicture(const CardEntry* e) {
     if (e && e->state == EntryInHand) return CurrentCardBack();
-    return e && IsCard(e->card) ? CardFaces[e->card] : nullptr;
+    return e && IsCard(e->card) ? CardFacePicture(e->card) : nullptr;
 }
 
 static void PaintSeatCard(Window* w, const CardEntry* e) {

@@ -126,7 +126,7 @@ static void PaintFaces(Window* dlg) {
     PaintInfo info;
     Canvas* c = BeginPaint(dlg, &info);
     ChoiceLayout l = MeasureChoice(dlg);
-    for (int i = 0; i < RosterSize; i++) DrawCardPicture(c, Faces[NormalFace(i)], CellX(l, i) + 10, FaceY(l, i));
+    for (int i = 0; i < RosterSize; i++) DrawCardPicture(c, FacePicture(NormalFace(i)), CellX(l, i) + 10, FaceY(l, i));
     EndPaint(dlg, &info);
 }
 

@@ -48,7 +48,7 @@ void PaintReferenceCards(Window* dlg, const int* cards, int count) {
     PaintInfo pi;
     Canvas* c = BeginPaint(dlg, &pi);
     for (int i = 0; i < count; ++i) {
-        const Bitmap* picture = IsCard(cards[i]) ? CardFaces[cards[i]] : CurrentCardBack();
+        const Bitmap* picture = IsCard(cards[i]) ? CardFacePicture(cards[i]) : CurrentCardBack();
         DrawCardPicture(c, picture, CardWidth / 2 + i * (3 * CardWidth / 2), 2 * LineHeight);
     }
     EndPaint(dlg, &pi);

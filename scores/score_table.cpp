@@ -55,10 +55,10 @@ static const char* SeatName(int seat) {
 }
 
 static const Bitmap* SeatFace(int seat) {
-    if (seat == 0) return Faces[PlayerFaceIndex];
+    if (seat == 0) return FacePicture(PlayerFaceIndex);
     int id = ChosenOpponent[seat - 1];
     if (id < 0 || id >= RosterSize) return nullptr;
-    return Faces[MatchTotal[seat] < 0 ? LosingFace(id) : NormalFace(id)];
+    return FacePicture(MatchTotal[seat] < 0 ? LosingFace(id) : NormalFace(id));
 }
 
 static void PaintMonthTable(Canvas* c, const ScoreLayout& l) {

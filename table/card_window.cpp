@@ -16,7 +16,7 @@ static int CardOf(Window* w) {
 
 // A card in the stock shows no picture: the window shows its black background.
 static const Bitmap* TableCardPicture(int card) {
-    return card >= 0 && CardRecord[card].place != PlaceStock ? CardFaces[card] : nullptr;
+    return card >= 0 && CardRecord[card].place != PlaceStock ? CardFacePicture(card) : nullptr;
 }
 
 // What each card's window shows.

@@ -20,8 +20,8 @@ static int Chosen;
 static void PaintChoice(Window* dlg) {
     PaintInfo pi;
     Canvas* c = BeginPaint(dlg, &pi);
-    DrawCardPicture(c, CardFaces[Offered[0]], CharWidth, 6 * BorderHeight);
-    DrawCardPicture(c, CardFaces[Offered[1]], CardWidth + 2 * CharWidth, 6 * BorderHeight);
+    DrawCardPicture(c, CardFacePicture(Offered[0]), CharWidth, 6 * BorderHeight);
+    DrawCardPicture(c, CardFacePicture(Offered[1]), CardWidth + 2 * CharWidth, 6 * BorderHeight);
     EndPaint(dlg, &pi);
 }
 

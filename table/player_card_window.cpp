@@ -34,7 +34,7 @@ void PlayHandCard(int entry) {
 
 // Every card of the list shows its face, whatever its state.
 static const Bitmap* PlayerCardPicture(int e) {
-    return e >= 0 && IsCard(PlayerCardList.entry[e].card) ? CardFaces[PlayerCardList.entry[e].card] : nullptr;
+    return e >= 0 && IsCard(PlayerCardList.entry[e].card) ? CardFacePicture(PlayerCardList.entry[e].card) : nullptr;
 }
 
 // What each entry's window shows.

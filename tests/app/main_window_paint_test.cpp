@@ -69,7 +69,7 @@ TEST_F(TablePaint, StockPileGoesWhenTheStockIsEmpty) {
         GameMode = ModeIdle;
         RepaintWindow(main);
         Point middle{DeckPosition.x + CardWidth / 2, DeckPosition.y + CardHeight / 2};
-        EXPECT_EQ(ClientPixel(main, middle.x, middle.y), BitmapPixel(CardBacks[CardBack], 20, 31));
+        EXPECT_EQ(ClientPixel(main, middle.x, middle.y), BitmapPixel(CardBackPicture(CardBack), 20, 31));
         GameMode = ModeStockEmpty;
         RepaintWindow(main);
         EXPECT_EQ(ClientPixel(main, middle.x, middle.y), TableColour());

@@ -175,9 +175,9 @@ TEST_F(PictureFiles, ThePlayersOwnFace) {
     face.core = true;  // refused as a background, read as a face
     Write("MYFACE.BMP", face);
     Then([] {
-        ASSERT_TRUE(Faces[PlayerFaceIndex]);
-        EXPECT_EQ(Faces[PlayerFaceIndex]->width, 40);
-        EXPECT_EQ(Faces[PlayerFaceIndex]->pixels[0], 0xFFFFFF00u);
+        ASSERT_TRUE(FacePicture(PlayerFaceIndex));
+        EXPECT_EQ(FacePicture(PlayerFaceIndex)->width, 40);
+        EXPECT_EQ(FacePicture(PlayerFaceIndex)->pixels[0], 0xFFFFFF00u);
     });
     Run();
     EXPECT_TRUE(Notices.empty());
@@ -186,8 +186,8 @@ TEST_F(PictureFiles, ThePlayersOwnFace) {
 TEST_F(PictureFiles, ABrokenFaceGivesTheBuiltInOne) {
     WriteBytes("MYFACE.BMP", "BM broken");
     Then([] {
-        ASSERT_TRUE(Faces[PlayerFaceIndex]);
-        EXPECT_NE(Faces[PlayerFaceIndex]->pixels[0], 0xFFFFFF00u);
+        ASSERT_TRUE(FacePicture(PlayerFaceIndex));
+        EXPECT_NE(FacePicture(PlayerFaceIndex)->pixels[0], 0xFFFFFF00u);
     });
     Run();
     EXPECT_TRUE(Notices.empty());

@@ -41,7 +41,8 @@ TEST_P(CardBackDialog, FitsEveryPatternWithItsButton) {
             for (int b = a + 1; b < 10; b++) EXPECT_TRUE(IntersectRects(placed[a], placed[b]).Empty()) << a << " " << b;
         // The picture of pattern 5 is drawn where it belongs.
         Point p = ClientToScreen(d, l.Picture(5));
-        EXPECT_EQ(PixelAt(ScreenBitmap(), p.x + CardWidth / 2, p.y + CardHeight / 2), PixelAt(CardBacks[5], 20, 31));
+        EXPECT_EQ(PixelAt(ScreenBitmap(), p.x + CardWidth / 2, p.y + CardHeight / 2),
+                  PixelAt(CardBackPicture(5), 20, 31));
         EXPECT_TRUE(IsDialogButtonChecked(d, 614));
         Click(Item(10));
     });

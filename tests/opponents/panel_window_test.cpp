@@ -173,7 +173,7 @@ TEST_F(PanelWindows, RepaintingAPanelRepaintsItsFaceDownCards) {
     for (int e = 0; e < 7; ++e) SeatCardList[0].entry[e] = CardEntry{EntryInHand, e, 0, 0};
     ShowPanelHand(1);
     auto backPixel = [](int pattern) {
-        uint32_t v = CardBacks[pattern]->pixels[31 * CardBacks[pattern]->width + 20];
+        uint32_t v = CardBackPicture(pattern)->pixels[31 * CardBackPicture(pattern)->width + 20];
         return MakeRgb(int(v >> 16), int(v >> 8), int(v));
     };
     auto shown = [] {

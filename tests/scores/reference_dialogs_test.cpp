@@ -83,7 +83,7 @@ protected:
     // The cards of the page, in order from the left: faces by CardId, Back for the card back.
     static void ExpectCards(const std::vector<int>& cards) {
         for (size_t i = 0; i < cards.size(); i++) {
-            const Bitmap* picture = cards[i] == Back ? CardBacks[CardBack] : CardFaces[cards[i]];
+            const Bitmap* picture = cards[i] == Back ? CardBackPicture(CardBack) : CardFacePicture(cards[i]);
             EXPECT_TRUE(ShowsPicture(20 + int(i) * 60, 2 * LineHeight, picture)) << "entry " << i;
         }
     }

@@ -202,7 +202,7 @@ TEST_F(CardWindows, ShowTheirNewFaceAfterEveryChange) {
         SCOPED_TRACE(c.what);
         ResetCardModel();
         Window* w = c.change();
-        EXPECT_EQ(ShownPixels(w), PicturePixels(CardFaces[c.face]));
+        EXPECT_EQ(ShownPixels(w), PicturePixels(CardFacePicture(c.face)));
     }
 }
 
@@ -213,13 +213,12 @@ TEST_F(CardWindows, ARepaintOfTheFaceTheyShowDrawsNothing) {
     Window* player = ShowPlayerCard(5);
     std::vector<uint32_t> tableFace = ShownPixels(table), playerFace = ShownPixels(player);
     // Pictures drawn now would come out white.
-    std::vector<uint32_t> seven = PicturePixels(CardFaces[7]), five = PicturePixels(CardFaces[5]);
-    std::vector<uint32_t> saved7(CardFaces[7]->pixels,
-                                 CardFaces[7]->pixels + CardFaces[7]->width * CardFaces[7]->height);
-    std::vector<uint32_t> saved5(CardFaces[5]->pixels,
-                                 CardFaces[5]->pixels + CardFaces[5]->width * CardFaces[5]->height);
-    std::fill_n(CardFaces[7]->pixels, saved7.size(), 0xFFFFFFFFu);
-    std::fill_n(CardFaces[5]->pixels, saved5.size(), 0xFFFFFFFFu);
+    Bitmap *face7 = CardFacePicture(7), *face5 = CardFacePicture(5);
+    std::vector<uint32_t> seven = PicturePixels(face7), five = PicturePixels(face5);
+    std::vector<uint32_t> saved7(face7->pixels, face7->pixels + face7->width * face7->height);
+    std::vector<uint32_t> saved5(face5->pixels, face5->pixels + face5->width * face5->height);
+    std::fill_n(face7->pixels, saved7.size(), 0xFFFFFFFFu);
+    std::fill_n(face5->pixels, saved5.size(), 0xFFFFFFFFu);
     MoveWin(table, 150, 80, CardWidth, CardHeight);
     Repaint(table);
     MoveWin(player, 60, 1, CardWidth, CardHeight);
@@ -229,8 +228,8 @@ TEST_F(CardWindows, ARepaintOfTheFaceTheyShowDrawsNothing) {
     EXPECT_EQ(ShownPixels(player), playerFace);
     EXPECT_EQ(tableFace, seven);
     EXPECT_EQ(playerFace, five);
-    std::copy(saved7.begin(), saved7.end(), CardFaces[7]->pixels);
-    std::copy(saved5.begin(), saved5.end(), CardFaces[5]->pixels);
+    std::copy(saved7.begin(), saved7.end(), face7->pixels);
+    std::copy(saved5.begin(), saved5.end(), face5->pixels);
 }
 
 }  // namespace

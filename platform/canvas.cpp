@@ -16,8 +16,7 @@ void FillTargetRect(Canvas* c, const Rect& target, uint32_t pixel) {
     const int width = target.Width(), rows = target.Height();
     const size_t stride = size_t(c->target->width);
     uint32_t* row = c->target->pixels + size_t(target.top) * stride + target.left;
-    for (int y = 0; y < rows; y++, row += stride)
-        for (int x = 0; x < width; x++) row[x] = pixel;
+    for (int y = 0; y < rows; y++, row += stride) FillPixels(row, width, pixel);
 }
 
 void FillSpan(Canvas* c, int y, int x0, int x1, uint32_t pixel) {

@@ -1,6 +1,7 @@
 // Blits: bitmaps copied, stretched, or drawn in two colours onto a canvas.
 #include "platform/canvas_pixels.h"
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -8,29 +9,50 @@ bool Usable(const Canvas* c, const Bitmap* b) {
     return c && c->target && c->target->pixels && b && b->pixels && b->width > 0 && b->height > 0;
 }
 
-// Copies `source` (bitmap coordinates) to (x, y) of the canvas, each row passed through
-// `put(out, in, count)`.
-template <class Put>
-void CopyPart(Canvas* c, const Bitmap* b, const Rect& source, int x, int y, Put put) {
+// The part of `source` (bitmap coordinates) that lands on the canvas when copied to (x, y):
+// its target rectangle and the bitmap pixel that goes to the rectangle's top-left corner.
+struct CopyPlace {
+    Rect dest;
+    int sx0 = 0, sy0 = 0;
+};
+bool PlaceCopy(Canvas* c, const Bitmap* b, const Rect& source, int x, int y, CopyPlace* p) {
     Rect src = IntersectRects(source, Rect{0, 0, b->width, b->height});
-    if (src.Empty()) return;
+    if (src.Empty()) return false;
     x += src.left - source.left;
     y += src.top - source.top;
-    Rect dest = TargetRect(c, MakeRect(x, y, src.Width(), src.Height()));
-    if (dest.Empty()) return;
-    int sx0 = src.left + dest.left - (x + c->origin.x), sy0 = src.top + dest.top - (y + c->origin.y);
-    for (int row = 0; row < dest.Height(); row++) {
-        const uint32_t* in = b->pixels + size_t(sy0 + row) * b->width + sx0;
-        uint32_t* out = c->target->pixels + size_t(dest.top + row) * c->target->width + dest.left;
-        put(out, in, dest.Width());
-    }
+    p->dest = TargetRect(c, MakeRect(x, y, src.Width(), src.Height()));
+    if (p->dest.Empty()) return false;
+    p->sx0 = src.left + p->dest.left - (x + c->origin.x);
+    p->sy0 = src.top + p->dest.top - (y + c->origin.y);
+    return true;
+}
+
+// Copies `source` to (x, y) of the canvas, each row passed through `put(out, in, count)`.
+template <class Put>
+void CopyPart(Canvas* c, const Bitmap* b, const Rect& source, int x, int y, Put put) {
+    CopyPlace p;
+    if (!PlaceCopy(c, b, source, x, y, &p)) return;
+    const uint32_t* in = b->pixels + size_t(p.sy0) * b->width + p.sx0;
+    uint32_t* out = c->target->pixels + size_t(p.dest.top) * c->target->width + p.dest.left;
+    for (int row = 0; row < p.dest.Height(); row++, in += b->width, out += c->target->width)
+        put(out, in, p.dest.Width());
+}
+
+// A plain copy, row by row (a bitmap may be copied onto itself).
+void CopyPlain(Canvas* c, const Bitmap* b, const Rect& source, int x, int y) {
+    CopyPlace p;
+    if (!PlaceCopy(c, b, source, x, y, &p)) return;
+    const Bitmap* t = c->target;
+    const size_t bytes = size_t(p.dest.Width()) * sizeof *t->pixels;
+    const uint32_t* in = b->pixels + size_t(p.sy0) * b->width + p.sx0;
+    uint32_t* out = t->pixels + size_t(p.dest.top) * t->width + p.dest.left;
+    for (int row = 0; row < p.dest.Height(); row++, in += b->width, out += t->width) std::memmove(out, in, bytes);
 }
 
 void PutKeyed(uint32_t& out, uint32_t in) {
     if (in >> 24) out = in;
 }
 
-void CopyRow(uint32_t* out, const uint32_t* in, int n) { std::copy_n(in, n, out); }
 void KeyedRow(uint32_t* out, const uint32_t* in, int n) {
     for (int i = 0; i < n; i++) PutKeyed(out[i], in[i]);
 }
@@ -43,8 +65,9 @@ void DrawBitmap(Canvas* c, const Bitmap* b, int x, int y, bool transparent) {
 
 void DrawBitmapPart(Canvas* c, const Bitmap* b, const Rect& source, int x, int y, bool transparent) {
     if (!Usable(c, b)) return;
-    if (transparent) CopyPart(c, b, source, x, y, KeyedRow);
-    else CopyPart(c, b, source, x, y, CopyRow);
+    if (transparent)
+        CopyPart(c, b, source, x, y, [](uint32_t* out, const uint32_t* in, int n) { KeyedRow(out, in, n); });
+    else CopyPlain(c, b, source, x, y);
 }
 
 void StretchBitmap(Canvas* c, const Bitmap* b, const Rect& dest, bool transparent) {

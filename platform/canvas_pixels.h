@@ -7,6 +7,17 @@ inline uint32_t OpaquePixel(Rgb colour) {
 }
 inline Rgb RgbOfPixel(uint32_t pixel) { return Rgb{uint8_t(pixel >> 16), uint8_t(pixel >> 8), uint8_t(pixel)}; }
 
+// Sets n pixels from p on. The runs of sixteen and of four have a fixed length, which the
+// compiler turns into wide stores.
+inline void FillPixels(uint32_t* p, int n, uint32_t pixel) {
+    if (n <= 0) return;
+    for (int b = n >> 4; b > 0; b--, p += 16)
+        for (int k = 0; k < 16; k++) p[k] = pixel;
+    for (int b = (n >> 2) & 3; b > 0; b--, p += 4)
+        for (int k = 0; k < 4; k++) p[k] = pixel;
+    for (int b = n & 3; b > 0; b--, p++) *p = pixel;
+}
+
 // The rectangle of target pixels a canvas may draw on: its clip within the target bitmap.
 Rect DrawableArea(const Canvas* c);
 // A canvas rectangle in target coordinates, cut to the drawable area.

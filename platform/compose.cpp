@@ -1,7 +1,8 @@
 // Composing the screen: the desktop, the top-level windows bottom to top with their children
 // inside their client areas, and the task bar, redone only where something changed.
 #include <algorithm>
-#include "platform/canvas.h"
+#include <cstring>
+#include "platform/canvas_pixels.h"
 #include "platform/screen.h"
 #include "platform/window_state.h"
 
@@ -46,7 +47,20 @@ void MarkScreenDirty(const Rect& area) {
 void MarkWindowDirty(Window* w) { MarkScreenDirty(VisibleScreenRect(w)); }
 
 static void FillArea(Bitmap* b, const Rect& r, uint32_t pixel) {
-    for (int y = r.top; y < r.bottom; y++) std::fill_n(b->pixels + size_t(y) * b->width + r.left, r.Width(), pixel);
+    for (int y = r.top; y < r.bottom; y++) FillPixels(b->pixels + size_t(y) * b->width + r.left, r.Width(), pixel);
+}
+
+// Copies n surface pixels to the screen, made opaque; four at a time, which the compiler turns
+// into wide loads and stores.
+static void OpaqueRow(uint32_t* dst, const uint32_t* src, int n) {
+    if (n <= 0) return;
+    for (int b = n >> 2; b > 0; b--, dst += 4, src += 4) {
+        uint32_t four[4];
+        std::memcpy(four, src, sizeof four);
+        for (uint32_t& v : four) v |= 0xFF000000u;
+        std::memcpy(dst, four, sizeof four);
+    }
+    for (int b = n & 3; b > 0; b--) *dst++ = *src++ | 0xFF000000u;
 }
 
 // Copies the part of a window's surface that lies in `r` (screen coordinates, inside the
@@ -63,7 +77,7 @@ static void BlitSurface(Bitmap* screen, Window* w, const Rect& r, bool hollow) {
             for (int x = 0; x < n; x++)
                 if (src[x] >> 24) dst[x] = src[x] | 0xFF000000u;
         } else {
-            for (int x = 0; x < n; x++) dst[x] = src[x] | 0xFF000000u;
+            OpaqueRow(dst, src, n);
         }
     }
 }

@@ -41,6 +41,22 @@ TEST_F(CanvasFixture, FillAndFrameStayInsideTheirRectangle) {
               "..........\n");
 }
 
+// Wide fills go by runs of sixteen and four pixels: every width and start, across a 40-pixel
+// row, fills just its own pixels.
+TEST(FillRect, EveryWidthAndStartFillsJustItsPixels) {
+    BitmapPtr b{CreateBitmap(40, 3)};
+    CanvasPtr c{CanvasOnBitmap(b.get())};
+    for (int left = 0; left < 6; left++)
+        for (int width = 0; left + width <= 40; width++) {
+            FillRect(c.get(), Rect{0, 0, 40, 3}, Black);
+            FillRect(c.get(), Rect{left, 1, left + width, 2}, Red);
+            std::string want = std::string(40, '.') + "\n" + std::string(size_t(left), '.') +
+                std::string(size_t(width), '#') + std::string(size_t(40 - left - width), '.') + "\n" +
+                std::string(40, '.') + "\n";
+            ASSERT_EQ(Picture(b.get(), Rect{0, 0, 40, 3}, Argb(Red)), want) << "left " << left << " width " << width;
+        }
+}
+
 TEST_F(CanvasFixture, OriginShiftsAndClipCutsEveryPrimitive) {
     canvas->origin = Point{2, 1};
     canvas->clip = Rect{2, 1, 6, 5};

@@ -11,43 +11,56 @@ constexpr int MaxDibSide = 32768;
 
 uint32_t Little32(const uint8_t* p) { return uint32_t(p[0]) | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24; }
 
-// One channel of a bit-field pixel scaled to 0-255.
-uint32_t Channel(uint32_t pixel, uint32_t mask) {
-    if (!mask) return 0;
-    int shift = __builtin_ctz(mask);
-    uint32_t value = (pixel & mask) >> shift, top = mask >> shift;
-    int bits = __builtin_popcount(top);
-    if (bits >= 8) return value >> (bits - 8);
-    return (value * 255 + top / 2) / top;
-}
+// One channel of a bit-field pixel, scaled to 0-255: the mask's place and width are worked
+// out once a picture.
+struct Channel {
+    uint32_t mask = 0, top = 0;
+    int shift = 0, bits = 0;
+    Channel() = default;
+    explicit Channel(uint32_t m) : mask(m) {
+        if (!m) return;
+        shift = __builtin_ctz(m);
+        top = m >> shift;
+        bits = __builtin_popcount(top);
+    }
+    uint32_t operator()(uint32_t pixel) const {
+        if (!mask) return 0;
+        uint32_t value = (pixel & mask) >> shift;
+        if (bits >= 8) return value >> (bits - 8);
+        return (value * 255 + top / 2) / top;
+    }
+};
 
 struct Fields {
-    uint32_t mask[4];
+    Channel channel[4];
     bool hasAlpha;
+    bool argb;  // the masks of 32-bit ARGB: each pixel is already what it decodes to
 };
 
 Fields FieldsOf(const DibLayout& dib) {
-    Fields f{{dib.masks[0], dib.masks[1], dib.masks[2], dib.masks[3]}, false};
-    if (!f.mask[0] && !f.mask[1] && !f.mask[2]) {
+    uint32_t mask[4] = {dib.masks[0], dib.masks[1], dib.masks[2], dib.masks[3]};
+    if (!mask[0] && !mask[1] && !mask[2]) {
         if (dib.bitsPerPixel == 16) {
             bool fields = dib.compression == DibBitFields;
-            f.mask[0] = fields ? 0xF800 : 0x7C00;
-            f.mask[1] = fields ? 0x07E0 : 0x03E0;
-            f.mask[2] = 0x001F;
+            mask[0] = fields ? 0xF800 : 0x7C00;
+            mask[1] = fields ? 0x07E0 : 0x03E0;
+            mask[2] = 0x001F;
         } else {
-            f.mask[0] = 0xFF0000;
-            f.mask[1] = 0x00FF00;
-            f.mask[2] = 0x0000FF;
-            if (dib.compression == DibPlain) f.mask[3] = 0xFF000000;
+            mask[0] = 0xFF0000;
+            mask[1] = 0x00FF00;
+            mask[2] = 0x0000FF;
+            if (dib.compression == DibPlain) mask[3] = 0xFF000000;
         }
     }
-    f.hasAlpha = f.mask[3] != 0;
+    Fields f{{Channel(mask[0]), Channel(mask[1]), Channel(mask[2]), Channel(mask[3])}, mask[3] != 0, false};
+    f.argb = dib.bitsPerPixel == 32 && mask[0] == 0xFF0000 && mask[1] == 0x00FF00 && mask[2] == 0x0000FF &&
+        mask[3] == 0xFF000000;
     return f;
 }
 
 uint32_t FromFields(uint32_t pixel, const Fields& f) {
-    return Channel(pixel, f.mask[0]) << 16 | Channel(pixel, f.mask[1]) << 8 | Channel(pixel, f.mask[2]) |
-        (f.hasAlpha ? Channel(pixel, f.mask[3]) << 24 : 0xFF000000u);
+    return f.channel[0](pixel) << 16 | f.channel[1](pixel) << 8 | f.channel[2](pixel) |
+        (f.hasAlpha ? f.channel[3](pixel) << 24 : 0xFF000000u);
 }
 
 // Alpha counts only when some pixel has a non-zero alpha; otherwise the picture is opaque.
@@ -81,7 +94,10 @@ bool DecodePlain(const DibLayout& dib, Bitmap* b) {
             for (int x = 0; x < width; x++)
                 out[x] = 0xFF000000u | uint32_t(in[3 * x + 2]) << 16 | in[3 * x + 1] << 8 | in[3 * x];
             break;
-        default: for (int x = 0; x < width; x++) out[x] = FromFields(Little32(in + 4 * x), fields); break;
+        default:
+            if (fields.argb) for (int x = 0; x < width; x++) out[x] = Little32(in + 4 * x);
+            else for (int x = 0; x < width; x++) out[x] = FromFields(Little32(in + 4 * x), fields);
+            break;
         }
         // clang-format on
     }
@@ -165,7 +181,8 @@ Bitmap* DecodeDib(const DibLayout& dib) {
     if (rle ? (long long)dib.width * rows > 255LL * (long long)std::min<size_t>(dib.bitsSize, MaxDibPixels)
             : dib.bitsSize / ((size_t(bpp) * size_t(dib.width) + 31) / 32 * 4) < size_t(rows))
         return nullptr;
-    Bitmap* b = CreateBitmap(dib.width, int(rows));
+    // Both decoders write every pixel.
+    Bitmap* b = CreateUnsetBitmap(dib.width, int(rows));
     if (!b) return nullptr;
     if (!(rle ? DecodeRle(dib, b) : DecodePlain(dib, b))) {
         DestroyBitmap(b);

@@ -96,6 +96,13 @@ TEST(LoadBmp, BitFieldsAndCoreHeader) {
     BitmapPtr b = Load(fields);
     ASSERT_TRUE(b);
     EXPECT_EQ(Pixels(b.get()), (std::vector<uint32_t>{R, G}));
+    // 32 bits with the channels in another order, and with ten bits each.
+    b = Load(MakeBmp(2, 1, 32, {0x0000FF, 0x00FF00, 0xFF0000}, {0xFF, 0, 0, 0, 0, 0, 0xFF, 0}, 3));
+    ASSERT_TRUE(b);
+    EXPECT_EQ(Pixels(b.get()), (std::vector<uint32_t>{R, B}));
+    b = Load(MakeBmp(2, 1, 32, {0x3FF00000, 0x000FFC00, 0x000003FF}, {0, 0, 0xF0, 0x3F, 0, 0xFC, 0x0F, 0}, 3));
+    ASSERT_TRUE(b);
+    EXPECT_EQ(Pixels(b.get()), (std::vector<uint32_t>{R, G}));
 
     // The 12-byte core header with a palette of 3-byte entries.
     Bytes core = {'B', 'M'};

@@ -6,6 +6,7 @@
 #include "cards/table_state.h"
 #include "opponents/panel_state.h"
 #include "opponents/roster.h"
+#include "opponents/seat_card_window.h"
 #include "platform/window.h"
 #include "table/message_dialog.h"
 #include "table/window_set.h"
@@ -44,6 +45,7 @@ void LayOutPanels() {
 
 static int PanelOf(int position) { return position == 1 || position == 2 ? position - 1 : -1; }
 
+// A card whose window shows its picture already only moves; any other paints anew.
 static void PlaceSeatCard(int panel, int e, int x, int y) {
     CardEntry& entry = SeatCardList[panel].entry[e];
     entry.x = x;
@@ -52,7 +54,7 @@ static void PlaceSeatCard(int panel, int e, int x, int y) {
     if (!w) return;
     ShowWin(w, true);
     BringToTop(w);
-    MoveWin(w, x, y, CardWidth, CardHeight);
+    MoveWin(w, x, y, CardWidth, CardHeight, !SeatCardShowsItsCard(w));
     UpdateWin(OpponentPanel[panel]);
 }
 
@@ -61,10 +63,7 @@ void ShowPanelHand(int position) {
     if (panel < 0 || !IsPanel(panel)) return;
     Rect client = ClientRect(OpponentPanel[panel]);
     int step = (client.Width() - 6 - 2 * CardWidth) / 7;
-    for (int i = 0; i < HandSize; ++i) {
-        if (SeatCardWindow[panel][i]) InvalidateWin(SeatCardWindow[panel][i], nullptr, true);
-        PlaceSeatCard(panel, i, 2 + i * step, client.Height() - CardHeight - 2);
-    }
+    for (int i = 0; i < HandSize; ++i) PlaceSeatCard(panel, i, 2 + i * step, client.Height() - CardHeight - 2);
 }
 
 static int EntryPoints(const CardEntry& e) { return IsCard(e.card) ? CardPoints[e.card] : -1; }

@@ -1,19 +1,53 @@
 // The speech balloon window (AiteTextWClass): yellow text on a navy, round-cornered field.
+#include <cstring>
+
 #include "app/app_state.h"
 #include "app/settings.h"
 #include "opponents/panel_state.h"
 #include "platform/canvas.h"
 #include "opponents/panel_procs.h"
 #include "platform/window.h"
+#include "table/window_set.h"
 
 static const Rgb BalloonInk{255, 255, 0};
 static const Rgb BalloonNavy{0, 0, 128};
 
+// What a balloon's pixels are drawn from: its text and the panel's colour, at this size on this
+// surface. The paint fills the whole client area first, so the look alone decides every pixel.
+namespace {
+struct BalloonLook {
+    char text[BalloonTextSize] = {};
+    Rgb colour;
+    Rect client;
+    unsigned surface = 0;
+    bool operator==(const BalloonLook& o) const {
+        return std::strcmp(text, o.text) == 0 && colour == o.colour && client == o.client && surface == o.surface;
+    }
+};
+}  // namespace
+
+static BalloonLook Shown[PanelCount];  // what every pixel of each balloon shows, when ShownWhole
+static bool ShownWhole[PanelCount];
+
+static BalloonLook CurrentLook(Window* w, int panel) {
+    BalloonLook look;
+    std::memcpy(look.text, Panels[panel].balloonText, sizeof look.text);
+    look.text[BalloonTextSize - 1] = 0;
+    look.colour = PlayerAreaColour();
+    look.client = ClientRect(w);
+    look.surface = WinSurfaceSerial(w);
+    return look;
+}
+
+static bool IsBalloon(Window* w, int panel) { return panel >= 0 && w == SpeechBalloon[panel]; }
+
+bool BalloonShowsItsText(Window* w) {
+    int panel = PanelOfWindow(w);
+    return IsBalloon(w, panel) && ShownWhole[panel] && CurrentLook(w, panel) == Shown[panel];
+}
+
 // The corners outside the rounding show the panel's colour behind the balloon.
-static void PaintBalloon(Window* w, int panel) {
-    PaintInfo pi;
-    Canvas* c = BeginPaint(w, &pi);
-    Rect r = ClientRect(w);
+static void DrawBalloon(Canvas* c, const Rect& r, int panel) {
     FillRect(c, r, PlayerAreaColour());
     SetPen(c, BalloonNavy, 0);
     SetBrush(c, BalloonNavy);
@@ -27,6 +61,23 @@ static void PaintBalloon(Window* w, int panel) {
         SetTextColour(c, BalloonInk);
         SetTextBackground(c, BalloonNavy, false);
         DrawTextBox(c, box, text, TextWordWrap);
+    }
+}
+
+// A paint of the look the balloon shows already draws nothing.
+static void PaintBalloon(Window* w, int panel) {
+    bool known = IsBalloon(w, panel);
+    BalloonLook look;
+    if (known) look = CurrentLook(w, panel);
+    bool same = known && ShownWhole[panel] && look == Shown[panel];
+    PaintInfo pi;
+    Canvas* c = BeginPaint(w, &pi);
+    if (!same) {
+        DrawBalloon(c, ClientRect(w), panel);
+        if (known) {
+            Shown[panel] = look;
+            ShownWhole[panel] = pi.area == ClientRect(w);
+        }
     }
     EndPaint(w, &pi);
 }

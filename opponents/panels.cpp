@@ -4,6 +4,7 @@
 #include "app/app_state.h"
 #include "app/settings.h"
 #include "cards/table_state.h"
+#include "opponents/panel_procs.h"
 #include "opponents/panel_state.h"
 #include "opponents/roster.h"
 #include "opponents/seat_card_window.h"
@@ -154,13 +155,23 @@ void ShowPanel(int panel, bool show) {
     if (IsPanel(panel)) ShowWin(OpponentPanel[panel], show);
 }
 
-// The panel and every window in it paint anew, so face-down cards take a new card back.
+// Whether a window of the panel shows on its surface what it would paint now.
+static bool ShowsItsLook(int panel, Window* w) {
+    if (w == OpponentPanel[panel]) return PanelShowsItsLook(w);
+    if (w == SpeechBalloon[panel]) return BalloonShowsItsText(w);
+    if (w == PanelFace[panel]) return FaceShowsItsPicture(w);
+    return SeatCardShowsItsCard(w);
+}
+
+// The panel and every window in it paint anew, so face-down cards take a new card back; a
+// window whose surface shows what it would paint keeps it.
 void RepaintPanel(int panel) {
     if (!IsPanel(panel)) return;
     Window* children[CardListLimit + 8];
     int n = ListChildren(OpponentPanel[panel], children, int(sizeof children / sizeof children[0]));
-    InvalidateWin(OpponentPanel[panel], nullptr, true);
-    for (int i = 0; i < n; ++i) InvalidateWin(children[i], nullptr, true);
+    if (!ShowsItsLook(panel, OpponentPanel[panel])) InvalidateWin(OpponentPanel[panel], nullptr, true);
+    for (int i = 0; i < n; ++i)
+        if (!ShowsItsLook(panel, children[i])) InvalidateWin(children[i], nullptr, true);
     UpdateWin(OpponentPanel[panel]);
     for (int i = 0; i < n; ++i) UpdateWin(children[i]);
 }

@@ -30,54 +30,19 @@ static const Bitmap* SeatCardPicture(const CardEntry* e) {
     return e && IsCard(e->card) ? CardFacePicture(e->card) : nullptr;
 }
 
-// What a seat card's pixels are drawn from: a picture that covers the card, at a card size, on
-// a surface. A picture that leaves part of the card to the erase gives no look (picture null).
-namespace {
-struct SeatCardLook {
-    const Bitmap* picture = nullptr;
-    bool scaled = false;
-    int width = 0, height = 0;
-    unsigned surface = 0;
-    bool operator==(const SeatCardLook&) const = default;
-};
-}  // namespace
-
-// The look each seat card's surface shows everywhere, or none.
-static SeatCardLook Shown[ComputerCount][CardListLimit];
-
-static SeatCardLook CurrentLook(Window* w, const CardEntry* e) {
-    SeatCardLook look;
-    const Bitmap* picture = SeatCardPicture(e);
-    if (!CardPictureCovers(picture)) return look;
-    look.picture = picture;
-    look.scaled = ScaledCards;
-    look.width = CardWidth;
-    look.height = CardHeight;
-    look.surface = WinSurfaceSerial(w);
-    return look;
-}
+// What each seat card's surface shows.
+static CardLook Shown[ComputerCount][CardListLimit];
 
 bool SeatCardShowsItsCard(Window* w) {
     int panel = 0, e = 0;
     if (!IsWin(w) || !EntryIndex(w, &panel, &e)) return false;
-    SeatCardLook look = CurrentLook(w, &SeatCardList[panel].entry[e]);
-    return look.picture && look == Shown[panel][e];
+    return CardWindowShows(w, SeatCardPicture(&SeatCardList[panel].entry[e]), false, Shown[panel][e]);
 }
 
-// A paint of the look the card shows already draws nothing: the picture covers the card, so
-// the erase has left the surface as it was too.
 static void PaintSeatCard(Window* w, const CardEntry* e) {
+    static CardLook none;
     int panel = 0, index = 0;
-    SeatCardLook* shown = EntryIndex(w, &panel, &index) ? &Shown[panel][index] : nullptr;
-    SeatCardLook look = CurrentLook(w, e);
-    bool same = shown && look.picture && look == *shown;
-    PaintInfo pi;
-    Canvas* c = BeginPaint(w, &pi);
-    if (!same) {
-        DrawCardPicture(c, SeatCardPicture(e), 0, 0);
-        if (shown) *shown = look.picture && pi.area == ClientRect(w) ? look : SeatCardLook{};
-    }
-    EndPaint(w, &pi);
+    PaintCardWindow(w, SeatCardPicture(e), false, EntryIndex(w, &panel, &index) ? &Shown[panel][index] : &none);
 }
 
 LResult SeatCardProc(Window* w, unsigned msg, WParam wp, LParam lp) {

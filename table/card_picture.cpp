@@ -36,6 +36,11 @@ void DrawCardPicture(Canvas* c, const Bitmap* picture, int x, int y) {
     DestroyBitmap(part);
 }
 
+bool CardWindowShows(Window* w, const Bitmap* picture, bool framed, const CardLook& shown) {
+    const CardLook look{picture, framed, CardWidth, CardHeight, ScaledCards, WinSurfaceSerial(w)};
+    return CardPictureCovers(picture) && look == shown;
+}
+
 void PaintCardWindow(Window* w, const Bitmap* picture, bool framed, CardLook* shown) {
     const CardLook look{picture, framed, CardWidth, CardHeight, ScaledCards, WinSurfaceSerial(w)};
     const bool covers = CardPictureCovers(picture);

@@ -30,3 +30,7 @@ struct CardLook {
 // paint that would draw just that again draws nothing (the card has only moved, or was
 // invalidated with the same face), and the window is left valid.
 void PaintCardWindow(Window* w, const Bitmap* picture, bool framed, CardLook* shown);
+
+// Whether a paint of the card window with `picture` (and the hint frame when `framed`) would
+// draw just what `shown`, kept as for PaintCardWindow, says its whole surface shows.
+bool CardWindowShows(Window* w, const Bitmap* picture, bool framed, const CardLook& shown);

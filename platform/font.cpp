@@ -46,6 +46,11 @@ const char* Chosen = "none";
 // Rendered glyphs: every single byte, and each double-byte character once it has been drawn.
 Glyph SingleCache[256];
 std::unique_ptr<Glyph> DoubleCache[Cp932DoubleCount];
+bool GlyphsCached = false;  // some glyph has been rendered since the caches were last emptied
+
+// With Shinonome the Unicode face serves only for the few characters Shinonome lacks: it is
+// opened when the first of them is drawn, from the first of these files that opens.
+std::vector<std::string> UnicodeFiles;
 
 // The unpacked size a gzip file gives in its last four bytes (modulo 4 GiB), or 0.
 size_t UnpackedSizeHint(const char* path) {
@@ -104,6 +109,8 @@ void CloseFaces() {
 }
 
 void ForgetGlyphs() {
+    if (!GlyphsCached) return;
+    GlyphsCached = false;
     for (Glyph& g : SingleCache) g.code = 0xFFFFFFFF;
     for (std::unique_ptr<Glyph>& g : DoubleCache) g.reset();
 }
@@ -177,7 +184,11 @@ bool RenderFromFaces(unsigned code, int cells, Glyph& g) {
             return true;
     }
     uint32_t cp = Cp932ToUnicode(code);
-    return cp && Faces[UnicodeFace] && Render(Faces[UnicodeFace], FT_Get_Char_Index(Faces[UnicodeFace], cp), cells, g);
+    if (!cp) return false;
+    for (const std::string& path : UnicodeFiles)
+        if (!Faces[UnicodeFace]) Faces[UnicodeFace] = OpenFace(UnicodeFace, path.c_str(), false);
+    UnicodeFiles.clear();
+    return Faces[UnicodeFace] && Render(Faces[UnicodeFace], FT_Get_Char_Index(Faces[UnicodeFace], cp), cells, g);
 }
 }  // namespace
 
@@ -185,21 +196,29 @@ bool LoadFontFiles(const FontFiles& files, const FontFiles* fallback) {
     if (!Library && FT_Init_FreeType(&Library) != 0) Library = nullptr;
     CloseFaces();
     ForgetGlyphs();
+    UnicodeFiles.clear();
     Tried = true;
     Loaded = false;
     Chosen = "none";
     if (!Library) return false;
     const char* const FontFiles::*paths[FaceCount] = {&FontFiles::kanji, &FontFiles::latin, &FontFiles::kana,
                                                       &FontFiles::unicode};
-    for (int role = 0; role < FaceCount; role++) {
+    auto open = [&](int role) {
         bool ownCharmap = role == KanjiFace || role == KanaFace;
         Faces[role] = OpenFace(role, files.*paths[role], ownCharmap);
         if (!Faces[role] && fallback) Faces[role] = OpenFace(role, fallback->*paths[role], ownCharmap);
-    }
+    };
+    for (int role : {KanjiFace, LatinFace, KanaFace}) open(role);
     if (Faces[KanjiFace] && (Faces[LatinFace] || Faces[KanaFace])) {
         Chosen = "Shinonome";
         MeasureCells(Faces[LatinFace] ? Faces[LatinFace] : Faces[KanaFace]);
-    } else if (Faces[UnicodeFace]) {
+        for (const char* path : {files.unicode, fallback ? fallback->unicode : nullptr})
+            if (path) UnicodeFiles.push_back(path);
+        Loaded = true;
+        return true;
+    }
+    open(UnicodeFace);
+    if (Faces[UnicodeFace]) {
         Chosen = "Unifont";
         for (int role : {KanjiFace, LatinFace, KanaFace}) CloseFace(role);
         MeasureCells(Faces[UnicodeFace]);
@@ -258,6 +277,7 @@ const Glyph& GlyphOf(unsigned code) {
     }
     Glyph& g = *slot;
     if (g.code == code) return g;
+    GlyphsCached = true;
     g = Glyph{};
     g.code = code;
     int cells = code < 0x100 ? 1 : 2;

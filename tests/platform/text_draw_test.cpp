@@ -114,8 +114,10 @@ struct FontChoiceFixture : TextFixture {
 TEST_F(FontChoiceFixture, UnifontWhenShinonomeIsMissing) {
     FontFiles unifontOnly = {"/nonexistent/shnmk16.pcf.gz", nullptr, nullptr,
                              "/usr/share/fonts/opentype/unifont/unifont_jp.otf"};
+    const Glyph shinonome = GlyphOf(0x89D4);  // 花, drawn before the font changes
     if (!LoadFontFiles(unifontOnly)) GTEST_SKIP() << "fonts-unifont is not installed";
     EXPECT_STREQ(FontName(), "Unifont");
+    EXPECT_NE(std::memcmp(GlyphOf(0x89D4).rows, shinonome.rows, sizeof shinonome.rows), 0) << "drawn anew";
     EXPECT_EQ(FontCharWidth(), 8);
     EXPECT_EQ(FontLineHeight(), 18);
     SetTextColour(canvas.get(), Ink);

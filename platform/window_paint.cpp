@@ -38,6 +38,7 @@ void InvalidateWin(Window* w, const Rect* clientArea, bool erase) {
     if (r.Empty()) return;
     w->invalid = UnionRects(w->invalid, r);
     if (erase) w->eraseNeeded = true;
+    NotePaintBelow(w);
 }
 
 void ValidateWin(Window* w) {
@@ -86,6 +87,7 @@ void ReleaseWinCanvas(Window* w, Canvas* c) {
 static Window* FindInvalid(Window* w) {
     if (!(w->style & StyleVisible) || w->minimised) return nullptr;
     if (!w->invalid.Empty()) return w;
+    if (!w->paintBelow) return nullptr;
     for (Window* c : w->children)
         if (Window* f = FindInvalid(c)) return f;
     return nullptr;
@@ -101,6 +103,7 @@ Window* NextWindowToPaint() {
 static void PaintFrames(Window* w) {
     if (!(w->style & StyleVisible) || w->minimised) return;
     if (w->frameDirty) PaintFrame(w);
+    if (!w->paintBelow) return;
     for (Window* c : w->children) PaintFrames(c);
 }
 
@@ -109,11 +112,20 @@ void PaintFramesNow() {
         if (!OwnerMinimised(t)) PaintFrames(t);
 }
 
-// Whether w or a shown descendant has a dirty frame or an invalid area (w itself is shown).
-static bool TreeNeedsPaint(const Window* w) {
+void NotePaintBelow(Window* w) {
+    for (Window* p = w->parent; p; p = p->parent) p->paintBelow = true;
+}
+
+static bool NeedsPaintHereOrBelow(const Window* w) { return w->frameDirty || !w->invalid.Empty() || w->paintBelow; }
+
+// Whether w or a descendant shown inside it has a dirty frame or an invalid area. A look below
+// w that finds nothing there clears its paintBelow.
+static bool TreeNeedsPaint(Window* w) {
     if (w->frameDirty || !w->invalid.Empty()) return true;
-    for (const Window* c : w->children)
+    if (!w->paintBelow) return false;
+    for (Window* c : w->children)
         if ((c->style & StyleVisible) && !c->minimised && TreeNeedsPaint(c)) return true;
+    w->paintBelow = false;
     return false;
 }
 
@@ -124,6 +136,7 @@ static unsigned PaintsRun = 0;
 // Whether child c of w is shown and has something to paint. w was found shown when PaintsRun
 // was shownAt: while nothing has run since, c is shown when it is visible and not minimised.
 static bool ChildNeedsPaint(Window* c, Window* w, unsigned shownAt) {
+    if (!NeedsPaintHereOrBelow(c)) return false;
     if (!IsWin(c) || c->parent != w || !(c->style & StyleVisible) || c->minimised) return false;
     return (PaintsRun == shownAt || IsWinShown(c)) && TreeNeedsPaint(c);
 }
@@ -153,7 +166,7 @@ static void PaintShownTree(Window* w, unsigned shownAt) {
 }
 
 void PaintTreeNow(Window* w) {
-    if (!IsWinShown(w) || !TreeNeedsPaint(w)) return;
+    if (!TreeNeedsPaint(w) || !IsWinShown(w)) return;
     PaintShownTree(w, PaintsRun);
 }
 
@@ -165,7 +178,10 @@ void UpdateWin(Window* w) {
 
 void MarkFrameDirty(Window* w) {
     FrameInsets f = FrameOf(w);
-    if (f.top > 0 || f.border > 0) w->frameDirty = true;
+    if (f.top > 0 || f.border > 0) {
+        w->frameDirty = true;
+        NotePaintBelow(w);
+    }
 }
 
 static unsigned SurfacesMade = 0;

@@ -56,6 +56,7 @@ void ShowWin(Window* w, bool show) {
     if (!IsWin(w) || IsWinVisible(w) == show) return;
     if (show) {
         w->style |= StyleVisible;
+        if (w->frameDirty || !w->invalid.Empty() || w->paintBelow) NotePaintBelow(w);
         SendMsg(w, MsgShowWindow, 1);
         if (!IsWin(w)) return;
         MarkWindowDirty(w);

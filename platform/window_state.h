@@ -31,6 +31,7 @@ struct Window {
     Rect invalid;                   // client coordinates; empty when valid
     bool eraseNeeded = false;
     bool frameDirty = false;      // the frame needs painting into the surface
+    bool paintBelow = false;      // a descendant may have a frame or an area to paint (see NotePaintBelow)
     Window* lastFocus = nullptr;  // top-level windows: the window that had the focus inside it
     int paints = 0;               // BeginPaint calls so far
     int pressedBox = 0;           // the caption box held down with the mouse (a HitPart), or 0
@@ -79,6 +80,9 @@ Rect VisibleScreenRect(Window* w);
 void MarkScreenDirty(const Rect& screen);
 void MarkWindowDirty(Window* w);  // its visible screen area
 void MarkFrameDirty(Window* w);
+// w has a frame or an area to paint, or was shown with some in its tree: its ancestors learn
+// that there is painting below them, so that the walks need not look into clean subtrees.
+void NotePaintBelow(Window* w);
 void PaintFrame(Window* w);    // frame, caption and menu bar into the surface
 Window* NextWindowToPaint();   // a shown window with an invalid area, or null
 void PaintFramesNow();         // paints every dirty frame

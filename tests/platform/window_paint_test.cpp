@@ -164,4 +164,70 @@ INSTANTIATE_TEST_SUITE_P(Actions, PaintHandlerChanges,
                          testing::Values(PaintAction::HideLaterSibling, PaintAction::DestroyLaterSibling,
                                          PaintAction::HideParent, PaintAction::HideOwnChildFromParent));
 
+// The walks look only into subtrees known to hold something to paint. After an update that
+// found the whole tree clean, whatever becomes paintable deep in it is painted all the same, by
+// the next update and by the message loop.
+struct DeepChange {
+    const char* what;
+    // Makes something paintable below `mid` (shown) or `shut` (hidden, shown afterwards) and
+    // returns the window that must be painted.
+    Window* (*change)(Window* mid, Window* shut);
+    bool underShut;  // `shut` is shown after an update that found nothing to paint
+};
+void PrintTo(const DeepChange& c, std::ostream* os) { *os << c.what; }
+Window* FirstChild(Window* w) {
+    Window* c = nullptr;
+    ListChildren(w, &c, 1);
+    return c;
+}
+class DeepChanges : public WindowTest, public testing::WithParamInterface<std::tuple<DeepChange, bool>> {};
+
+TEST_P(DeepChanges, ArePaintedAfterACleanUpdate) {
+    auto [c, byUpdate] = GetParam();
+    Window* top = Plain(0, 0, 300, 200);
+    Window* mid = Plain(10, 10, 100, 100, top);
+    Plain(5, 5, 20, 20, mid);
+    Window* shut = Plain(150, 10, 100, 100, top);
+    Plain(5, 5, 20, 20, shut);
+    ShowWin(shut, false);
+    DrainMessages();
+    UpdateWin(top);  // paints the frames
+    UpdateWin(top);  // finds the tree clean
+    SeenLog.clear();
+    Window* painted = c.change(mid, shut);
+    if (c.underShut) {
+        UpdateWin(top);  // sees nothing to paint: the subtree is hidden
+        EXPECT_EQ(CountSeen(painted, MsgPaint), 0);
+        ShowWin(shut, true);
+    }
+    if (byUpdate) UpdateWin(top);
+    else DrainMessages();
+    EXPECT_EQ(CountSeen(painted, MsgPaint), 1);
+}
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Changes, DeepChanges, testing::Combine(testing::Values(
+    DeepChange{"grandchild invalidated", [](Window* mid, Window*) {
+        Window* leaf = FirstChild(mid);
+        InvalidateWin(leaf, nullptr, true);
+        return leaf;
+    }, false},
+    DeepChange{"grandchild made", [](Window* mid, Window*) {
+        return CreateWin("TestWin", "", StyleChild | StyleVisible, 40, 40, 10, 10, mid, 0);
+    }, false},
+    DeepChange{"grandchild shown", [](Window* mid, Window*) {
+        Window* leaf = FirstChild(mid);
+        ShowWin(leaf, false);
+        InvalidateWin(leaf, nullptr, true);
+        UpdateWin(WinParent(mid));
+        ShowWin(leaf, true);
+        return leaf;
+    }, false},
+    DeepChange{"invalidated under a hidden parent", [](Window*, Window* shut) {
+        Window* leaf = FirstChild(shut);
+        InvalidateWin(leaf, nullptr, true);
+        return leaf;
+    }, true}),
+    testing::Bool()));
+// clang-format on
+
 }  // namespace

@@ -86,13 +86,20 @@ bool DecodePlain(const DibLayout& dib, Bitmap* b) {
         // One loop a depth, so the depth is not asked again at every pixel.
         // clang-format off
         switch (bpp) {
-        case 1: for (int x = 0; x < width; x++) out[x] = colours[(in[x >> 3] >> (7 - (x & 7))) & 1]; break;
+        case 1:
+            for (int x = 0; x < width; x += 8) {
+                unsigned byte = in[x >> 3];
+                for (int k = 0, n = std::min(8, width - x); k < n; k++) out[x + k] = colours[(byte >> (7 - k)) & 1];
+            }
+            break;
         case 4: for (int x = 0; x < width; x++) out[x] = colours[(in[x >> 1] >> (x & 1 ? 0 : 4)) & 15]; break;
         case 8: for (int x = 0; x < width; x++) out[x] = colours[in[x]]; break;
         case 16: for (int x = 0; x < width; x++) out[x] = FromFields(uint32_t(in[2 * x]) | in[2 * x + 1] << 8, fields); break;
         case 24:
-            for (int x = 0; x < width; x++)
-                out[x] = 0xFF000000u | uint32_t(in[3 * x + 2]) << 16 | in[3 * x + 1] << 8 | in[3 * x];
+            // Blue, green and red are the low three bytes of a little-endian word; the row's last
+            // pixel is read byte by byte, as its word would reach past the data.
+            for (int x = 0; x < width - 1; x++) out[x] = 0xFF000000u | Little32(in + 3 * x);
+            out[width - 1] = 0xFF000000u | uint32_t(in[3 * width - 1]) << 16 | in[3 * width - 2] << 8 | in[3 * width - 3];
             break;
         default:
             if (fields.argb) for (int x = 0; x < width; x++) out[x] = Little32(in + 4 * x);

@@ -64,11 +64,13 @@ std::vector<Variant> Variants() {
     return {
         // 2 × 2, rows stored bottom-up: the first stored row is the bottom one.
         {"1 bit", MakeBmp(2, 2, 1, {0x000000, 0xFFFFFF}, {0x40, 0, 0, 0, 0x80, 0, 0, 0}), 2, 2, {W, K, K, W}},
+        {"1 bit over two bytes", MakeBmp(10, 1, 1, {0x000000, 0xFFFFFF}, {0xA5, 0xC0, 0, 0}), 10, 1, {W, K, W, K, K, W, K, W, W, W}},
         {"4 bits", MakeBmp(3, 1, 4, {0xFF0000, 0x00FF00, 0x0000FF}, {0x12, 0x00, 0, 0}, 0, 3), 3, 1, {G, B, R}},
         {"8 bits top-down", MakeBmp(2, -2, 8, {0xFF0000, 0x00FF00}, {0, 1, 0, 0, 1, 0, 0, 0}, 0, 2), 2, 2, {R, G, G, R}},
         {"8 bits index beyond the palette", MakeBmp(1, 1, 8, {0xFF0000}, {5, 0, 0, 0}, 0, 1), 1, 1, {K}},
         {"16 bits 5-5-5", MakeBmp(2, 1, 16, {}, {0x00, 0x7C, 0x1F, 0x00}), 2, 1, {R, B}},
         {"24 bits", MakeBmp(2, 2, 24, {}, {0, 0, 255, 0, 255, 0, 0, 0, 255, 0, 0, 255, 255, 255, 0, 0}), 2, 2, {B, W, R, G}},
+        {"24 bits three wide", MakeBmp(3, 1, 24, {}, {0, 0, 255, 0, 255, 0, 255, 0, 0, 0, 0, 0}), 3, 1, {R, G, B}},
         {"24 bits top-down", MakeBmp(1, -2, 24, {}, {0, 0, 255, 0, 255, 0, 0, 0}), 1, 2, {R, B}},
         {"32 bits without alpha", MakeBmp(2, 1, 32, {}, {0, 0, 255, 0, 255, 0, 0, 0}), 2, 1, {R, B}},
         {"32 bits with alpha", MakeBmp(2, 1, 32, {}, {0, 0, 255, 0x80, 255, 0, 0, 0}), 2, 1, {0x80FF0000, 0x000000FF}},

@@ -1,5 +1,8 @@
 // The state dump: the game's tables as numbers, one kind a line.
+#include <charconv>
+#include <cstring>
 #include <string>
+#include <string_view>
 
 #include "app/app_state.h"
 #include "app/settings.h"
@@ -18,75 +21,139 @@
 #include "platform/window.h"
 #include "table/window_set.h"
 
-static std::string Num(long v) { return " " + std::to_string(v); }
+// One line of the dump, built in place: a name, then numbers each after a space. The
+// characters gather in a buffer on the stack; a line longer than it goes on in a string.
+namespace {
+struct DumpLine {
+    static constexpr size_t MaxDigits = 20;  // a long in decimal, with its sign
+    char buffer[1024];
+    size_t used = 0;
+    std::string longer;
+    explicit DumpLine(std::string_view name) { Put(name); }
+    // Makes room for n more characters in the buffer.
+    void Room(size_t n) {
+        if (used + n <= sizeof buffer) return;
+        longer.append(buffer, used);
+        used = 0;
+    }
+    void Put(std::string_view s) {
+        if (s.size() > sizeof buffer) {
+            Room(sizeof buffer);
+            longer.append(s);
+            return;
+        }
+        Room(s.size());
+        std::memcpy(buffer + used, s.data(), s.size());
+        used += s.size();
+    }
+    void Digits(long v) { used = size_t(std::to_chars(buffer + used, buffer + sizeof buffer, v).ptr - buffer); }
+    DumpLine& Num(long v) {
+        Room(1 + MaxDigits);
+        buffer[used++] = ' ';
+        Digits(v);
+        return *this;
+    }
+    DumpLine& Field(std::string_view name, long v) {
+        Put(name);
+        Room(MaxDigits);
+        Digits(v);
+        return *this;
+    }
+    DumpLine& Text(std::string_view s) {
+        Put(s);
+        return *this;
+    }
+    void Print() {
+        longer.append(buffer, used);
+        used = 0;
+        PrintLine(longer);
+    }
+};
+}  // namespace
 
-static std::string ListLine(const char* name, const CardList& list) {
-    std::string s = std::string(name) + Num(list.count);
-    for (int i = 0; i < list.count; ++i) s += Num(list.entry[i].state) + ":" + std::to_string(list.entry[i].card);
-    return s;
+static void ListLine(const char* name, const CardList& list) {
+    DumpLine line(name);
+    line.Num(list.count);
+    for (int i = 0; i < list.count; ++i) line.Num(list.entry[i].state).Field(":", list.entry[i].card);
+    line.Print();
 }
 
-static std::string SeatLine(const char* name, const int* values) {
-    std::string s = name;
-    for (int seat = 0; seat <= ChosenCount; ++seat) s += Num(values[seat]);
-    return s;
+static void SeatLine(const char* name, const int* values) {
+    DumpLine line(name);
+    for (int seat = 0; seat <= ChosenCount; ++seat) line.Num(values[seat]);
+    line.Print();
 }
 
 void DumpState() {
-    PrintLine("state mode=" + std::to_string(GameMode) + " game=" + std::to_string(CurrentGame) +
-              " month=" + std::to_string(MonthIndex) + " dealer=" + std::to_string(Dealer) +
-              " class=" + std::to_string(FieldClass) + " carried=" + std::to_string(CarriedClass) +
-              " ended=" + std::to_string(MonthEnded) + " hand=" + std::to_string(HumanHandCount) +
-              " humanplays=" + std::to_string(HumanPlays) + " fee=" + std::to_string(CurrentFoldFee) +
-              " rng=" + std::to_string(RandomState()));
-    std::string s = "places";
-    for (int c = 0; c < CardCount; ++c) s += Num(CardRecord[c].place);
-    PrintLine(s);
-    s = "slots";
-    for (int i = 0; i < FieldSlotCount; ++i) s += Num(FieldSlot[i].card);
-    PrintLine(s);
-    s = "stock";
-    for (int i = 0; i <= Stock.top; ++i) s += Num(Stock.card[i]);
-    PrintLine(s);
-    PrintLine(ListLine("player", PlayerCardList));
-    PrintLine(ListLine("seat0", SeatCardList[0]));
-    PrintLine(ListLine("seat1", SeatCardList[1]));
-    PrintLine("seating" + Num(TableOpponent[1]) + Num(TableSeat[1]) + Num(TableOpponent[2]) + Num(TableSeat[2]));
-    s = "chosen" + Num(ChosenCount);
-    for (int k = 0; k < ChosenCount; ++k) s += Num(ChosenOpponent[k]);
-    PrintLine(s);
-    s = "takes";
-    for (int k = 0; k < ChosenCount; ++k) s += Num(TakesPart[k]);
-    PrintLine(s);
-    PrintLine(SeatLine("foldfee", FoldFee));
+    DumpLine("state")
+        .Field(" mode=", GameMode)
+        .Field(" game=", CurrentGame)
+        .Field(" month=", MonthIndex)
+        .Field(" dealer=", Dealer)
+        .Field(" class=", FieldClass)
+        .Field(" carried=", CarriedClass)
+        .Field(" ended=", MonthEnded)
+        .Field(" hand=", HumanHandCount)
+        .Field(" humanplays=", HumanPlays)
+        .Field(" fee=", CurrentFoldFee)
+        .Field(" rng=", long(RandomState()))
+        .Print();
+    DumpLine places("places");
+    for (int c = 0; c < CardCount; ++c) places.Num(CardRecord[c].place);
+    places.Print();
+    DumpLine slots("slots");
+    for (int i = 0; i < FieldSlotCount; ++i) slots.Num(FieldSlot[i].card);
+    slots.Print();
+    DumpLine stock("stock");
+    for (int i = 0; i <= Stock.top; ++i) stock.Num(Stock.card[i]);
+    stock.Print();
+    ListLine("player", PlayerCardList);
+    ListLine("seat0", SeatCardList[0]);
+    ListLine("seat1", SeatCardList[1]);
+    DumpLine("seating").Num(TableOpponent[1]).Num(TableSeat[1]).Num(TableOpponent[2]).Num(TableSeat[2]).Print();
+    DumpLine chosen("chosen");
+    chosen.Num(ChosenCount);
+    for (int k = 0; k < ChosenCount; ++k) chosen.Num(ChosenOpponent[k]);
+    chosen.Print();
+    DumpLine takes("takes");
+    for (int k = 0; k < ChosenCount; ++k) takes.Num(TakesPart[k]);
+    takes.Print();
+    SeatLine("foldfee", FoldFee);
     int month[MatchSeatLimit];
     for (int seat = 0; seat < MatchSeatLimit; ++seat)
         month[seat] = MonthScore[seat][MonthIndex < MatchMonths ? MonthIndex : MatchMonths - 1];
-    PrintLine(SeatLine("monthscore", month));
-    PrintLine(SeatLine("total", MatchTotal));
-    s = "handcombo";
+    SeatLine("monthscore", month);
+    SeatLine("total", MatchTotal);
+    DumpLine hand("handcombo");
     for (int p = 0; p < 3; ++p)
-        for (int r = 0; r < ComboRows; ++r) s += Num(HandComboCount[p][r]);
-    PrintLine(s);
-    s = "madecombo";
+        for (int r = 0; r < ComboRows; ++r) hand.Num(HandComboCount[p][r]);
+    hand.Print();
+    DumpLine made("madecombo");
     for (int p = 0; p < 3; ++p)
-        for (int r = 0; r < ComboRows; ++r) s += Num(MadeComboCount[p][r]);
-    PrintLine(s);
-    s = "dice";
-    for (int p = 0; p < 3; ++p) s += Num(DiceRoll[p][0]) + Num(DiceRoll[p][1]);
-    PrintLine(s);
-    s = "settings name=" + Quoted(PlayerName) + " speed=" + std::to_string(Speed) +
-        " back=" + std::to_string(CardBack) + " plain=" + std::to_string(PlainBackground) +
-        " picture=" + Quoted(BackgroundFile) + " tile=" + std::to_string(BackgroundBitmap ? BackgroundWidth : 0) + "x" +
-        std::to_string(BackgroundBitmap ? BackgroundHeight : 0) + " colours=";
-    for (int i = 0; i < 6; ++i) s += (i ? "," : "") + std::to_string(AreaColours[i]);
-    PrintLine(s);
+        for (int r = 0; r < ComboRows; ++r) made.Num(MadeComboCount[p][r]);
+    made.Print();
+    DumpLine dice("dice");
+    for (int p = 0; p < 3; ++p) dice.Num(DiceRoll[p][0]).Num(DiceRoll[p][1]);
+    dice.Print();
+    DumpLine settings("settings name=");
+    settings.Text(Quoted(PlayerName))
+        .Field(" speed=", Speed)
+        .Field(" back=", CardBack)
+        .Field(" plain=", PlainBackground)
+        .Text(" picture=")
+        .Text(Quoted(BackgroundFile))
+        .Field(" tile=", BackgroundBitmap ? BackgroundWidth : 0)
+        .Field("x", BackgroundBitmap ? BackgroundHeight : 0)
+        .Text(" colours=");
+    for (int i = 0; i < 6; ++i) settings.Field(i ? "," : "", AreaColours[i]);
+    settings.Print();
     // The screen, then each of the table's windows: shown (1) or not, and its screen rectangle.
-    s = "windows" + Num(ScreenWidth) + Num(ScreenHeight);
-    Window* windows[] = {MainWindow(), PlayerArea, OpponentPanel[0], OpponentPanel[1]};
-    for (Window* w : windows) {
+    DumpLine windows("windows");
+    windows.Num(ScreenWidth).Num(ScreenHeight);
+    Window* shown[] = {MainWindow(), PlayerArea, OpponentPanel[0], OpponentPanel[1]};
+    for (Window* w : shown) {
         Rect r = w && IsWin(w) ? WinRect(w) : Rect{};
-        s += Num(w && IsWin(w) && IsWinShown(w)) + Num(r.left) + Num(r.top) + Num(r.right) + Num(r.bottom);
+        windows.Num(w && IsWin(w) && IsWinShown(w)).Num(r.left).Num(r.top).Num(r.right).Num(r.bottom);
     }
-    PrintLine(s);
+    windows.Print();
 }

@@ -29,6 +29,14 @@ Bitmap* CreateBitmap(int width, int height) {
     return b;
 }
 
+void SettleBitmap(Bitmap* b) {
+    if (!b || b->unset.Empty()) return;
+    const Rect r = b->unset;
+    b->unset = Rect{};
+    for (int y = r.top; y < r.bottom; y++)
+        std::fill_n(b->pixels + size_t(y) * b->width + r.left, r.Width(), 0xFF000000u);
+}
+
 void DestroyBitmap(Bitmap* b) {
     if (!b) return;
     delete[] b->pixels;

@@ -13,6 +13,7 @@ Rect TargetRect(const Canvas* c, const Rect& r) {
 
 void FillTargetRect(Canvas* c, const Rect& target, uint32_t pixel) {
     if (target.Empty()) return;
+    BeforeWriting(c->target, target, true);
     const int width = target.Width(), rows = target.Height();
     const size_t stride = size_t(c->target->width);
     uint32_t* row = c->target->pixels + size_t(target.top) * stride + target.left;
@@ -77,5 +78,6 @@ Rgb GetPixel(Canvas* c, int x, int y) {
     if (!c) return Rgb{};
     Point p{x + c->origin.x, y + c->origin.y};
     if (!DrawableArea(c).Contains(p)) return Rgb{};
+    SettleBitmap(c->target);
     return RgbOfPixel(c->target->pixels[size_t(p.y) * c->target->width + p.x]);
 }

@@ -8,12 +8,17 @@
 struct Bitmap {
     int width = 0, height = 0;
     uint32_t* pixels = nullptr;  // width × height
+    // Pixels not written yet, which stand for opaque black: a window's surface is made so, and
+    // the black is filled in only where something reads or partly draws on them first.
+    Rect unset;
 };
 Bitmap* CreateBitmap(int width, int height);  // opaque black
 // Pixels left unset, for a bitmap that is drawn whole before it is read: memory that nobody
 // draws on is then never touched.
 Bitmap* CreateUnsetBitmap(int width, int height);
 void DestroyBitmap(Bitmap* b);
+// Fills the unset pixels of b with the black they stand for.
+void SettleBitmap(Bitmap* b);
 
 // A bitmap from the bytes of a BMP file (1, 4, 8 bits with palette, 16, 24 or 32 bits;
 // uncompressed or RLE). Null when the data is not a readable BMP. 32-bit pixels keep their

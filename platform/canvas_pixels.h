@@ -18,6 +18,18 @@ inline void FillPixels(uint32_t* p, int n, uint32_t pixel) {
     for (int b = n & 3; b > 0; b--, p++) *p = pixel;
 }
 
+// Before pixels of `target` in r (target coordinates) are written: unset pixels that r touches
+// get their black first, unless every pixel of r is about to be written (`whole`) and r
+// holds all the unset ones, which then are simply set by the drawing.
+inline void BeforeWriting(Bitmap* target, const Rect& r, bool whole) {
+    const Rect& u = target->unset;
+    if (u.Empty() || r.Empty() || r.right <= u.left || u.right <= r.left || r.bottom <= u.top || u.bottom <= r.top)
+        return;
+    if (whole && r.left <= u.left && r.top <= u.top && r.right >= u.right && r.bottom >= u.bottom)
+        target->unset = Rect{};
+    else SettleBitmap(target);
+}
+
 // The rectangle of target pixels a canvas may draw on: its clip within the target bitmap.
 Rect DrawableArea(const Canvas* c);
 // A canvas rectangle in target coordinates, cut to the drawable area.

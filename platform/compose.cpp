@@ -66,8 +66,10 @@ static void OpaqueRow(uint32_t* dst, const uint32_t* src, int n) {
 // Copies the part of a window's surface that lies in `r` (screen coordinates, inside the
 // window); hollow windows let their transparent pixels show what is below.
 static void BlitSurface(Bitmap* screen, Window* w, const Rect& r, bool hollow) {
-    const Bitmap* s = w->surface;
+    Bitmap* s = w->surface;
     if (!s) return;
+    SettleFrame(w);
+    SettleBitmap(s);
     Rect in = IntersectRects(r, MakeRect(w->rect.left, w->rect.top, s->width, s->height));
     int n = in.Width();
     for (int y = in.top; y < in.bottom; y++) {

@@ -14,6 +14,7 @@ void PutGlyph(Canvas* c, const Glyph& g, int cells, int x, int y, const Rect& ar
     Rect box = IntersectRects(MakeRect(x, y, width, lh), area);
     if (box.Empty()) return;
     if (c->textOpaque) FillTargetRect(c, box, OpaquePixel(c->textBackground));
+    else BeforeWriting(c->target, box, false);
     uint32_t ink = OpaquePixel(c->textColour);
     for (int ty = box.top; ty < box.bottom; ty++) {
         uint32_t bits = g.rows[ty - y];

@@ -144,6 +144,7 @@ void PaintFrame(Window* w) {
     if (!w->surface) return;
     FrameInsets f = FrameOf(w);
     if (f.top == 0 && f.border == 0) return;
+    w->frameUnset = false;  // the frame below sets every pixel around the client area
     Canvas c;
     c.target = w->surface;
     c.clip = Rect{0, 0, w->surface->width, w->surface->height};

@@ -2,12 +2,12 @@
 // window at once.
 #include <algorithm>
 #include <cstring>
-#include "platform/canvas_state.h"
+#include "platform/canvas_pixels.h"
 #include "platform/window_state.h"
 
 // A canvas on a window whose surface could not be made draws on this and shows nothing.
 static uint32_t NowherePixel;
-static Bitmap Nowhere{1, 1, &NowherePixel};
+static Bitmap Nowhere{1, 1, &NowherePixel, Rect{}};
 
 static Point ClientOrigin(Window* w) { return Point{w->client.left - w->rect.left, w->client.top - w->rect.top}; }
 
@@ -186,19 +186,79 @@ void MarkFrameDirty(Window* w) {
 
 static unsigned SurfacesMade = 0;
 
+// The frame's part of w's surface, around the client rectangle `client` (surface coordinates).
+static void FillFrame(Bitmap* b, const Rect& client, uint32_t pixel) {
+    const size_t stride = size_t(b->width), all = stride * size_t(b->height);
+    size_t from = 0;  // in runs, each from the end of one row of the client area to the start of the next
+    for (int y = client.top; y < client.bottom; y++) {
+        std::fill(b->pixels + from, b->pixels + size_t(y) * stride + size_t(client.left), pixel);
+        from = size_t(y) * stride + size_t(client.right);
+    }
+    std::fill(b->pixels + from, b->pixels + all, pixel);
+}
+
+// The client rectangle on a surface of width × height; the frame's painting sets every other
+// pixel of it.
+static Rect ClientOnSurface(Window* w, int width, int height) {
+    FrameInsets f = FrameOf(w);
+    return Rect{f.left, f.top, width - f.right, height - f.bottom};
+}
+
+// Whether the frame, painted, sets every pixel of w's surface b around its client area.
+static bool FramePaintedWhole(Window* w, const Bitmap* b) {
+    FrameInsets f = FrameOf(w);
+    return (f.top > 0 || f.border > 0) && b->width == w->rect.Width() && b->height == w->rect.Height() &&
+        !ClientOnSurface(w, b->width, b->height).Empty();
+}
+
+// Nothing is written on a new surface: its client area is left unset (the window's erase
+// usually sets it whole), and so is its frame, which is painted whole before it is composed.
+// A window that is never shown then touches no memory for its surface.
 Bitmap* CreateSurface(Window* w, int width, int height) {
     w->surfaceSerial = ++SurfacesMade;
-    return CreateBitmap(std::clamp(width, 1, MaxSurfaceSize), std::clamp(height, 1, MaxSurfaceSize));
+    w->frameUnset = false;
+    Bitmap* b = CreateUnsetBitmap(std::clamp(width, 1, MaxSurfaceSize), std::clamp(height, 1, MaxSurfaceSize));
+    if (!b) return nullptr;
+    if (ClassOf(w)->hollowBackground) {
+        std::fill_n(b->pixels, size_t(b->width) * size_t(b->height), 0u);
+        return b;
+    }
+    if (FramePaintedWhole(w, b)) {
+        b->unset = ClientOnSurface(w, b->width, b->height);
+        w->frameUnset = true;
+    } else {
+        b->unset = Rect{0, 0, b->width, b->height};
+    }
+    return b;
+}
+
+void SettleFrame(Window* w) {
+    if (!w->frameUnset) return;
+    w->frameUnset = false;
+    if (Bitmap* b = w->surface) FillFrame(b, ClientOnSurface(w, b->width, b->height), 0xFF000000u);
 }
 
 unsigned WinSurfaceSerial(Window* w) { return IsWin(w) ? w->surfaceSerial : 0; }
 
 void ResizeSurface(Window* w, int width, int height, bool keepContent) {
     Bitmap* old = w->surface;
+    bool oldFrameUnset = w->frameUnset;
     Bitmap* b = CreateSurface(w, width, height);
-    if (b && ClassOf(w)->hollowBackground) std::fill_n(b->pixels, size_t(b->width) * b->height, 0u);
     if (b && old && keepContent) {
+        Rect whole{0, 0, old->width, old->height};
+        // A surface with nothing written on it is all black still at its new size: nothing to copy.
+        if (old->unset == whole || (oldFrameUnset && old->unset == ClientOnSurface(w, old->width, old->height))) {
+            DestroyBitmap(old);
+            w->surface = b;
+            return;
+        }
+        SettleBitmap(old);
+        if (oldFrameUnset) FillFrame(old, ClientOnSurface(w, old->width, old->height), 0xFF000000u);
+        // The new surface is black where the old one does not reach.
+        w->surface = b;
+        SettleFrame(w);
         int cw = std::min(b->width, old->width), ch = std::min(b->height, old->height);
+        BeforeWriting(b, Rect{0, 0, cw, ch}, true);
         for (int y = 0; y < ch; y++)
             memcpy(b->pixels + size_t(y) * b->width, old->pixels + size_t(y) * old->width, size_t(cw) * 4);
     }

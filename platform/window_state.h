@@ -28,6 +28,7 @@ struct Window {
     std::vector<Window*> children;  // bottom of the z-order first
     Bitmap* surface = nullptr;      // outer size: frame, caption, menu bar and client area
     unsigned surfaceSerial = 0;     // a new number whenever the surface is made anew
+    bool frameUnset = false;        // the frame's pixels on the surface are not written yet
     Rect invalid;                   // client coordinates; empty when valid
     bool eraseNeeded = false;
     bool frameDirty = false;      // the frame needs painting into the surface
@@ -94,7 +95,10 @@ bool OsScreenShown();          // the OS window is open and shown
 void ShowOsScreen();           // shows the OS window with its first screen (once)
 // Surfaces are at most this many pixels each way; a larger window shows only that much.
 constexpr int MaxSurfaceSize = 4096;
-Bitmap* CreateSurface(Window* w, int width, int height);  // numbers w's new surface
+// A new surface for w, numbered; it reads as black (transparent for a hollow class) before
+// anything is drawn on it, though its pixels are only written when first drawn or read.
+Bitmap* CreateSurface(Window* w, int width, int height);
+void SettleFrame(Window* w);  // a frame never painted gets its black before it is read
 void ResizeSurface(Window* w, int width, int height, bool keepContent);
 void ValidateWin(Window* w);
 

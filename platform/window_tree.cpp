@@ -87,8 +87,6 @@ Window* CreateWin(const char* className, const char* text, unsigned style, int x
     const WindowClass* wc = ClassOf(win);
     if (!win->parent && wc->menu) AttachMenu(win, wc->menu);
     win->surface = CreateSurface(win, w, h);
-    if (wc->hollowBackground && win->surface)
-        std::fill_n(win->surface->pixels, size_t(win->surface->width) * win->surface->height, 0u);
     UpdateSubtreeRects(win, 0, 0);
     SiblingsOf(win).push_back(win);
     win->invalid = ClientRect(win);

@@ -1,6 +1,8 @@
 // Placing the opponent panels beside the table, and the cards and face inside each panel.
 #include "opponents/panels.h"
 
+#include <cstring>
+
 #include "app/app_state.h"
 #include "app/settings.h"
 #include "cards/table_state.h"
@@ -46,7 +48,8 @@ void LayOutPanels() {
 
 static int PanelOf(int position) { return position == 1 || position == 2 ? position - 1 : -1; }
 
-// A card whose window shows its picture already only moves; any other paints anew.
+// A card whose window shows its picture already only moves; any other paints anew at the
+// panel's next update.
 static void PlaceSeatCard(int panel, int e, int x, int y) {
     CardEntry& entry = SeatCardList[panel].entry[e];
     entry.x = x;
@@ -56,7 +59,6 @@ static void PlaceSeatCard(int panel, int e, int x, int y) {
     ShowWin(w, true);
     BringToTop(w);
     MoveWin(w, x, y, CardWidth, CardHeight, !SeatCardShowsItsCard(w));
-    UpdateWin(OpponentPanel[panel]);
 }
 
 void ShowPanelHand(int position) {
@@ -65,6 +67,7 @@ void ShowPanelHand(int position) {
     Rect client = ClientRect(OpponentPanel[panel]);
     int step = (client.Width() - 6 - 2 * CardWidth) / 7;
     for (int i = 0; i < HandSize; ++i) PlaceSeatCard(panel, i, 2 + i * step, client.Height() - CardHeight - 2);
+    UpdateWin(OpponentPanel[panel]);
 }
 
 static int EntryPoints(const CardEntry& e) { return IsCard(e.card) ? CardPoints[e.card] : -1; }
@@ -130,6 +133,7 @@ void LayOutPanelCards(int position) {
         }
     }
     if (SpeechBalloon[panel] && IsWinVisible(SpeechBalloon[panel])) BringToTop(SpeechBalloon[panel]);
+    UpdateWin(OpponentPanel[panel]);
 }
 
 void PlaceFace(int panel) {
@@ -147,8 +151,10 @@ void SetPanelFace(int panel, int face) {
     }
 }
 
+// A caption that says the text already stays as it is drawn.
 void SetPanelTitle(int panel, const char* text) {
-    if (IsPanel(panel)) SetWinText(OpponentPanel[panel], text ? text : "");
+    if (!text) text = "";
+    if (IsPanel(panel) && std::strcmp(WinText(OpponentPanel[panel]), text) != 0) SetWinText(OpponentPanel[panel], text);
 }
 
 void ShowPanel(int panel, bool show) {
@@ -173,7 +179,8 @@ void RepaintPanel(int panel) {
     for (int i = 0; i < n; ++i)
         if (!ShowsItsLook(panel, children[i])) InvalidateWin(children[i], nullptr, true);
     UpdateWin(OpponentPanel[panel]);
-    for (int i = 0; i < n; ++i) UpdateWin(children[i]);
+    for (int i = 0; i < n; ++i)
+        if (IsWinVisible(children[i])) UpdateWin(children[i]);
 }
 
 void StopTalking(int panel) {

@@ -49,10 +49,13 @@ static void ResetTable() {
     for (int k = 0; k < ChosenCount && k < MaxChosen; k++) {
         SetPanelFace(k, NormalFace(ChosenOpponent[k]));
         SetPanelTitle(k, OpponentName(ChosenOpponent[k]));
+    }
+    // The panels take their dealing size first, so each paints once in it.
+    LayOutPanels();
+    for (int k = 0; k < ChosenCount && k < MaxChosen; k++) {
         RepaintPanel(k);
         PlaceFace(k);
     }
-    LayOutPanels();
 }
 
 // The human's hand is sorted by points, higher first, and by card number among equal points.

@@ -48,17 +48,50 @@ void LayOutPanels() {
 
 static int PanelOf(int position) { return position == 1 || position == 2 ? position - 1 : -1; }
 
-// A card whose window shows its picture already only moves; any other paints anew at the
-// panel's next update.
-static void PlaceSeatCard(int panel, int e, int x, int y) {
-    CardEntry& entry = SeatCardList[panel].entry[e];
-    entry.x = x;
-    entry.y = y;
-    Window* w = SeatCardWindow[panel][e];
-    if (!w) return;
-    ShowWin(w, true);
-    BringToTop(w);
-    MoveWin(w, x, y, CardWidth, CardHeight, !SeatCardShowsItsCard(w));
+// The cards of one layout of a panel, in the order they are laid: each goes to the top of the
+// panel's windows in turn.
+namespace {
+struct SeatLayout {
+    int panel = 0;
+    int n = 0;
+    int entry[CardListLimit];
+    Point at[CardListLimit];
+    void Add(int e, int x, int y) {
+        if (n >= CardListLimit) return;
+        entry[n] = e;
+        at[n] = Point{x, y};
+        n++;
+    }
+};
+}  // namespace
+
+// Whether the laid cards stand on top of the panel's windows in the order the layout would
+// raise them to, under the balloon when `balloonOnTop` (it is raised over them afterwards).
+static bool AlreadyInOrder(const SeatLayout& l, bool balloonOnTop) {
+    Window* children[CardListLimit + 8];
+    int count = ListChildren(OpponentPanel[l.panel], children, int(sizeof children / sizeof children[0]));
+    int top = balloonOnTop && count > 0 && children[0] == SpeechBalloon[l.panel] ? 1 : 0;
+    if (top + l.n > count) return false;
+    for (int i = 0; i < l.n; ++i)
+        if (children[top + i] != SeatCardWindow[l.panel][l.entry[l.n - 1 - i]]) return false;
+    return true;
+}
+
+// Each card is shown at its place; a window that shows its picture already only moves, any
+// other paints anew at the panel's next update. Raising cards that stand in that order already
+// would leave it as it is.
+static void PlaceSeatCards(const SeatLayout& l, bool balloonOnTop) {
+    bool ordered = AlreadyInOrder(l, balloonOnTop);
+    for (int i = 0; i < l.n; ++i) {
+        CardEntry& entry = SeatCardList[l.panel].entry[l.entry[i]];
+        entry.x = l.at[i].x;
+        entry.y = l.at[i].y;
+        Window* w = SeatCardWindow[l.panel][l.entry[i]];
+        if (!w) continue;
+        ShowWin(w, true);
+        if (!ordered) BringToTop(w);
+        MoveWin(w, entry.x, entry.y, CardWidth, CardHeight, !SeatCardShowsItsCard(w));
+    }
 }
 
 void ShowPanelHand(int position) {
@@ -66,7 +99,10 @@ void ShowPanelHand(int position) {
     if (panel < 0 || !IsPanel(panel)) return;
     Rect client = ClientRect(OpponentPanel[panel]);
     int step = (client.Width() - 6 - 2 * CardWidth) / 7;
-    for (int i = 0; i < HandSize; ++i) PlaceSeatCard(panel, i, 2 + i * step, client.Height() - CardHeight - 2);
+    SeatLayout l;
+    l.panel = panel;
+    for (int i = 0; i < HandSize; ++i) l.Add(i, 2 + i * step, client.Height() - CardHeight - 2);
+    PlaceSeatCards(l, false);
     UpdateWin(OpponentPanel[panel]);
 }
 
@@ -81,6 +117,8 @@ void LayOutPanelCards(int position) {
     int count = list.count < 0 ? 0 : list.count > CardListLimit ? CardListLimit : list.count;
     Rect client = ClientRect(OpponentPanel[panel]);
     const int w = client.Width(), h = client.Height();
+    SeatLayout l;
+    l.panel = panel;
 
     int n = 0;
     for (int e = 0; e < HandSize && e < count; ++e) n += list.entry[e].state != EntryPlayed;
@@ -88,7 +126,7 @@ void LayOutPanelCards(int position) {
     int x = 2;
     for (int e = 0; e < HandSize && e < count; ++e) {
         if (list.entry[e].state == EntryPlayed) continue;
-        PlaceSeatCard(panel, e, x, h - CardHeight - 2);
+        l.Add(e, x, h - CardHeight - 2);
         x += step;
     }
 
@@ -108,7 +146,7 @@ void LayOutPanelCards(int position) {
             bool any = false;
             for (int e = HandSize; e < count; ++e) {
                 if (list.entry[e].state != EntryCaptured || EntryPoints(list.entry[e]) != kinds[k]) continue;
-                PlaceSeatCard(panel, e, x, LineHeight);
+                l.Add(e, x, LineHeight);
                 x += advance;
                 any = true;
             }
@@ -126,13 +164,15 @@ void LayOutPanelCards(int position) {
             x = CharWidth / 2;
             for (int e = HandSize; e < count; ++e) {
                 if (list.entry[e].state != EntryCaptured || EntryPoints(list.entry[e]) != kinds[k]) continue;
-                PlaceSeatCard(panel, e, x, y);
+                l.Add(e, x, y);
                 x += columnStep;
             }
             y += rowStep;
         }
     }
-    if (SpeechBalloon[panel] && IsWinVisible(SpeechBalloon[panel])) BringToTop(SpeechBalloon[panel]);
+    bool balloon = SpeechBalloon[panel] && IsWinVisible(SpeechBalloon[panel]);
+    PlaceSeatCards(l, balloon);
+    if (balloon) BringToTop(SpeechBalloon[panel]);
     UpdateWin(OpponentPanel[panel]);
 }
 
@@ -177,7 +217,7 @@ void RepaintPanel(int panel) {
     int n = ListChildren(OpponentPanel[panel], children, int(sizeof children / sizeof children[0]));
     if (!ShowsItsLook(panel, OpponentPanel[panel])) InvalidateWin(OpponentPanel[panel], nullptr, true);
     for (int i = 0; i < n; ++i)
-        if (!ShowsItsLook(panel, children[i])) InvalidateWin(children[i], nullptr, true);
+        if (!IsWinVisible(children[i]) || !ShowsItsLook(panel, children[i])) InvalidateWin(children[i], nullptr, true);
     UpdateWin(OpponentPanel[panel]);
     for (int i = 0; i < n; ++i)
         if (IsWinVisible(children[i])) UpdateWin(children[i]);

@@ -2,6 +2,7 @@
 // balloon during a running one, the face in its corner, the captured cards of a wide, low panel,
 // and a balloon timer that cannot be had.
 #include <cstring>
+#include <vector>
 
 #include "app/bitmaps.h"
 #include "platform/canvas.h"
@@ -190,6 +191,54 @@ TEST_F(PanelWindows, RepaintingAPanelRepaintsItsFaceDownCards) {
     CardBack = other;
     RepaintPanel(0);
     EXPECT_EQ(shown(), backPixel(other));
+}
+
+}  // namespace
+
+namespace {
+
+// The windows of panel 0 from the top of the z-order down.
+std::vector<Window*> PanelOrder() {
+    Window* children[CardListLimit + 8];
+    int n = ListChildren(OpponentPanel[0], children, int(sizeof children / sizeof children[0]));
+    return std::vector<Window*>(children, children + n);
+}
+
+// Each layout stacks the cards as it lays them, the last on top and the balloon over them,
+// also after another window was raised among them (a glide, a drag, the hand shown) or a card
+// was added.
+TEST_F(PanelWindows, ALayoutStacksTheCardsInItsOrder) {
+    LayOutPanels();
+    CardList& list = SeatCardList[0];
+    list.count = 7;
+    for (int e = 0; e < 7; ++e) list.entry[e] = CardEntry{EntryInHand, 40 + e, 0, 0};
+    ShowBalloon(0, "どうぞ", 0);
+    auto expectOrder = [](const std::vector<int>& laid, bool balloonOver) {
+        std::vector<Window*> order = PanelOrder();
+        ASSERT_GT(order.size(), laid.size());
+        size_t top = balloonOver ? 1 : 0;
+        EXPECT_EQ(order[balloonOver ? 0 : laid.size()], SpeechBalloon[0]);
+        for (size_t i = 0; i < laid.size(); ++i)
+            EXPECT_EQ(order[top + i], SeatCardWindow[0][laid[laid.size() - 1 - i]]) << "from the top " << i + 1;
+    };
+    const std::vector<int> hand = {0, 1, 2, 3, 4, 5, 6};
+    LayOutPanelCards(1);
+    expectOrder(hand, true);
+    ShowPanelHand(1);  // the hand shown at the start of a month goes over the balloon
+    expectOrder(hand, false);
+    LayOutPanelCards(1);
+    expectOrder(hand, true);
+    AppendCardEntry(list, EntryCaptured, 0);  // entry 7, laid after the hand
+    LayOutPanelCards(1);
+    expectOrder({0, 1, 2, 3, 4, 5, 6, 7}, true);
+    BringToTop(SeatCardWindow[0][2]);
+    LayOutPanelCards(1);
+    expectOrder({0, 1, 2, 3, 4, 5, 6, 7}, true);
+    list.entry[3].state = EntryPlayed;
+    ShowWin(SeatCardWindow[0][3], false);
+    AppendCardEntry(list, EntryCaptured, 4);  // entry 8
+    LayOutPanelCards(1);
+    expectOrder({0, 1, 2, 4, 5, 6, 7, 8}, true);
 }
 
 }  // namespace

@@ -136,6 +136,18 @@ void MeasureCells(FT_Face face) {
     }
 }
 
+// A one-bit row of up to 32 pixels (its first pixel the top bit of its first byte) with pixel
+// x at bit x.
+uint32_t MonoRowBits(const unsigned char* row, int width) {
+    uint32_t v = 0;
+    for (int i = 0; i < (width + 7) / 8; i++) v |= uint32_t(row[i]) << (24 - 8 * i);
+    if (width < 32) v &= ~(~0u >> width);
+    v = (v >> 1 & 0x55555555u) | (v & 0x55555555u) << 1;
+    v = (v >> 2 & 0x33333333u) | (v & 0x33333333u) << 2;
+    v = (v >> 4 & 0x0F0F0F0Fu) | (v & 0x0F0F0F0Fu) << 4;
+    return __builtin_bswap32(v);
+}
+
 // Renders glyph `index` of `face` into g, centred in a box `cells` cells wide.
 bool Render(FT_Face face, FT_UInt index, int cells, Glyph& g) {
     if (!face || !index) return false;
@@ -145,10 +157,18 @@ bool Render(FT_Face face, FT_UInt index, int cells, Glyph& g) {
     int advance = int((face->glyph->advance.x + 32) >> 6);
     int left = face->glyph->bitmap_left + std::max(0, (boxWidth - advance) / 2);
     int top = Ascent - face->glyph->bitmap_top;
+    bool mono = bm.pixel_mode == FT_PIXEL_MODE_MONO && bm.width <= 32;
+    uint32_t box = boxWidth >= 32 ? ~0u : (1u << boxWidth) - 1;
     for (int y = 0; y < int(bm.rows); y++) {
         int cy = top + y;
         if (cy < 0 || cy >= GlyphHeight) continue;  // the leading stays blank
         const unsigned char* row = bm.buffer + y * bm.pitch;
+        if (mono) {
+            uint32_t bits = MonoRowBits(row, int(bm.width));
+            if (left >= 0) g.rows[cy] |= left < 32 ? bits << left & box : 0;
+            else g.rows[cy] |= -left < 32 ? bits >> -left & box : 0;
+            continue;
+        }
         for (int x = 0; x < int(bm.width); x++) {
             int cx = left + x;
             if (cx < 0 || cx >= boxWidth) continue;

@@ -60,6 +60,19 @@ TEST_F(TextFixture, OpaqueBackgroundFillsTheCellsTransparentLeavesThem) {
     EXPECT_EQ(PixelAt(bitmap.get(), 3, 8), 0xFF000000u);
 }
 
+// Bit x of a glyph row is pixel x from the left: the L's stem stands left, its foot runs right;
+// the ｱ's top bar reaches the cell's left edge.
+TEST_F(TextFixture, GlyphsStandTheRightWayRound) {
+    const Glyph& l = GlyphOf('L');
+    EXPECT_EQ(l.rows[1], 0b00000010u);
+    EXPECT_EQ(l.rows[12], 0b00000010u);
+    EXPECT_EQ(l.rows[13], 0b01111110u);
+    EXPECT_EQ(l.rows[14], 0u);
+    const Glyph& a = GlyphOf(0xB1);
+    EXPECT_EQ(a.rows[2], 0b01111111u);
+    EXPECT_EQ(a.rows[13], 0b00000001u);
+}
+
 TEST_F(TextFixture, WaveDashAndSymbolsHaveGlyphs) {
     // ～ (0x8160) through JIS row 1; ① (0x8740, NEC row 13) and the IBM kanji 0xFA40 from the
     // Unicode font; the user-defined area has no glyph and shows the empty box.

@@ -139,15 +139,29 @@ static void PaintCaption(Window* w, Canvas* c, const FrameInsets& f) {
     PaintBox(w, c, HitCloseBox);
 }
 
+// Only the frame's painting draws outside the client area. The border and the menu bar depend
+// on nothing but the surface (with its size): the style, the icon and the menu bar's titles
+// stay as they are for a window's life. The caption bar, which covers all it draws on, depends
+// besides on whether its window is active, the caption box held down and the caption text. So
+// on a surface whose frame was painted, only a caption that would look otherwise is painted.
 void PaintFrame(Window* w) {
     w->frameDirty = false;
     if (!w->surface) return;
     FrameInsets f = FrameOf(w);
     if (f.top == 0 && f.border == 0) return;
-    w->frameUnset = false;  // the frame below sets every pixel around the client area
+    Window::FrameLook look{w->surfaceSerial, TopLevelOf(w) == ActiveWin(), w->pressedBox, w->text};
     Canvas c;
     c.target = w->surface;
     c.clip = Rect{0, 0, w->surface->width, w->surface->height};
+    bool painted = !w->frameUnset && w->frameShown.surface == look.surface;
+    if (painted) {
+        if (f.caption && !(look == w->frameShown)) PaintCaption(w, &c, f);
+        w->frameShown = std::move(look);
+        MarkScreenDirty(IntersectRects(w->rect, VisibleScreenRect(w)));
+        return;
+    }
+    w->frameShown = std::move(look);
+    w->frameUnset = false;  // the frame below sets every pixel around the client area
     Rect all{0, 0, w->rect.Width(), w->rect.Height()};
     if (f.border == 1) FrameRect(&c, all, Dark);
     else if (f.border > 1) RaisedBorder(&c, all, f.border, false);

@@ -29,7 +29,15 @@ struct Window {
     Bitmap* surface = nullptr;      // outer size: frame, caption, menu bar and client area
     unsigned surfaceSerial = 0;     // a new number whenever the surface is made anew
     bool frameUnset = false;        // the frame's pixels on the surface are not written yet
-    Rect invalid;                   // client coordinates; empty when valid
+    // What the frame painted last on this surface was drawn from; see PaintFrame.
+    struct FrameLook {
+        unsigned surface = 0;  // the surface's number; 0: none painted yet
+        bool active = false;
+        int pressedBox = 0;
+        std::string caption;
+        bool operator==(const FrameLook&) const = default;
+    } frameShown;
+    Rect invalid;  // client coordinates; empty when valid
     bool eraseNeeded = false;
     bool frameDirty = false;      // the frame needs painting into the surface
     bool paintBelow = false;      // a descendant may have a frame or an area to paint (see NotePaintBelow)

@@ -99,4 +99,67 @@ TEST_F(WindowFrameTest, BadSizesAndDeadWindowsDoNoHarm) {
     EXPECT_EQ(ScreenPixel(639, 400), Pixel(Rgb{255, 255, 255}));
 }
 
+// A frame painted again with what it already shows stays as it is; every change of what it is
+// drawn from, or a surface made anew, shows at the next paint all the same.
+struct FrameChange {
+    const char* name;
+    void (*change)(Window* w, Window* other);
+    void (*undo)(Window* w, Window* other);
+    bool showsOtherwise;
+};
+void PrintTo(const FrameChange& c, std::ostream* os) { *os << c.name; }
+class FrameChanges : public WindowTest, public testing::WithParamInterface<FrameChange> {};
+
+// The frame's pixels as the screen shows them: every pixel of the window outside its client area.
+std::vector<uint32_t> FramePixels(Window* w) {
+    std::vector<uint32_t> pixels;
+    Rect r = WinRect(w), client = ClientRect(w);
+    Point origin = ClientToScreen(w, Point{0, 0});
+    Rect inside = MakeRect(origin.x, origin.y, client.Width(), client.Height());
+    for (int y = r.top; y < r.bottom; y++)
+        for (int x = r.left; x < r.right; x++)
+            if (!inside.Contains(Point{x, y})) pixels.push_back(ScreenPixel(x, y));
+    return pixels;
+}
+
+void PressBox(Window* w, int box) {
+    w->pressedBox = box;
+    MarkFrameDirty(w);
+}
+
+TEST_P(FrameChanges, ShowAtTheNextPaint) {
+    Window* other = Overlapped(300, 200, 200, 100);
+    Window* w = Overlapped(20, 20, 240, 120);
+    DrainMessages();
+    std::vector<uint32_t> before = FramePixels(w);
+    MarkFrameDirty(w);
+    EXPECT_EQ(FramePixels(w), before) << "painted again as it was";
+    GetParam().change(w, other);
+    DrainMessages();
+    if (GetParam().showsOtherwise) EXPECT_NE(FramePixels(w), before) << "changed";
+    else EXPECT_EQ(FramePixels(w), before) << "changed";
+    GetParam().undo(w, other);
+    DrainMessages();
+    EXPECT_EQ(FramePixels(w), before) << "back as it was";
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Frame, FrameChanges, testing::Values(
+    FrameChange{"Activation", [](Window*, Window* other) { ActivateWin(other); },
+                [](Window* w, Window*) { ActivateWin(w); }, true},
+    FrameChange{"Caption", [](Window* w, Window*) { SetWinText(w, "other"); },
+                [](Window* w, Window*) { SetWinText(w, "win"); }, true},
+    FrameChange{"PressedBox", [](Window* w, Window*) { PressBox(w, HitCloseBox); },
+                [](Window* w, Window*) { PressBox(w, 0); }, true},
+    FrameChange{"Disabled", [](Window* w, Window*) { EnableWin(w, false); },
+                [](Window* w, Window*) { EnableWin(w, true); }, false},
+    FrameChange{"Moved", [](Window* w, Window*) { SetWinPos(w, 40, 30); },
+                [](Window* w, Window*) { SetWinPos(w, 20, 20); }, false},
+    FrameChange{"NewSurface", [](Window* w, Window*) {
+                    MoveWin(w, 20, 20, 230, 110, false);
+                    MoveWin(w, 20, 20, 240, 120, false);
+                }, [](Window*, Window*) {}, false}),
+    [](const testing::TestParamInfo<FrameChange>& info) { return std::string(info.param.name); });
+// clang-format on
+
 }  // namespace

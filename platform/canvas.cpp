@@ -17,6 +17,10 @@ void FillTargetRect(Canvas* c, const Rect& target, uint32_t pixel) {
     const int width = target.Width(), rows = target.Height();
     const size_t stride = size_t(c->target->width);
     uint32_t* row = c->target->pixels + size_t(target.top) * stride + target.left;
+    if (width == 1) {  // the sides of frames and borders
+        for (int y = 0; y < rows; y++, row += stride) *row = pixel;
+        return;
+    }
     for (int y = 0; y < rows; y++, row += stride) FillPixels(row, width, pixel);
 }
 

@@ -30,7 +30,7 @@ static Msg MakeMsg(Window* w, unsigned msg, WParam wp, LParam lp, uint32_t time)
 }
 
 LResult SendMsg(Window* w, unsigned msg, WParam wp, LParam lp) {
-    const WindowClass* wc = IsWin(w) ? ClassOf(w) : nullptr;
+    const WindowClass* wc = LiveWin(w) ? ClassOf(w) : nullptr;
     return wc ? wc->proc(w, msg, wp, lp) : 0;
 }
 

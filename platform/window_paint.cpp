@@ -32,7 +32,7 @@ static Rect ScreenPart(Window* w, const Rect& clientArea) {
 }
 
 void InvalidateWin(Window* w, const Rect* clientArea, bool erase) {
-    if (!IsWin(w)) return;
+    if (!LiveWin(w)) return;
     Rect c = ClientRect(w);
     Rect r = clientArea ? IntersectRects(*clientArea, c) : c;
     if (r.Empty()) return;
@@ -47,7 +47,7 @@ void ValidateWin(Window* w) {
 }
 
 Canvas* BeginPaint(Window* w, PaintInfo* info) {
-    if (!IsWin(w)) {
+    if (!LiveWin(w)) {
         if (info) *info = PaintInfo{};
         return nullptr;
     }
@@ -68,18 +68,18 @@ Canvas* BeginPaint(Window* w, PaintInfo* info) {
 
 void EndPaint(Window* w, PaintInfo* info) {
     if (!info) return;
-    if (IsWin(w)) MarkScreenDirty(ScreenPart(w, info->area));
+    if (LiveWin(w)) MarkScreenDirty(ScreenPart(w, info->area));
     delete info->canvas;
     info->canvas = nullptr;
 }
 
 Canvas* WinCanvas(Window* w) {
-    if (!IsWin(w)) return nullptr;
+    if (!LiveWin(w)) return nullptr;
     return ClientCanvas(w, ClientRect(w));
 }
 
 void ReleaseWinCanvas(Window* w, Canvas* c) {
-    if (IsWin(w)) MarkScreenDirty(ScreenPart(w, ClientRect(w)));
+    if (LiveWin(w)) MarkScreenDirty(ScreenPart(w, ClientRect(w)));
     delete c;
 }
 
@@ -137,7 +137,7 @@ static unsigned PaintsRun = 0;
 // was shownAt: while nothing has run since, c is shown when it is visible and not minimised.
 static bool ChildNeedsPaint(Window* c, Window* w, unsigned shownAt) {
     if (!NeedsPaintHereOrBelow(c)) return false;
-    if (!IsWin(c) || c->parent != w || !(c->style & StyleVisible) || c->minimised) return false;
+    if (!LiveWin(c) || c->parent != w || !(c->style & StyleVisible) || c->minimised) return false;
     return (PaintsRun == shownAt || IsWinShown(c)) && TreeNeedsPaint(c);
 }
 
@@ -151,7 +151,7 @@ static void PaintShownTree(Window* w, unsigned shownAt) {
         int paints = w->paints;
         PaintsRun++;
         SendMsg(w, MsgPaint);
-        if (!IsWin(w)) return;
+        if (!LiveWin(w)) return;
         if (w->paints == paints) ValidateWin(w);
     }
     // Nothing changes the list of children until one of them is painted, so the copy that
@@ -171,7 +171,7 @@ void PaintTreeNow(Window* w) {
 }
 
 void UpdateWin(Window* w) {
-    if (!IsWin(w)) return;
+    if (!LiveWin(w)) return;
     PaintTreeNow(w);
     ComposeDirtyAreas();
 }
@@ -238,7 +238,7 @@ void SettleFrame(Window* w) {
     if (Bitmap* b = w->surface) FillFrame(b, ClientOnSurface(w, b->width, b->height), 0xFF000000u);
 }
 
-unsigned WinSurfaceSerial(Window* w) { return IsWin(w) ? w->surfaceSerial : 0; }
+unsigned WinSurfaceSerial(Window* w) { return LiveWin(w) ? w->surfaceSerial : 0; }
 
 void ResizeSurface(Window* w, int width, int height, bool keepContent) {
     Bitmap* old = w->surface;

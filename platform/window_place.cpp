@@ -31,38 +31,44 @@ void UpdateSubtreeRects(Window* w, int dx, int dy) {
     for (Window* c : w->children) UpdateSubtreeRects(c, cdx, cdy);
 }
 
+// One walk up the parents both finds w shown and cuts its rectangle to their client areas.
 Rect VisibleScreenRect(Window* w) {
-    if (!IsWinShown(w)) return Rect{};
+    if (!LiveWin(w)) return Rect{};
     Rect r = w->rect;
-    for (Window* p = w->parent; p; p = p->parent) r = IntersectRects(r, p->client);
-    return r;
+    Window* top = w;
+    for (;; top = top->parent) {
+        if (!(top->style & StyleVisible) || top->minimised) return Rect{};
+        if (!top->parent) break;
+        r = IntersectRects(r, top->parent->client);
+    }
+    return OwnerMinimised(top) ? Rect{} : r;
 }
 
-Rect WinRect(Window* w) { return IsWin(w) ? w->rect : Rect{}; }
+Rect WinRect(Window* w) { return LiveWin(w) ? w->rect : Rect{}; }
 
 Rect ClientRect(Window* w) {
-    if (!IsWin(w)) return Rect{};
+    if (!LiveWin(w)) return Rect{};
     return Rect{0, 0, w->client.Width(), w->client.Height()};
 }
 
 Point ClientToScreen(Window* w, Point p) {
-    if (!IsWin(w)) return p;
+    if (!LiveWin(w)) return p;
     return Point{p.x + w->client.left, p.y + w->client.top};
 }
 
 Point ScreenToClient(Window* w, Point p) {
-    if (!IsWin(w)) return p;
+    if (!LiveWin(w)) return p;
     return Point{p.x - w->client.left, p.y - w->client.top};
 }
 
 Rect WinPlacement(Window* w) {
-    if (!IsWin(w)) return Rect{};
+    if (!LiveWin(w)) return Rect{};
     if (!w->parent) return w->rect;
     return OffsetRect(w->rect, -w->parent->client.left, -w->parent->client.top);
 }
 
 void MoveWin(Window* w, int x, int y, int width, int height, bool repaint) {
-    if (!IsWin(w)) return;
+    if (!LiveWin(w)) return;
     width = std::max(width, 0);
     height = std::max(height, 0);
     Rect place = WinPlacement(w);
@@ -106,14 +112,14 @@ void MoveWin(Window* w, int x, int y, int width, int height, bool repaint) {
                             : Point{w->client.left, w->client.top};
         SendMsg(w, MsgMove, 0, PackLParam(c.x, c.y));
     }
-    if (sized && IsWin(w)) {
+    if (sized && LiveWin(w)) {
         Rect c = ClientRect(w);
         SendMsg(w, MsgSize, w->minimised ? SizeMinimised : SizeRestored, PackLParam(c.right, c.bottom));
     }
 }
 
 void SetWinPos(Window* w, int x, int y) {
-    if (!IsWin(w)) return;
+    if (!LiveWin(w)) return;
     Rect place = WinPlacement(w);
     MoveWin(w, x, y, place.Width(), place.Height(), false);
 }

@@ -2,16 +2,16 @@
 #include <algorithm>
 #include "platform/window_state.h"
 
-bool IsWinVisible(Window* w) { return IsWin(w) && (w->style & StyleVisible); }
+bool IsWinVisible(Window* w) { return LiveWin(w) && (w->style & StyleVisible); }
 
 bool IsWinShown(Window* w) {
-    if (!IsWin(w)) return false;
+    if (!LiveWin(w)) return false;
     for (Window* p = w; p; p = p->parent)
         if (!(p->style & StyleVisible) || p->minimised) return false;
     return !OwnerMinimised(w);
 }
 
-bool IsMinimised(Window* w) { return IsWin(w) && w->minimised; }
+bool IsMinimised(Window* w) { return LiveWin(w) && w->minimised; }
 
 // Windows owned by w, directly or through other owned windows, in z-order.
 static void CollectOwned(Window* w, std::vector<Window*>* out) {
@@ -39,7 +39,17 @@ static std::vector<Window*> Raise(Window* w) {
 
 // Only the raised windows look different afterwards: they now cover what covered them.
 void BringToTop(Window* w) {
-    if (!IsWin(w)) return;
+    if (!LiveWin(w)) return;
+    if (w->parent) {  // a child owns nothing and moves alone
+        auto& sib = w->parent->children;
+        auto it = std::find(sib.begin(), sib.end(), w);
+        if (it != sib.end()) {
+            if (it + 1 == sib.end()) return;
+            std::rotate(it, it + 1, sib.end());
+            MarkWindowDirty(w);
+            return;
+        }
+    }
     for (Window* g : Raise(w)) MarkWindowDirty(g);
 }
 
@@ -53,19 +63,19 @@ static bool MayActivate(Window* w) {
 }
 
 void ShowWin(Window* w, bool show) {
-    if (!IsWin(w) || IsWinVisible(w) == show) return;
+    if (!LiveWin(w) || IsWinVisible(w) == show) return;
     if (show) {
         w->style |= StyleVisible;
         if (w->frameDirty || !w->invalid.Empty() || w->paintBelow) NotePaintBelow(w);
         SendMsg(w, MsgShowWindow, 1);
-        if (!IsWin(w)) return;
+        if (!LiveWin(w)) return;
         MarkWindowDirty(w);
         if (!w->parent && MayActivate(w) && IsWinShown(w)) ActivateWin(w);
     } else {
         MarkWindowDirty(w);
         w->style &= ~StyleVisible;
         SendMsg(w, MsgShowWindow, 0);
-        if (!IsWin(w)) return;
+        if (!LiveWin(w)) return;
         FocusLeavesHidden(w);
     }
     if (w->minimised) MarkTaskBarDirty();
@@ -73,7 +83,7 @@ void ShowWin(Window* w, bool show) {
 
 // A minimised window leaves the screen for a button on the task bar; what it owns goes with it.
 void MinimiseWin(Window* w) {
-    if (!IsWin(w) || w->parent || w->minimised) return;
+    if (!LiveWin(w) || w->parent || w->minimised) return;
     StopTracking(w);
     MarkWindowDirty(w);
     std::vector<Window*> owned;
@@ -89,7 +99,7 @@ void MinimiseWin(Window* w) {
 }
 
 void RestoreWin(Window* w) {
-    if (!IsWin(w) || !w->minimised) return;
+    if (!LiveWin(w) || !w->minimised) return;
     w->minimised = false;
     MarkTaskBarDirty();
     MarkFrameDirty(w);
@@ -99,11 +109,11 @@ void RestoreWin(Window* w) {
     for (Window* o : owned) MarkWindowDirty(o);
     Rect c = ClientRect(w);
     SendMsg(w, MsgSize, SizeRestored, PackLParam(c.right, c.bottom));
-    if (IsWin(w) && IsWinShown(w) && MayActivate(w)) ActivateWin(w);
+    if (LiveWin(w) && IsWinShown(w) && MayActivate(w)) ActivateWin(w);
 }
 
 void EnableWin(Window* w, bool enable) {
-    if (!IsWin(w) || IsWinEnabled(w) == enable) return;
+    if (!LiveWin(w) || IsWinEnabled(w) == enable) return;
     if (enable) w->style &= ~StyleDisabled;
     else w->style |= StyleDisabled;
     if (!enable) StopTracking(w);
@@ -111,4 +121,4 @@ void EnableWin(Window* w, bool enable) {
     InvalidateWin(w, nullptr, true);
 }
 
-bool IsWinEnabled(Window* w) { return IsWin(w) && !(w->style & StyleDisabled); }
+bool IsWinEnabled(Window* w) { return LiveWin(w) && !(w->style & StyleDisabled); }

@@ -50,6 +50,9 @@ struct Window {
 extern Window WindowTable[MaxWindows];
 extern std::vector<Window*> TopLevels;
 
+// IsWin, inline for the layer's own paths that ask it at every step.
+inline bool LiveWin(const Window* w) { return w && w >= WindowTable && w < WindowTable + MaxWindows && w->alive; }
+
 // The screen size in logical pixels (the metrics of the screen).
 extern int ScreenPixelsWide, ScreenPixelsHigh;
 

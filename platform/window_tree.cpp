@@ -26,7 +26,7 @@ static Window* TakeSlot() {
     return nullptr;
 }
 
-bool IsWin(Window* w) { return w && w >= WindowTable && w < WindowTable + MaxWindows && w->alive; }
+bool IsWin(Window* w) { return LiveWin(w); }
 
 bool IsChild(const Window* w) { return w->parent != nullptr; }
 

@@ -22,6 +22,14 @@ FrameInsets FrameOf(Window* w) {
 
 void UpdateSubtreeRects(Window* w, int dx, int dy) {
     if (dx || dy) w->rect = OffsetRect(w->rect, dx, dy);
+    // A child without frame or children of its own (a card): its client area is its rectangle.
+    if (w->parent && w->children.empty() &&
+        !(w->style & (StyleSizingBorder | StyleDialogFrame | StyleCaption | StyleBorder))) {
+        w->client = w->rect;
+        w->client.right = std::max(w->client.right, w->client.left);
+        w->client.bottom = std::max(w->client.bottom, w->client.top);
+        return;
+    }
     FrameInsets f = FrameOf(w);
     Rect old = w->client;
     w->client = Rect{w->rect.left + f.left, w->rect.top + f.top, w->rect.right - f.right, w->rect.bottom - f.bottom};
@@ -67,11 +75,8 @@ Rect WinPlacement(Window* w) {
     return OffsetRect(w->rect, -w->parent->client.left, -w->parent->client.top);
 }
 
-void MoveWin(Window* w, int x, int y, int width, int height, bool repaint) {
-    if (!LiveWin(w)) return;
-    width = std::max(width, 0);
-    height = std::max(height, 0);
-    Rect place = WinPlacement(w);
+// Moves and sizes w, now at `place` (its WinPlacement), to (x, y, width, height).
+static void MoveWinFrom(Window* w, const Rect& place, int x, int y, int width, int height, bool repaint) {
     Rect now = MakeRect(x, y, width, height);
     if (now == place) {
         if (repaint) InvalidateWin(w, nullptr, true);
@@ -80,7 +85,7 @@ void MoveWin(Window* w, int x, int y, int width, int height, bool repaint) {
     bool moved = now.left != place.left || now.top != place.top;
     bool sized = now.Width() != place.Width() || now.Height() != place.Height();
     MarkWindowDirty(w);
-    Rect oldClient = ClientRect(w);
+    Rect oldClient = sized ? ClientRect(w) : Rect{};
     UpdateSubtreeRects(w, x - place.left, y - place.top);
     if (sized) {
         w->rect.right = w->rect.left + width;
@@ -118,8 +123,13 @@ void MoveWin(Window* w, int x, int y, int width, int height, bool repaint) {
     }
 }
 
+void MoveWin(Window* w, int x, int y, int width, int height, bool repaint) {
+    if (!LiveWin(w)) return;
+    MoveWinFrom(w, WinPlacement(w), x, y, std::max(width, 0), std::max(height, 0), repaint);
+}
+
 void SetWinPos(Window* w, int x, int y) {
     if (!LiveWin(w)) return;
     Rect place = WinPlacement(w);
-    MoveWin(w, x, y, place.Width(), place.Height(), false);
+    MoveWinFrom(w, place, x, y, place.Width(), place.Height(), false);
 }

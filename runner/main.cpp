@@ -1,6 +1,7 @@
 // hanafuda-script SCRIPT [GAME-ARGS...]: plays the program on the headless screen from a script
 // of user actions and prints what the user would see.
 #include <malloc.h>
+#include <sys/mman.h>
 #include <cstdio>
 #include <unistd.h>
 #include <cstdlib>
@@ -86,6 +87,23 @@ static std::string RunFile(const char* variable) {
     return name;
 }
 
+// The heap grows at once by what a match needs, and the system is asked to back it with huge
+// pages where it allows them (transparent huge pages on request): a match then takes a few
+// hundred page faults rather than a couple of thousand, one for every 4 KiB first touched.
+// Where the system refuses, the heap is an ordinary one.
+static void BackHeapWithHugePages() {
+    constexpr size_t Grown = 64 << 20, Huge = 2 << 20;
+    uintptr_t from = reinterpret_cast<uintptr_t>(sbrk(0));
+    mallopt(M_TOP_PAD, Grown);
+    static void* volatile grow;
+    grow = std::malloc(Huge);       // more than the heap holds free: it grows by this and the pad
+    mallopt(M_TOP_PAD, 128 << 10);  // the usual pad from now on
+    std::free(grow);
+    uintptr_t to = reinterpret_cast<uintptr_t>(sbrk(0));
+    uintptr_t start = (from + Huge - 1) & ~(Huge - 1);
+    if (to > start + Huge) madvise(reinterpret_cast<void*>(start), (to - start) & ~(Huge - 1), MADV_HUGEPAGE);
+}
+
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: hanafuda-script SCRIPT [GAME-ARGS...]\n");
@@ -96,6 +114,7 @@ int main(int argc, char** argv) {
     // next rather than given back to the system and asked for again, page by page.
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    BackHeapWithHugePages();
 
     ScreenOptions options;
     options.headless = true;

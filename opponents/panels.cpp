@@ -65,23 +65,44 @@ struct SeatLayout {
 };
 }  // namespace
 
-// Whether the laid cards stand on top of the panel's windows in the order the layout would
-// raise them to, under the balloon when `balloonOnTop` (it is raised over them afterwards).
-static bool AlreadyInOrder(const SeatLayout& l, bool balloonOnTop) {
+// How many of the first cards of the layout need not be raised: raising only the cards after
+// them stacks the shown windows of the panel just as raising every card would. Hidden windows
+// do not count, as no seat card is shown again without being raised or laid out; nor does the
+// balloon when `balloonOnTop` (it is raised over the cards afterwards).
+static int CardsStackedAlready(const SeatLayout& l, bool balloonOnTop) {
     Window* children[CardListLimit + 8];
     int count = ListChildren(OpponentPanel[l.panel], children, int(sizeof children / sizeof children[0]));
-    int top = balloonOnTop && count > 0 && children[0] == SpeechBalloon[l.panel] ? 1 : 0;
-    if (top + l.n > count) return false;
-    for (int i = 0; i < l.n; ++i)
-        if (children[top + i] != SeatCardWindow[l.panel][l.entry[l.n - 1 - i]]) return false;
-    return true;
+    // Each window's place in the layout, -1 for a shown window that is not laid, or -2 for a
+    // window that does not count.
+    int laid[CardListLimit + 8];
+    int place[CardListLimit];
+    for (int e = 0; e < CardListLimit; ++e) place[e] = -1;
+    for (int i = 0; i < l.n; ++i) place[l.entry[i]] = i;
+    for (int c = 0; c < count; ++c) {
+        Window* w = children[c];
+        int e = WinId(w) - SeatCardId(l.panel, 0);
+        bool seat = e >= 0 && e < CardListLimit && SeatCardWindow[l.panel][e] == w;
+        laid[c] = seat && place[e] >= 0 ? place[e] : -1;
+        if (laid[c] < 0 && (!IsWinVisible(w) || (balloonOnTop && w == SpeechBalloon[l.panel]))) laid[c] = -2;
+    }
+    // Leaving out the first j: the windows other than the raised cards must begin with cards
+    // j - 1 … 0 from the top.
+    for (int j = l.n; j > 0; --j) {
+        int k = 0;
+        for (int c = 0; c < count && k < j; ++c) {
+            if (laid[c] == -2 || laid[c] >= j) continue;
+            if (laid[c] != j - 1 - k) break;
+            ++k;
+        }
+        if (k == j) return j;
+    }
+    return 0;
 }
 
 // Each card is shown at its place; a window that shows its picture already only moves, any
-// other paints anew at the panel's next update. Raising cards that stand in that order already
-// would leave it as it is.
+// other paints anew at the panel's next update.
 static void PlaceSeatCards(const SeatLayout& l, bool balloonOnTop) {
-    bool ordered = AlreadyInOrder(l, balloonOnTop);
+    int stacked = CardsStackedAlready(l, balloonOnTop);
     for (int i = 0; i < l.n; ++i) {
         CardEntry& entry = SeatCardList[l.panel].entry[l.entry[i]];
         entry.x = l.at[i].x;
@@ -89,7 +110,7 @@ static void PlaceSeatCards(const SeatLayout& l, bool balloonOnTop) {
         Window* w = SeatCardWindow[l.panel][l.entry[i]];
         if (!w) continue;
         ShowWin(w, true);
-        if (!ordered) BringToTop(w);
+        if (i >= stacked) BringToTop(w);
         MoveWin(w, entry.x, entry.y, CardWidth, CardHeight, !SeatCardShowsItsCard(w));
     }
 }
@@ -210,14 +231,15 @@ static bool ShowsItsLook(int panel, Window* w) {
 }
 
 // The panel and every window in it paint anew, so face-down cards take a new card back; a
-// window whose surface shows what it would paint keeps it.
+// window whose surface shows what it would paint keeps it. A hidden card or balloon paints
+// when it is shown: each way of showing one invalidates it unless it shows its look.
 void RepaintPanel(int panel) {
     if (!IsPanel(panel)) return;
     Window* children[CardListLimit + 8];
     int n = ListChildren(OpponentPanel[panel], children, int(sizeof children / sizeof children[0]));
     if (!ShowsItsLook(panel, OpponentPanel[panel])) InvalidateWin(OpponentPanel[panel], nullptr, true);
     for (int i = 0; i < n; ++i)
-        if (!IsWinVisible(children[i]) || !ShowsItsLook(panel, children[i])) InvalidateWin(children[i], nullptr, true);
+        if (IsWinVisible(children[i]) && !ShowsItsLook(panel, children[i])) InvalidateWin(children[i], nullptr, true);
     UpdateWin(OpponentPanel[panel]);
     for (int i = 0; i < n; ++i)
         if (IsWinVisible(children[i])) UpdateWin(children[i]);

@@ -197,14 +197,17 @@ TEST_F(PanelWindows, RepaintingAPanelRepaintsItsFaceDownCards) {
 
 namespace {
 
-// The windows of panel 0 from the top of the z-order down.
+// The shown windows of panel 0 from the top of the z-order down.
 std::vector<Window*> PanelOrder() {
     Window* children[CardListLimit + 8];
     int n = ListChildren(OpponentPanel[0], children, int(sizeof children / sizeof children[0]));
-    return std::vector<Window*>(children, children + n);
+    std::vector<Window*> shown;
+    for (int i = 0; i < n; ++i)
+        if (IsWinVisible(children[i])) shown.push_back(children[i]);
+    return shown;
 }
 
-// Each layout stacks the cards as it lays them, the last on top and the balloon over them,
+// Each layout stacks the shown cards as it lays them, the last on top and the balloon over them,
 // also after another window was raised among them (a glide, a drag, the hand shown) or a card
 // was added.
 TEST_F(PanelWindows, ALayoutStacksTheCardsInItsOrder) {

@@ -21,6 +21,9 @@
 #include "platform/window.h"
 #include "table/window_set.h"
 
+// The dump's lines so far; they are printed together, at one write, when it is complete.
+static std::string DumpText;
+
 // One line of the dump, built in place: a name, then numbers each after a space. The
 // characters gather in a buffer on the stack; a line longer than it goes on in a string.
 namespace {
@@ -64,9 +67,9 @@ struct DumpLine {
         return *this;
     }
     void Print() {
-        longer.append(buffer, used);
+        DumpText.append(longer).append(buffer, used).push_back('\n');
+        longer.clear();
         used = 0;
-        PrintLine(longer);
     }
 };
 }  // namespace
@@ -156,4 +159,6 @@ void DumpState() {
         windows.Num(w && IsWin(w) && IsWinShown(w)).Num(r.left).Num(r.top).Num(r.right).Num(r.bottom);
     }
     windows.Print();
+    PrintLines(DumpText);
+    DumpText.clear();
 }

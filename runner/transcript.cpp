@@ -22,6 +22,11 @@ void PrintLine(const std::string& line) {
     std::fflush(stdout);
 }
 
+void PrintLines(const std::string& lines) {
+    std::fwrite(lines.data(), 1, lines.size(), stdout);
+    std::fflush(stdout);
+}
+
 std::string Quoted(const char* cp932) {
     std::string utf8 = Cp932ToUtf8(cp932 ? cp932 : "");
     std::string out = "\"";

@@ -49,7 +49,10 @@ struct DumpLine {
         std::memcpy(buffer + used, s.data(), s.size());
         used += s.size();
     }
-    void Digits(long v) { used = size_t(std::to_chars(buffer + used, buffer + sizeof buffer, v).ptr - buffer); }
+    void Digits(long v) {
+        if (v >= 0 && v < 10) buffer[used++] = char('0' + v);  // most numbers of the dump
+        else used = size_t(std::to_chars(buffer + used, buffer + sizeof buffer, v).ptr - buffer);
+    }
     DumpLine& Num(long v) {
         Room(1 + MaxDigits);
         buffer[used++] = ' ';

@@ -149,18 +149,18 @@ void PaintFrame(Window* w) {
     if (!w->surface) return;
     FrameInsets f = FrameOf(w);
     if (f.top == 0 && f.border == 0) return;
-    Window::FrameLook look{w->surfaceSerial, TopLevelOf(w) == ActiveWin(), w->pressedBox, w->text};
+    Window::FrameLook look{w->surfaceSerial, w->textSerial, w->pressedBox, TopLevelOf(w) == ActiveWin()};
     Canvas c;
     c.target = w->surface;
     c.clip = Rect{0, 0, w->surface->width, w->surface->height};
     bool painted = !w->frameUnset && w->frameShown.surface == look.surface;
     if (painted) {
         if (f.caption && !(look == w->frameShown)) PaintCaption(w, &c, f);
-        w->frameShown = std::move(look);
+        w->frameShown = look;
         MarkScreenDirty(IntersectRects(w->rect, VisibleScreenRect(w)));
         return;
     }
-    w->frameShown = std::move(look);
+    w->frameShown = look;
     w->frameUnset = false;  // the frame below sets every pixel around the client area
     Rect all{0, 0, w->rect.Width(), w->rect.Height()};
     if (f.border == 1) FrameRect(&c, all, Dark);

@@ -32,12 +32,13 @@ struct Window {
     // What the frame painted last on this surface was drawn from; see PaintFrame.
     struct FrameLook {
         unsigned surface = 0;  // the surface's number; 0: none painted yet
-        bool active = false;
+        unsigned text = 0;     // the window's textSerial
         int pressedBox = 0;
-        std::string caption;
+        bool active = false;
         bool operator==(const FrameLook&) const = default;
     } frameShown;
-    Rect invalid;  // client coordinates; empty when valid
+    unsigned textSerial = 0;  // counts the changes of `text`
+    Rect invalid;             // client coordinates; empty when valid
     bool eraseNeeded = false;
     bool frameDirty = false;      // the frame needs painting into the surface
     bool paintBelow = false;      // a descendant may have a frame or an area to paint (see NotePaintBelow)

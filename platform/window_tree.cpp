@@ -170,6 +170,7 @@ int ListChildren(Window* parent, Window** out, int max) {
 void SetWinText(Window* w, const char* cp932) {
     if (!IsWin(w)) return;
     w->text = cp932 ? cp932 : "";
+    w->textSerial++;
     MarkFrameDirty(w);
     if (w->minimised) MarkTaskBarDirty();
     if (Watcher && Watcher->textChanged) Watcher->textChanged(w, w->text.c_str());

@@ -29,7 +29,13 @@ inline Rect IntersectRects(const Rect& a, const Rect& b) {
            a.bottom < b.bottom ? a.bottom : b.bottom};
     return r.Empty() ? Rect{} : r;
 }
-Rect UnionRects(const Rect& a, const Rect& b);  // an empty rectangle counts as nothing
+// An empty rectangle counts as nothing.
+inline Rect UnionRects(const Rect& a, const Rect& b) {
+    if (a.Empty()) return b.Empty() ? Rect{} : b;
+    if (b.Empty()) return a;
+    return Rect{a.left < b.left ? a.left : b.left, a.top < b.top ? a.top : b.top, a.right > b.right ? a.right : b.right,
+                a.bottom > b.bottom ? a.bottom : b.bottom};
+}
 inline Rect OffsetRect(const Rect& r, int dx, int dy) {
     return Rect{SaturatedInt((long long)r.left + dx), SaturatedInt((long long)r.top + dy),
                 SaturatedInt((long long)r.right + dx), SaturatedInt((long long)r.bottom + dy)};

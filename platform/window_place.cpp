@@ -1,5 +1,6 @@
 // Where windows are: frames and client areas, moving and sizing, coordinate mapping.
 #include <algorithm>
+#include <climits>
 #include "platform/menu_bar.h"
 #include "platform/window_state.h"
 
@@ -39,17 +40,24 @@ void UpdateSubtreeRects(Window* w, int dx, int dy) {
     for (Window* c : w->children) UpdateSubtreeRects(c, cdx, cdy);
 }
 
-// One walk up the parents both finds w shown and cuts its rectangle to their client areas.
-Rect VisibleScreenRect(Window* w) {
-    if (!LiveWin(w)) return Rect{};
-    Rect r = w->rect;
+// Where w may show on the screen: the part of the plane inside all its ancestors' client
+// areas, or nothing when w or one of them is hidden. One walk up does both.
+static Rect ShownClip(Window* w) {
+    Rect clip{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
     Window* top = w;
     for (;; top = top->parent) {
         if (!(top->style & StyleVisible) || top->minimised) return Rect{};
         if (!top->parent) break;
-        r = IntersectRects(r, top->parent->client);
+        clip = IntersectRects(clip, top->parent->client);
     }
-    return OwnerMinimised(top) ? Rect{} : r;
+    return OwnerMinimised(top) ? Rect{} : clip;
+}
+
+Rect VisibleScreenRect(Window* w) {
+    if (!LiveWin(w)) return Rect{};
+    Rect clip = ShownClip(w);
+    if (clip.Empty()) return Rect{};
+    return w->parent ? IntersectRects(w->rect, clip) : w->rect;
 }
 
 Rect WinRect(Window* w) { return LiveWin(w) ? w->rect : Rect{}; }
@@ -84,7 +92,10 @@ static void MoveWinFrom(Window* w, const Rect& place, int x, int y, int width, i
     }
     bool moved = now.left != place.left || now.top != place.top;
     bool sized = now.Width() != place.Width() || now.Height() != place.Height();
-    MarkWindowDirty(w);
+    // Nothing runs between the two marks that could show or hide a window: w shows through the
+    // same clip where it was and where it goes.
+    const Rect clip = ShownClip(w);
+    MarkScreenDirty(IntersectRects(w->rect, clip));
     Rect oldClient = sized ? ClientRect(w) : Rect{};
     UpdateSubtreeRects(w, x - place.left, y - place.top);
     if (sized) {
@@ -110,7 +121,7 @@ static void MoveWinFrom(Window* w, const Rect& place, int x, int y, int width, i
         }
         MarkFrameDirty(w);
     }
-    MarkWindowDirty(w);
+    MarkScreenDirty(IntersectRects(w->rect, clip));
     if (repaint) InvalidateWin(w, nullptr, true);
     if (moved) {
         Point c = w->parent ? ScreenToClient(w->parent, Point{w->client.left, w->client.top})

@@ -20,8 +20,8 @@ LResult FaceProc(Window* w, unsigned msg, WParam wp, LParam lp) {
     switch (msg) {
     case MsgPaint: {
         int panel = PanelOfWindow(w);
-        static CardLook none;
-        PaintCardWindow(w, PanelFacePicture(panel), false, panel >= 0 && w == PanelFace[panel] ? &Shown[panel] : &none);
+        PaintCardWindow(w, PanelFacePicture(panel), false,
+                        panel >= 0 && w == PanelFace[panel] ? &Shown[panel] : nullptr);
         return 0;
     }
     case MsgEraseBackground: return 1;

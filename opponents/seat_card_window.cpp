@@ -40,9 +40,8 @@ bool SeatCardShowsItsCard(Window* w) {
 }
 
 static void PaintSeatCard(Window* w, const CardEntry* e) {
-    static CardLook none;
     int panel = 0, index = 0;
-    PaintCardWindow(w, SeatCardPicture(e), false, EntryIndex(w, &panel, &index) ? &Shown[panel][index] : &none);
+    PaintCardWindow(w, SeatCardPicture(e), false, EntryIndex(w, &panel, &index) ? &Shown[panel][index] : nullptr);
 }
 
 LResult SeatCardProc(Window* w, unsigned msg, WParam wp, LParam lp) {

@@ -116,8 +116,6 @@ void NotePaintBelow(Window* w) {
     for (Window* p = w->parent; p; p = p->parent) p->paintBelow = true;
 }
 
-static bool NeedsPaintHereOrBelow(const Window* w) { return w->frameDirty || !w->invalid.Empty() || w->paintBelow; }
-
 // Whether w or a descendant shown inside it has a dirty frame or an invalid area. A look below
 // w that finds nothing there clears its paintBelow.
 static bool TreeNeedsPaint(Window* w) {

@@ -66,7 +66,7 @@ void ShowWin(Window* w, bool show) {
     if (!LiveWin(w) || IsWinVisible(w) == show) return;
     if (show) {
         w->style |= StyleVisible;
-        if (w->frameDirty || !w->invalid.Empty() || w->paintBelow) NotePaintBelow(w);
+        if (NeedsPaintHereOrBelow(w)) NotePaintBelow(w);
         SendMsg(w, MsgShowWindow, 1);
         if (!LiveWin(w)) return;
         MarkWindowDirty(w);

@@ -96,6 +96,8 @@ void MarkFrameDirty(Window* w);
 // w has a frame or an area to paint, or was shown with some in its tree: its ancestors learn
 // that there is painting below them, so that the walks need not look into clean subtrees.
 void NotePaintBelow(Window* w);
+// Whether w itself, or something below it, may have a frame or an area to paint.
+inline bool NeedsPaintHereOrBelow(const Window* w) { return w->frameDirty || !w->invalid.Empty() || w->paintBelow; }
 void PaintFrame(Window* w);    // frame, caption and menu bar into the surface
 Window* NextWindowToPaint();   // a shown window with an invalid area, or null
 void PaintFramesNow();         // paints every dirty frame

@@ -36,15 +36,18 @@ void DrawCardPicture(Canvas* c, const Bitmap* picture, int x, int y) {
     DestroyBitmap(part);
 }
 
+static CardLook LookOf(Window* w, const Bitmap* picture, bool framed) {
+    return CardLook{picture, framed, CardWidth, CardHeight, ScaledCards, WinSurfaceSerial(w)};
+}
+
 bool CardWindowShows(Window* w, const Bitmap* picture, bool framed, const CardLook& shown) {
-    const CardLook look{picture, framed, CardWidth, CardHeight, ScaledCards, WinSurfaceSerial(w)};
-    return CardPictureCovers(picture) && look == shown;
+    return CardPictureCovers(picture) && LookOf(w, picture, framed) == shown;
 }
 
 void PaintCardWindow(Window* w, const Bitmap* picture, bool framed, CardLook* shown) {
-    const CardLook look{picture, framed, CardWidth, CardHeight, ScaledCards, WinSurfaceSerial(w)};
+    const CardLook look = LookOf(w, picture, framed);
     const bool covers = CardPictureCovers(picture);
-    if (covers && look == *shown) return;
+    if (covers && shown && look == *shown) return;
     PaintInfo pi;
     Canvas* c = BeginPaint(w, &pi);
     DrawCardPicture(c, picture, 0, 0);
@@ -52,6 +55,6 @@ void PaintCardWindow(Window* w, const Bitmap* picture, bool framed, CardLook* sh
     // Only a paint over the whole client area leaves the whole card on the surface.
     Rect client = ClientRect(w);
     bool whole = covers && IntersectRects(pi.area, client) == client;
-    *shown = whole ? look : CardLook{};
+    if (shown) *shown = whole ? look : CardLook{};
     EndPaint(w, &pi);
 }

@@ -28,7 +28,8 @@ struct CardLook {
 // Answers MsgPaint of a card window that shows `picture`, with the hint frame over it when
 // `framed`. `shown` is what the window's surface shows, kept by the caller for each window: a
 // paint that would draw just that again draws nothing (the card has only moved, or was
-// invalidated with the same face), and the window is left valid.
+// invalidated with the same face), and the window is left valid. A window with no such record
+// (null) always paints.
 void PaintCardWindow(Window* w, const Bitmap* picture, bool framed, CardLook* shown);
 
 // Whether a paint of the card window with `picture` (and the hint frame when `framed`) would

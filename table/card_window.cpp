@@ -24,8 +24,7 @@ static CardLook Shown[CardCount];
 
 // A field card that the hinted hand card would take is framed.
 static void PaintTableCard(Window* w, int card) {
-    static CardLook none;
-    PaintCardWindow(w, TableCardPicture(card), IsHintedFieldCard(card), card >= 0 ? &Shown[card] : &none);
+    PaintCardWindow(w, TableCardPicture(card), IsHintedFieldCard(card), card >= 0 ? &Shown[card] : nullptr);
 }
 
 // Only field cards can be dragged; a card just turned from the stock stays where it is.

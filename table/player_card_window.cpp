@@ -41,8 +41,7 @@ static const Bitmap* PlayerCardPicture(int e) {
 static CardLook Shown[CardListLimit];
 
 static void PaintPlayerCard(Window* w, int e) {
-    static CardLook none;
-    PaintCardWindow(w, PlayerCardPicture(e), false, e >= 0 ? &Shown[e] : &none);
+    PaintCardWindow(w, PlayerCardPicture(e), false, e >= 0 ? &Shown[e] : nullptr);
 }
 
 LResult PlayerCardProc(Window* w, unsigned msg, WParam wp, LParam lp) {

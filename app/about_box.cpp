@@ -1,7 +1,7 @@
 // The about box: the program's name, games and version under its icon. It is the one dialog
 // of the game that Esc closes.
 #include "app/about_box.h"
-#include "app/bitmaps.h"
+#include "bitmap/picture_sets.h"
 #include "platform/dialog.h"
 #include "table/message_dialog.h"
 

@@ -1,7 +1,7 @@
 // The settings menu's capture-hint item.
 #include "app/hint_menu.h"
 #include "app/hanamenu.h"
-#include "app/settings.h"
+#include "state/settings.h"
 #include "table/capture_hint.h"
 
 void CheckCaptureHintItem(Window* main) { CheckMenuItem(main, CmdCaptureHints, CaptureHintsOn != 0); }

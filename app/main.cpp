@@ -1,8 +1,8 @@
 // The game's executable: opens the screen and runs the game on it.
 #include <cstdio>
 #include <string>
-#include "app/card_size.h"
-#include "app/command_line.h"
+#include "table/card_scale.h"
+#include "state/command_line.h"
 #include "app/startup.h"
 #include "app/screen_setting.h"
 #include "platform/canvas.h"

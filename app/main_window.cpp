@@ -1,6 +1,6 @@
 // The main window's procedure: a dispatcher to the handlers of each message.
 #include "app/main_window.h"
-#include "sound/wave_output.h"
+#include "sound/wave_playback.h"
 
 LResult MainWindowProc(Window* w, unsigned msg, WParam wp, LParam lp) {
     switch (msg) {

@@ -1,13 +1,15 @@
 // The main window's creation and destruction: what is loaded for the whole run, and what is
 // saved when the program ends.
-#include "app/app_state.h"
-#include "app/bitmaps.h"
-#include "app/game_watch.h"
+#include "state/app_state.h"
+#include "table/screen_metrics.h"
+#include "bitmap/picture_sets.h"
+#include "state/game_watch.h"
 #include "app/hanamenu.h"
 #include "app/hint_menu.h"
+#include "table/settings_in_use.h"
 #include "app/main_window.h"
-#include "app/match_save.h"
-#include "app/settings.h"
+#include "state/match_save.h"
+#include "state/settings.h"
 #include "app/sound_menu.h"
 #include "cards/random.h"
 #include "platform/canvas.h"
@@ -30,6 +32,7 @@ void CreateMainWindowState(Window* w) {
     LoadBitmapSets();
     ReadMetrics();
     ReadSettings();
+    UseSettings();
     SeedRandom(SeedGiven ? SeedValue : SystemTickCount());
     ReadSoundChoice();
     CheckSoundItem(w);

@@ -1,6 +1,6 @@
 // The main window's keys: the arrows move it (or size it with Shift) from the keyboard, Tab
 // walks to the opponent panels during play.
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "app/main_window.h"
 #include "table/window_set.h"
 

@@ -1,9 +1,9 @@
 // Painting the main window: the title screen, the table with its background tiles and the
 // stock pile, and the background colour of each stage.
-#include "app/app_state.h"
-#include "app/bitmaps.h"
+#include "state/app_state.h"
+#include "bitmap/picture_sets.h"
 #include "app/main_window.h"
-#include "app/settings.h"
+#include "state/settings.h"
 #include "bitmap/background.h"
 #include "cards/table_state.h"
 #include "platform/canvas.h"

@@ -1,15 +1,15 @@
 // Moving, sizing and minimising the main window: its caption, the table laid out anew, the
 // windows that hide with it, and the remembered position.
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "app/main_window.h"
-#include "app/settings.h"
+#include "state/settings.h"
 #include "opponents/panels.h"
 #include "table/field_layout.h"
 #include "table/player_area_layout.h"
 
 // Only a move during play is remembered, the program's own moves as well as the player's.
 void MainWindowMoved(Window* w) {
-    if (!IsMinimised(w) && GameMode == ModePlaying) RememberWindowRect(MemoryMain, w);
+    if (!IsMinimised(w) && GameMode == ModePlaying) RememberWindowRect(MemoryMain, WinRect(w));
 }
 
 // While a month is on the table, everything is laid out again for the new size.

@@ -3,10 +3,10 @@
 #include "app/resume_match.h"
 
 #include <cstdio>
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "app/main_window.h"
-#include "app/match_save.h"
-#include "app/player_files.h"
+#include "state/match_save.h"
+#include "state/player_files.h"
 #include "opponents/panels.h"
 #include "platform/dialog.h"
 #include "play/begin_match.h"

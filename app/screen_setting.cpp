@@ -2,10 +2,10 @@
 #include "app/screen_setting.h"
 #include <algorithm>
 #include <cstdio>
-#include "app/app_state.h"
-#include "app/card_size.h"
-#include "app/paths.h"
-#include "app/settings.h"
+#include "state/app_state.h"
+#include "table/card_scale.h"
+#include "state/paths.h"
+#include "state/settings.h"
 #include "platform/screen.h"
 
 static constexpr int MinWidth = 640, MinHeight = 480, MaxSide = 4096;

@@ -2,7 +2,7 @@
 #include "app/sound_menu.h"
 #include <initializer_list>
 #include "app/hanamenu.h"
-#include "app/settings.h"
+#include "state/settings.h"
 
 static void CheckOnly(Window* w, int id) {
     for (int item : {CmdBeep, CmdWaveMidi, CmdNoSound}) CheckMenuItem(w, item, item == id);

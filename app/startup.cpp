@@ -2,10 +2,10 @@
 // the classes and the windows, then the one message loop until the main window is gone.
 #include "app/startup.h"
 #include <cstring>
-#include "app/app_state.h"
-#include "app/command_line.h"
+#include "state/app_state.h"
+#include "state/command_line.h"
 #include "app/window_classes.h"
-#include "opponents/roster.h"
+#include "characters/roster.h"
 #include "platform/dialog.h"
 #include "platform/system.h"
 #include "platform/window.h"

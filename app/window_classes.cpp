@@ -2,12 +2,15 @@
 // player's hand cards take double-clicks; the card windows paint every pixel themselves, the
 // balloons and faces are hollow.
 #include "app/window_classes.h"
-#include "app/bitmaps.h"
+#include "bitmap/picture_sets.h"
 #include "app/hanamenu.h"
 #include "app/main_window.h"
 #include "platform/window.h"
 #include "opponents/panel_procs.h"
 #include "table/card_window_procs.h"
+#include "table/card_windows.h"
+#include "table/warning_box.h"
+#include "play/turns.h"
 
 static constexpr Rgb White{255, 255, 255}, Black{0, 0, 0}, LightGrey{192, 192, 192};
 
@@ -16,6 +19,9 @@ static constexpr Rgb White{255, 255, 255}, Black{0, 0, 0}, LightGrey{192, 192, 1
 bool RegisterTableClasses() {
     static bool registered = false;
     if (registered) return true;
+    // The views show the state's warnings, and a hand card double-clicked starts the human's move.
+    ShowWarning = ShowWarningBox;
+    HandCardPlayed = PlayHandCard;
     Cursor* cursor = ProgramCursor();
     const WindowClass classes[] = {
         {"HanaWClass", MainWindowProc, ClassRedrawOnSize, cursor, false, White, &HanaMenu, ProgramIcon()},

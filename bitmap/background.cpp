@@ -5,6 +5,7 @@
 #include "bitmap/picture_folders.h"
 #include "platform/canvas.h"
 #include "platform/system.h"
+#include "state/settings.h"
 
 Bitmap* BackgroundBitmap = nullptr;
 BmpPalette BackgroundPalette;
@@ -50,4 +51,8 @@ int LoadDibBitmap(const char* path, Bitmap** bitmap, int* width, int* height) {
     DestroyBitmap(*bitmap);
     *bitmap = picture.bitmap;
     return 1;
+}
+
+void LoadTablePicture() {
+    if (PlainBackground == 0 && !LoadBackgroundBitmap(BackgroundFile, &BackgroundBitmap)) PlainBackground = 1;
 }

@@ -14,6 +14,9 @@ extern unsigned BackgroundSerial;              // a new number whenever the bitm
 // height set. A file refused before its pixels are converted leaves the bitmap as it was; one
 // whose pixels make no picture leaves it without a bitmap.
 int LoadBackgroundBitmap(const char* fileName, Bitmap** bitmap);
+// The table picture the settings ask for (BackgroundFile, unless PlainBackground), loaded into
+// BackgroundBitmap; when it cannot be had, the table is plain.
+void LoadTablePicture();
 // Reads a BMP file quietly: 1 with the width and height and the bitmap (null when the pixel
 // data make no picture), 0 leaving the bitmap as it was.
 int LoadDibBitmap(const char* path, Bitmap** bitmap, int* width, int* height);

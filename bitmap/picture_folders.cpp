@@ -3,7 +3,7 @@
 #include "bitmap/picture_folders.h"
 #include <algorithm>
 #include <cstring>
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "platform/cp932.h"
 #include "platform/system.h"
 

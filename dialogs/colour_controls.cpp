@@ -2,8 +2,8 @@
 #include "dialogs/colour_controls.h"
 #include <algorithm>
 #include <cstdio>
-#include "app/app_state.h"
-#include "app/settings.h"
+#include "state/app_state.h"
+#include "state/settings.h"
 #include "bitmap/background.h"
 #include "platform/canvas.h"
 

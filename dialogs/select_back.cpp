@@ -4,9 +4,9 @@
 // screen's centre position.
 #include "dialogs/select_back.h"
 #include <algorithm>
-#include "app/app_state.h"
-#include "app/bitmaps.h"
-#include "app/settings.h"
+#include "state/app_state.h"
+#include "bitmap/picture_sets.h"
+#include "state/settings.h"
 #include "platform/dialog.h"
 #include "table/card_picture.h"
 #include "table/message_dialog.h"

@@ -1,7 +1,7 @@
 // The game choice SELGAME: two radio buttons and 了解. It opens on the game chosen last and
 // cannot be cancelled.
 #include "dialogs/select_game.h"
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "platform/dialog.h"
 #include "table/message_dialog.h"
 

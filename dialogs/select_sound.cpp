@@ -4,7 +4,7 @@
 #include "dialogs/select_sound.h"
 #include <cstdio>
 #include <cstring>
-#include "app/settings.h"
+#include "state/settings.h"
 #include "platform/dialog.h"
 #include "sound/beep_melody.h"
 #include "sound/sound_event.h"

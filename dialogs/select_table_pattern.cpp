@@ -4,7 +4,7 @@
 #include "dialogs/select_table_pattern.h"
 #include <cstdio>
 #include <string>
-#include "app/settings.h"
+#include "state/settings.h"
 #include "bitmap/background.h"
 #include "bitmap/picture_folders.h"
 #include "dialogs/colour_controls.h"

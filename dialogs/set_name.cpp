@@ -3,8 +3,8 @@
 #include "dialogs/set_name.h"
 #include <cstdio>
 #include <cstring>
-#include "app/app_state.h"
-#include "app/settings.h"
+#include "state/app_state.h"
+#include "state/settings.h"
 #include "platform/canvas.h"
 #include "platform/dialog.h"
 #include "rules/dealer.h"

@@ -2,7 +2,7 @@
 // no cancel: what the bar was moved to stays.
 #include "dialogs/set_speed.h"
 #include <algorithm>
-#include "app/settings.h"
+#include "state/settings.h"
 #include "platform/dialog.h"
 #include "table/glide.h"
 #include "table/message_dialog.h"

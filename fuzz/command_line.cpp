@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
-#include "app/app_state.h"
-#include "app/command_line.h"
+#include "state/app_state.h"
+#include "state/command_line.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string text(reinterpret_cast<const char*>(data), size);

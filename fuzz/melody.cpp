@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
-#include "app/settings.h"
+#include "state/settings.h"
 #include "sound/beep_melody.h"
 
 // The parser's neighbours in the game, which the parser itself never calls.

@@ -3,11 +3,11 @@
 
 #include <cstring>
 
-#include "app/app_state.h"
-#include "app/game_watch.h"
+#include "state/app_state.h"
+#include "state/game_watch.h"
 #include "opponents/panel_state.h"
 #include "opponents/panels.h"
-#include "opponents/roster.h"
+#include "characters/roster.h"
 #include "platform/canvas.h"
 #include "platform/window.h"
 #include "table/timer_start.h"

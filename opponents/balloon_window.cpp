@@ -1,8 +1,8 @@
 // The speech balloon window (AiteTextWClass): yellow text on a navy, round-cornered field.
 #include <cstring>
 
-#include "app/app_state.h"
-#include "app/settings.h"
+#include "state/app_state.h"
+#include "state/settings.h"
 #include "opponents/panel_state.h"
 #include "platform/canvas.h"
 #include "opponents/panel_procs.h"

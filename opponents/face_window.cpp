@@ -1,5 +1,5 @@
 // The face window (AiteFaceWClass): the character's picture in the panel's corner.
-#include "app/bitmaps.h"
+#include "bitmap/picture_sets.h"
 #include "opponents/panel_procs.h"
 #include "opponents/panel_state.h"
 #include "platform/window.h"

@@ -1,7 +1,7 @@
 // The panels' places for each stage of the game, and the balloon's place in a panel.
 #include "opponents/panel_geometry.h"
 
-#include "app/app_state.h"
+#include "state/app_state.h"
 
 int PanelWidth() {
     int w = 2 * (BorderHeight + 12 * CharWidth) + 10;

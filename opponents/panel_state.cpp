@@ -1,8 +1,8 @@
 // The panels' records and how a window finds its panel.
 #include "opponents/panel_state.h"
 
-#include "app/app_state.h"
-#include "opponents/roster.h"
+#include "state/app_state.h"
+#include "characters/roster.h"
 #include "rules/participation.h"
 #include "table/window_set.h"
 

@@ -1,11 +1,11 @@
 // The opponent panel (AiteWClass): a character's name, face, cards, dice and balloon.
-#include "app/app_state.h"
-#include "app/bitmaps.h"
-#include "app/settings.h"
+#include "state/app_state.h"
+#include "bitmap/picture_sets.h"
+#include "state/settings.h"
 #include "opponents/panel_state.h"
 #include "opponents/panel_procs.h"
 #include "opponents/panels.h"
-#include "opponents/roster.h"
+#include "characters/roster.h"
 #include "platform/canvas.h"
 #include "platform/window.h"
 #include "rules/dealer.h"
@@ -127,7 +127,7 @@ static void PanelSized(Window* w, int k) {
     PlaceFace(k);
     if (PanelRemembers(k)) {
         LayOutPanelCards(k + 1);
-        RememberWindowRect(MemoryPanel0 + k, w);
+        RememberWindowRect(MemoryPanel0 + k, WinRect(w));
     }
     if (Window* main = MainWindow()) UpdateWin(main);
 }
@@ -154,7 +154,7 @@ LResult PanelProc(Window* w, unsigned msg, WParam wp, LParam lp) {
     int k = PanelOfWindow(w);
     switch (msg) {
     case MsgMove:
-        if (k >= 0 && PanelRemembers(k)) RememberWindowRect(MemoryPanel0 + k, w);
+        if (k >= 0 && PanelRemembers(k)) RememberWindowRect(MemoryPanel0 + k, WinRect(w));
         return 0;
     case MsgSize:
         if (k >= 0 && wp != SizeMinimised) PanelSized(w, k);

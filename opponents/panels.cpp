@@ -3,12 +3,12 @@
 
 #include <cstring>
 
-#include "app/app_state.h"
-#include "app/settings.h"
+#include "state/app_state.h"
+#include "state/settings.h"
 #include "cards/table_state.h"
 #include "opponents/panel_procs.h"
 #include "opponents/panel_state.h"
-#include "opponents/roster.h"
+#include "characters/roster.h"
 #include "opponents/seat_card_window.h"
 #include "platform/window.h"
 #include "table/message_dialog.h"

@@ -1,8 +1,8 @@
 // The seat card window (AiteCardWClass): one card of a computer player's list in its panel.
 #include "opponents/seat_card_window.h"
 
-#include "app/app_state.h"
-#include "app/bitmaps.h"
+#include "state/app_state.h"
+#include "bitmap/picture_sets.h"
 #include "cards/table_state.h"
 #include "platform/window.h"
 #include "table/card_drag.h"

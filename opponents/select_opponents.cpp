@@ -4,11 +4,11 @@
 #include "opponents/select_opponents.h"
 #include <algorithm>
 #include <cstdio>
-#include "app/app_state.h"
-#include "app/bitmaps.h"
-#include "opponents/chat_lines.h"
+#include "state/app_state.h"
+#include "bitmap/picture_sets.h"
+#include "characters/chat_lines.h"
 #include "opponents/panels.h"
-#include "opponents/roster.h"
+#include "characters/roster.h"
 #include "platform/canvas.h"
 #include "platform/dialog.h"
 #include "sound/sound_event.h"

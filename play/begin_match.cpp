@@ -1,11 +1,15 @@
 // The start of a match.
 #include "play/begin_match.h"
-#include "app/match_save.h"
+#include "app/hanamenu.h"
+#include "state/app_state.h"
+#include "state/match_save.h"
 #include "rules/settlement.h"
 #include "table/match_places.h"
 
 void BeginMatch() {
     PlaceMatchWindows();
+    EnableMenuItem(MainWindow(), CmdSelectGame, false);
+    EnableMenuItem(MainWindow(), CmdScoreTable, true);
     ResetMatch();
     KeepMonthStart();
 }

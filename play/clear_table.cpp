@@ -2,11 +2,11 @@
 #include "play/turns.h"
 
 #include <cstdio>
-#include "app/app_state.h"
-#include "app/settings.h"
+#include "state/app_state.h"
+#include "state/settings.h"
 #include "cards/table_state.h"
 #include "opponents/panels.h"
-#include "opponents/roster.h"
+#include "characters/roster.h"
 #include "cards/month_state.h"
 #include "rules/participation.h"
 #include "table/glide.h"

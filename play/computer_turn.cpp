@@ -2,9 +2,9 @@
 // field or taking the lower of its month's field cards; the captured cards go into its panel.
 #include "play/capture.h"
 
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "cards/table_state.h"
-#include "opponents/card_choice.h"
+#include "characters/card_choice.h"
 #include "opponents/panels.h"
 #include "cards/month_state.h"
 #include "rules/matching.h"

@@ -3,9 +3,9 @@
 // they have stopped.
 #include "play/dealer_dialog.h"
 
-#include "app/app_state.h"
-#include "app/bitmaps.h"
-#include "app/settings.h"
+#include "state/app_state.h"
+#include "bitmap/picture_sets.h"
+#include "state/settings.h"
 #include "opponents/balloon.h"
 #include "platform/canvas.h"
 #include "platform/dialog.h"

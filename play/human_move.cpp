@@ -3,20 +3,24 @@
 #include "play/turns.h"
 
 #include <cstdio>
-#include "app/app_state.h"
-#include "app/match_save.h"
+#include "state/app_state.h"
+#include "state/match_save.h"
 #include "cards/random.h"
 #include "cards/table_state.h"
-#include "opponents/chat_lines.h"
+#include "characters/chat_lines.h"
 #include "opponents/panels.h"
-#include "opponents/roster.h"
+#include "characters/roster.h"
 #include "play/begin_match.h"
+#include "opponents/turn_comment.h"
 #include "play/capture.h"
 #include "play/match.h"
 #include "cards/month_state.h"
 #include "rules/made_combinations.h"
 #include "rules/participation.h"
 #include "play/start_month.h"
+#include "platform/window.h"
+#include "sound/sound_event.h"
+#include "table/capture_hint.h"
 #include "scores/score_table.h"
 #include "sound/sound_event.h"
 #include "table/field_layout.h"
@@ -137,4 +141,17 @@ void EndMonth() {
 
 void HumanMove(int entry) {
     if (PlayHumanTurn(entry)) EndMonth();
+}
+
+// Nothing is played while a dialog is open, outside play, or from a card no longer in hand.
+// The click the deal posts when the human sits the month out starts that month instead.
+void PlayHandCard(int entry) {
+    if (ModalOpen == 1) return;
+    if (GameMode == ModePlaying && entry >= 0 && entry < CardListLimit &&
+        PlayerCardList.entry[entry].state == EntryInHand) {
+        ClearCaptureHint();
+        PlaySoundEvent(SoundHumanPlays);
+        HumanMove(entry);
+    }
+    if (GameMode == ModeSeated && HumanPlays == 0) SitOutMonth();
 }

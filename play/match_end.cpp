@@ -3,14 +3,14 @@
 #include "play/match.h"
 
 #include <cstdio>
-#include "app/app_state.h"
-#include "app/match_records.h"
+#include "state/app_state.h"
+#include "state/match_records.h"
 #include "cards/random.h"
 #include "cards/table_state.h"
 #include "opponents/balloon.h"
-#include "opponents/chat_lines.h"
+#include "characters/chat_lines.h"
 #include "opponents/panels.h"
-#include "opponents/roster.h"
+#include "characters/roster.h"
 #include "play/turns.h"
 #include "rules/participation.h"
 #include "sound/sound_event.h"

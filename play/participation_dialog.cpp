@@ -4,11 +4,11 @@
 
 #include <cstdio>
 
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "opponents/balloon.h"
-#include "opponents/chat_lines.h"
+#include "characters/chat_lines.h"
 #include "opponents/panels.h"
-#include "opponents/roster.h"
+#include "characters/roster.h"
 #include "platform/dialog.h"
 #include "platform/window.h"
 #include "rules/participation.h"

@@ -4,12 +4,12 @@
 
 #include <cstdio>
 #include <cstring>
-#include "app/settings.h"
+#include "state/settings.h"
 #include "cards/game_state.h"
 #include "cards/random.h"
 #include "cards/table_state.h"
 #include "opponents/panels.h"
-#include "opponents/roster.h"
+#include "characters/roster.h"
 #include "play/match.h"
 #include "cards/month_state.h"
 #include "rules/combo_text.h"

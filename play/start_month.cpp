@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include "app/app_state.h"
-#include "app/settings.h"
+#include "state/app_state.h"
+#include "state/settings.h"
 #include "cards/table_state.h"
 #include "opponents/balloon.h"
-#include "opponents/chat_lines.h"
+#include "characters/chat_lines.h"
 #include "opponents/panels.h"
-#include "opponents/roster.h"
+#include "characters/roster.h"
 #include "cards/month_state.h"
 #include "play/turns.h"
 #include "play/capture.h"

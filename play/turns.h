@@ -7,6 +7,9 @@
 // play, the computer plays up to the human's next turn, and at a month's end the score
 // table, the next month or the end of the match.
 void HumanMove(int entry);
+// A double-click on a hand card: plays the card of PlayerCardList entry e when play allows it,
+// and starts the month the human sits out when the deal has posted that click.
+void PlayHandCard(int entry);
 // HumanMove's two halves: the play with the computer plays after it and the announcements,
 // true when the month is over; then the score table and the next month.
 bool PlayHumanTurn(int entry);

@@ -3,7 +3,7 @@
 
 #include "cards/month_state.h"
 #include "cards/random.h"
-#include "opponents/roster.h"
+#include "characters/roster.h"
 
 // The card patterns: lists from which a run of consecutive entries is given.
 static const int AkatanPattern[] = {9, 5, 1, 2, 6, 10};

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 #include "cards/random.h"
-#include "opponents/chat_lines.h"
+#include "characters/chat_lines.h"
 
 const char* const RoleText[3] = {"：親", "：胴ニ", "：びき"};
 

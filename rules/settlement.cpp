@@ -5,7 +5,7 @@
 #include "rules/field_class.h"
 #include "rules/hand_combinations.h"
 #include "rules/made_combinations.h"
-#include "opponents/roster.h"
+#include "characters/roster.h"
 #include "rules/participation.h"
 
 enum : int { BakappanaRows = 11 };

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "cards/table_state.h"
 #include "cards/month_state.h"
 #include "platform/canvas.h"

@@ -6,7 +6,7 @@
 #include <climits>
 #include <map>
 
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "platform/clock.h"
 #include "platform/dialog.h"
 #include "platform/menu.h"

@@ -4,12 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "app/app_state.h"
-#include "app/settings.h"
+#include "state/app_state.h"
+#include "state/settings.h"
 #include "bitmap/background.h"
 #include "cards/random.h"
 #include "cards/table_state.h"
-#include "opponents/roster.h"
+#include "characters/roster.h"
 #include "cards/month_state.h"
 #include "rules/field_class.h"
 #include "rules/hand_combinations.h"

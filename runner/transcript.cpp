@@ -5,8 +5,8 @@
 #include <cstring>
 #include <map>
 
-#include "app/app_state.h"
-#include "app/game_watch.h"
+#include "state/app_state.h"
+#include "state/game_watch.h"
 #include "platform/cp932.h"
 #include "platform/dialog.h"
 #include "platform/watch.h"

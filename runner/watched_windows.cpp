@@ -1,7 +1,7 @@
 // The windows whose captions the transcript follows.
 #include "runner/watched_windows.h"
 
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "table/window_set.h"
 
 const char* WatchedWindowName(Window* w) {

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "cards/cards.h"
 #include "platform/dialog.h"
 #include "scores/reference_dialog.h"

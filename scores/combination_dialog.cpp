@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "platform/dialog.h"
 #include "scores/combination_pages.h"
 #include "scores/reference_dialog.h"

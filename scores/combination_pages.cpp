@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "rules/hand_combinations.h"
 #include "rules/made_combinations.h"
 #include "scores/reference_dialog.h"

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/app_state.h"
-#include "app/match_records.h"
+#include "state/app_state.h"
+#include "state/match_records.h"
 #include "platform/dialog.h"
 #include "table/message_dialog.h"
 

@@ -2,8 +2,8 @@
 // the font, and the row of cards they paint.
 #include "scores/reference_dialog.h"
 
-#include "app/app_state.h"
-#include "app/bitmaps.h"
+#include "state/app_state.h"
+#include "bitmap/picture_sets.h"
 #include "cards/cards.h"
 #include "platform/dialog.h"
 #include "table/card_picture.h"

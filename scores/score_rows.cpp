@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/app_state.h"
-#include "opponents/roster.h"
+#include "state/app_state.h"
+#include "characters/roster.h"
 #include "cards/month_state.h"
 #include "rules/field_class.h"
 #include "rules/hand_combinations.h"

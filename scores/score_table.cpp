@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "app/app_state.h"
-#include "app/bitmaps.h"
-#include "app/settings.h"
-#include "opponents/roster.h"
-#include "play/match.h"
+#include "state/app_state.h"
+#include "bitmap/picture_sets.h"
+#include "state/settings.h"
+#include "characters/roster.h"
+#include "rules/settlement.h"
 #include "platform/canvas.h"
 #include "platform/dialog.h"
 #include "rules/participation.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include "platform/audio.h"
-#include "app/settings.h"
+#include "state/settings.h"
 
 // Hertz of the indices 0 … 35, the nearest whole number to 440 × 2^((i − 21) / 12): C at 131 Hz
 // up to B at 988 Hz, with A at 440 Hz on index 21.

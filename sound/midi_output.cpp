@@ -2,7 +2,7 @@
 #include "sound/midi_output.h"
 #include <cstdio>
 #include <vector>
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "platform/system.h"
 #include "sound/midi_file.h"
 

@@ -1,14 +1,14 @@
 // The sound dispatcher: each event becomes a wave file, a MIDI file or a beep melody, as the
 // sound menu chose; and the two sound warnings.
 #include "sound/sound_event.h"
-#include "app/app_state.h"
-#include "app/game_watch.h"
-#include "app/settings.h"
+#include "state/app_state.h"
+#include "state/game_watch.h"
+#include "state/settings.h"
 #include "platform/dialog.h"
 #include "platform/window.h"
 #include "sound/beep_melody.h"
 #include "sound/midi_output.h"
-#include "sound/wave_output.h"
+#include "sound/wave_playback.h"
 
 bool WaveEnabled = true;
 bool WavePlaying = false;

@@ -1,12 +1,12 @@
 // The capture hint: which hand card is hinted, which field cards are framed, and the frame.
 #include "table/capture_hint.h"
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "cards/table_state.h"
+#include "state/settings.h"
 #include "platform/canvas.h"
 #include "platform/window.h"
 #include "table/window_set.h"
 
-int CaptureHintsOn = 1;
 static int HintEntry = -1;
 
 // The card of the hinted entry while it is still in the hand, else -1.

@@ -4,8 +4,7 @@
 
 struct Canvas;
 
-// 1 while hints are shown (the 設定 menu's 取れる札を示す, kept as HINT in the settings file).
-extern int CaptureHintsOn;
+// Hints are shown while CaptureHintsOn (state/settings.h) is set.
 
 // The hand entry whose month is hinted, or -1 for none. Setting it repaints the field cards
 // whose frame changes; the frame itself is drawn only while the table takes a play.

@@ -1,7 +1,7 @@
 // The one drag of a card window.
 #include "table/card_drag.h"
 
-#include "app/app_state.h"
+#include "state/app_state.h"
 
 static Window* dragged = nullptr;
 static Point grab;

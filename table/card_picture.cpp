@@ -1,7 +1,7 @@
 // Card-sized pictures, 1:1 or stretched.
 #include "table/card_picture.h"
 
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "platform/canvas.h"
 #include "platform/window.h"
 #include "table/capture_hint.h"

@@ -1,6 +1,6 @@
 // The table card window (CardWClass): one card on the main window's table.
-#include "app/app_state.h"
-#include "app/bitmaps.h"
+#include "state/app_state.h"
+#include "bitmap/picture_sets.h"
 #include "cards/table_state.h"
 #include "platform/window.h"
 #include "table/capture_hint.h"

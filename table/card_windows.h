@@ -13,6 +13,6 @@ void ShowTurnedUpCard(int card, bool stockEmpty);
 enum : int { NoSelection = -1 };
 extern int SelectedHandEntry;
 
-// A double-click on a hand card: plays the card of PlayerCardList entry e when play allows it,
-// and starts the month the human sits out when the deal has posted that click.
-void PlayHandCard(int entry);
+// What a double-click on the hand card of PlayerCardList entry e starts: the game's flow sets it
+// (PlayHandCard in play/turns.h) before the first window is made.
+extern void (*HandCardPlayed)(int entry);

@@ -2,8 +2,8 @@
 // of two cards of its month, and the player picks the left (左) or the right (右) one.
 #include "table/choose_field_card.h"
 
-#include "app/app_state.h"
-#include "app/bitmaps.h"
+#include "state/app_state.h"
+#include "bitmap/picture_sets.h"
 #include "cards/cards.h"
 #include "platform/dialog.h"
 #include "platform/window.h"

@@ -1,6 +1,6 @@
 // Where dialogs open: centred on the main window and kept on the screen; and the pointer moved
 // onto a dialog's OK button and back.
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "platform/dialog.h"
 #include "table/message_dialog.h"
 

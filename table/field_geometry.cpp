@@ -1,7 +1,7 @@
 // The field's five columns and three rows, computed from the table's client size.
 #include "table/field_layout.h"
 
-#include "app/app_state.h"
+#include "state/app_state.h"
 
 // Slots by row and column; -1 is the stock pile in the middle.
 static const int SlotAt[3][5] = {

@@ -1,7 +1,7 @@
 // Laying out the field: slot positions from the table's size, and packing the field cards.
 #include "table/field_layout.h"
 
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "platform/window.h"
 #include "table/window_set.h"
 

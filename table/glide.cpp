@@ -2,8 +2,8 @@
 // and pumps no messages; each step is put on the screen at once by updating the parent.
 #include "table/glide.h"
 
-#include "app/app_state.h"
-#include "app/game_watch.h"
+#include "state/app_state.h"
+#include "state/game_watch.h"
 #include "cards/table_state.h"
 #include "platform/clock.h"
 #include "platform/window.h"

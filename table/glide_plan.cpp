@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/app_state.h"
+#include "state/app_state.h"
 
 int SpeedBase = 18;
 int StepDelay = 5;

@@ -1,10 +1,10 @@
 // The places of the windows during a match.
 #include "table/match_places.h"
 #include <algorithm>
-#include "app/app_state.h"
-#include "app/hanamenu.h"
-#include "app/settings.h"
+#include "state/app_state.h"
+#include "state/settings.h"
 #include "table/table_view.h"
+#include "platform/window.h"
 #include "table/window_set.h"
 
 // The table is three rows of cards high; the player area one card and two captions.
@@ -26,6 +26,4 @@ void PlaceMatchWindows() {
     MoveWin(PlayerArea, g.playerArea.left, g.playerArea.top, g.playerArea.Width(), g.playerArea.Height());
     SetWinText(PlayerArea, PlayerName);
     ShowWin(PlayerArea, true);
-    EnableMenuItem(main, CmdSelectGame, false);
-    EnableMenuItem(main, CmdScoreTable, true);
 }

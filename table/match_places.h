@@ -11,6 +11,5 @@ struct MatchGeometry {
 };
 MatchGeometry ComputeMatchGeometry();
 
-// Moves the windows to their match places, shows the player area with the player's name,
-// greys ゲーム選択 and enables 得点表.
+// Moves the windows to their match places and shows the player area with the player's name.
 void PlaceMatchWindows();

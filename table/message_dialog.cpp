@@ -1,5 +1,5 @@
 // The message dialog: a caption, a text of one or more lines and a 了解 button, sized to the text.
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "platform/dialog.h"
 #include "table/game_dialog.h"
 #include "table/message_dialog.h"

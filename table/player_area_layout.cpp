@@ -1,7 +1,7 @@
 // Laying out the human's player area: captured cards by kind, the hand in its row.
 #include "table/player_area_layout.h"
 
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "cards/month_state.h"
 #include "platform/window.h"
 #include "table/glide.h"

@@ -1,7 +1,7 @@
 // The spacing of the player area's cards, from roomy to cramped as the area allows.
 #include "table/player_area_layout.h"
 
-#include "app/app_state.h"
+#include "state/app_state.h"
 
 PlayerAreaSpacing PlayerAreaSpaces;
 

@@ -1,7 +1,7 @@
 // The player area (PlayerWClass): the human's hand and captured cards, and its keyboard, with
 // which a whole month can be played without the mouse.
-#include "app/app_state.h"
-#include "app/settings.h"
+#include "state/app_state.h"
+#include "state/settings.h"
 #include "cards/table_state.h"
 #include "platform/canvas.h"
 #include "platform/window.h"
@@ -59,13 +59,13 @@ static void PlayerAreaSized(Window* w) {
         LayoutPlayerArea();
         UpdateWin(w);
     }
-    if (GameMode == ModePlaying) RememberWindowRect(MemoryPlayerArea, w);
+    if (GameMode == ModePlaying) RememberWindowRect(MemoryPlayerArea, WinRect(w));
 }
 
 LResult PlayerAreaProc(Window* w, unsigned msg, WParam wp, LParam lp) {
     switch (msg) {
     case MsgMove:
-        if (GameMode == ModePlaying) RememberWindowRect(MemoryPlayerArea, w);
+        if (GameMode == ModePlaying) RememberWindowRect(MemoryPlayerArea, WinRect(w));
         return 0;
     case MsgSize:
         if (wp != SizeMinimised) PlayerAreaSized(w);

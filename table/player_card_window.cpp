@@ -1,11 +1,8 @@
 // The player card window (PlayerCardWClass): one card of the human's list in the player area.
-#include "app/app_state.h"
-#include "app/bitmaps.h"
+#include "state/app_state.h"
+#include "bitmap/picture_sets.h"
 #include "cards/table_state.h"
-#include "play/turns.h"
 #include "platform/window.h"
-#include "rules/participation.h"
-#include "sound/sound_event.h"
 #include "table/capture_hint.h"
 #include "table/card_drag.h"
 #include "table/card_picture.h"
@@ -19,18 +16,7 @@ static int EntryOf(Window* w) {
     return e >= 0 && e < CardListLimit ? e : -1;
 }
 
-// Nothing is played while a dialog is open, outside play, or from a card no longer in hand.
-// The click the deal posts when the human sits the month out starts that month instead.
-void PlayHandCard(int entry) {
-    if (ModalOpen == 1) return;
-    if (GameMode == ModePlaying && entry >= 0 && entry < CardListLimit &&
-        PlayerCardList.entry[entry].state == EntryInHand) {
-        ClearCaptureHint();
-        PlaySoundEvent(SoundHumanPlays);
-        HumanMove(entry);
-    }
-    if (GameMode == ModeSeated && HumanPlays == 0) SitOutMonth();
-}
+void (*HandCardPlayed)(int entry) = nullptr;
 
 // Every card of the list shows its face, whatever its state.
 static const Bitmap* PlayerCardPicture(int e) {
@@ -63,7 +49,7 @@ LResult PlayerCardProc(Window* w, unsigned msg, WParam wp, LParam lp) {
     case MsgMouseLeave: ClearCaptureHintFor(e); return 0;
     case MsgLButtonUp:
     case MsgCaptureLost: EndCardDrag(w); return 0;
-    case MsgLButtonDoubleClick: PlayHandCard(e); return 0;
+    case MsgLButtonDoubleClick: HandCardPlayed(e); return 0;
     }
     return DefaultWindowProc(w, msg, wp, lp);
 }

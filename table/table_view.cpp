@@ -1,8 +1,8 @@
 // What the game flow asks of the table's windows beyond glides and layouts.
 #include "table/table_view.h"
 
-#include "app/app_state.h"
-#include "app/settings.h"
+#include "state/app_state.h"
+#include "state/settings.h"
 #include "cards/table_state.h"
 #include "platform/dialog.h"
 #include "platform/menu.h"

@@ -1,7 +1,7 @@
 // A timer that must run: the player may retry as often as he likes, or give up the program.
 #include "table/timer_start.h"
 
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "platform/dialog.h"
 #include "platform/window.h"
 

@@ -1,5 +1,5 @@
 // A card turned up from the stock shows face up at the turn position.
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "cards/table_state.h"
 #include "platform/window.h"
 #include "table/card_windows.h"

@@ -1,9 +1,10 @@
 // Creating the window set of the table.
 #include "table/window_set.h"
-#include "app/app_state.h"
-#include "app/card_size.h"
-#include "app/command_line.h"
-#include "app/paths.h"
+#include "state/app_state.h"
+#include "table/screen_metrics.h"
+#include "table/card_scale.h"
+#include "state/command_line.h"
+#include "state/paths.h"
 #include "platform/window.h"
 
 Window* PlayerArea;

@@ -2,10 +2,10 @@
 // made-combination evaluations, on dealt months of random tables.
 #include <benchmark/benchmark.h>
 
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "cards/random.h"
 #include "cards/table_state.h"
-#include "opponents/card_choice.h"
+#include "characters/card_choice.h"
 #include "cards/month_state.h"
 #include "rules/hand_combinations.h"
 #include "rules/made_combinations.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "play/begin_match.h"
-#include "app/paths.h"
+#include "state/paths.h"
 #include "app/startup.h"
 #include "app/window_classes.h"
 #include "cards/random.h"

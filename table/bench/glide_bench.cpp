@@ -9,8 +9,8 @@
 #include <time.h>
 #include <unistd.h>
 
-#include "app/app_state.h"
-#include "app/paths.h"
+#include "state/app_state.h"
+#include "state/paths.h"
 #include "app/window_classes.h"
 #include "cards/table_state.h"
 #include "platform/bench/display_bench.h"

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <memory>
 #include <vector>
-#include "app/bitmaps.h"
-#include "app/settings.h"
+#include "bitmap/picture_sets.h"
+#include "state/settings.h"
 #include "platform/canvas.h"
 
 namespace {

@@ -1,11 +1,11 @@
 // Card sizes: the screen each size gets on today's displays, with the table, the player area
 // and the panels apart; the size kept in the settings, /F over it; window places kept per size.
 #include <gtest/gtest.h>
-#include "app/app_state.h"
-#include "app/card_size.h"
-#include "app/command_line.h"
+#include "state/app_state.h"
+#include "table/card_scale.h"
+#include "state/command_line.h"
 #include "app/screen_setting.h"
-#include "app/settings.h"
+#include "state/settings.h"
 #include "headless_game.h"
 #include "opponents/panel_geometry.h"
 #include "table/match_places.h"

@@ -1,8 +1,8 @@
 // The start-up switches: which command lines scale the cards and turn on the two options.
 #include <gtest/gtest.h>
 #include <string>
-#include "app/app_state.h"
-#include "app/command_line.h"
+#include "state/app_state.h"
+#include "state/command_line.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 #include <unistd.h>
-#include "app/paths.h"
+#include "state/paths.h"
 #include "app/startup.h"
 #include "platform/dialog.h"
 #include "platform/screen.h"

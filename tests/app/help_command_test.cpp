@@ -2,7 +2,7 @@
 // dialogs of the menu, or a warning when the file is missing, after which the game goes on.
 #include <gtest/gtest.h>
 #include <cstdio>
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "app/hanamenu.h"
 #include "headless_game.h"
 #include "platform/help.h"

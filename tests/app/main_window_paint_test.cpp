@@ -2,10 +2,10 @@
 // pile, and the background picture tiled from the middle of the table.
 #include <gtest/gtest.h>
 #include <vector>
-#include "app/app_state.h"
-#include "app/bitmaps.h"
+#include "state/app_state.h"
+#include "bitmap/picture_sets.h"
 #include "app/main_window.h"
-#include "app/settings.h"
+#include "state/settings.h"
 #include "bitmap/background.h"
 #include "cards/table_state.h"
 #include "headless_game.h"

@@ -1,8 +1,8 @@
 // Moving and minimising the main window: the caption, and the place remembered during play.
 #include <gtest/gtest.h>
 #include <cstring>
-#include "app/app_state.h"
-#include "app/settings.h"
+#include "state/app_state.h"
+#include "state/settings.h"
 #include "headless_game.h"
 
 namespace {

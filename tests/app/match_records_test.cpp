@@ -7,8 +7,8 @@
 #include <random>
 #include <string>
 #include <vector>
-#include "app/match_records.h"
-#include "app/player_files.h"
+#include "state/match_records.h"
+#include "state/player_files.h"
 #include "headless_game.h"
 
 namespace {

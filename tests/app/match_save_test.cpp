@@ -2,8 +2,8 @@
 // have is refused.
 #include <gtest/gtest.h>
 #include <string>
-#include "app/match_save.h"
-#include "app/player_files.h"
+#include "state/match_save.h"
+#include "state/player_files.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // From the title screen to the first month: the game choice, the opponent choice and the
 // windows in their match places.
 #include <gtest/gtest.h>
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "app/hanamenu.h"
 #include "headless_game.h"
-#include "opponents/roster.h"
+#include "characters/roster.h"
 #include "platform/menu.h"
 #include "table/match_places.h"
 

@@ -1,9 +1,9 @@
 // The main window's menu: its start states, the sound check marks, the exit question, the
 // about box and the keys of the title screen.
 #include <gtest/gtest.h>
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "app/hanamenu.h"
-#include "app/settings.h"
+#include "state/settings.h"
 #include "headless_game.h"
 #include "platform/menu.h"
 

@@ -1,8 +1,8 @@
 // The settings file, the help file and the program's directory from the executable's path.
 #include <gtest/gtest.h>
 #include <string>
-#include "app/app_state.h"
-#include "app/paths.h"
+#include "state/app_state.h"
+#include "state/paths.h"
 
 namespace {
 

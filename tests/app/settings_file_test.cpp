@@ -1,8 +1,9 @@
 // Every key read when the main window is created, and what is written at exit.
 #include <string>
-#include "app/settings.h"
+#include "state/settings.h"
 #include "settings_fixture.h"
 #include "table/glide.h"
+#include "table/settings_in_use.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ protected:
     }
     void ReadAll() {
         ReadSettings();
+        UseSettings();
         ReadSoundChoice();
     }
 };

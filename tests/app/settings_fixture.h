@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "app/startup.h"
 #include "platform/system.h"
 

@@ -9,10 +9,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include "app/app_state.h"
-#include "app/paths.h"
-#include "app/settings_place.h"
-#include "app/settings.h"
+#include "state/app_state.h"
+#include "state/paths.h"
+#include "state/settings_place.h"
+#include "state/settings.h"
 #include "platform/system.h"
 
 namespace {

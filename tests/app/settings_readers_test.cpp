@@ -1,8 +1,8 @@
 // The readers of the settings file: numbers, window rectangles and the area colours.
 #include <gtest/gtest.h>
 #include <string>
-#include "app/app_state.h"
-#include "app/settings.h"
+#include "state/app_state.h"
+#include "state/settings.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <sys/wait.h>
 #include <cstdlib>
 #include <time.h>
-#include "app/app_state.h"
-#include "app/settings.h"
+#include "state/app_state.h"
+#include "state/settings.h"
 #include "cards/random.h"
 #include "platform/clock.h"
 #include "headless_game.h"

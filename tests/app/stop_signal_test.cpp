@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "headless_game.h"
 
 namespace {

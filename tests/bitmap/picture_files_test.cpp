@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 #include "../app/headless_game.h"
-#include "app/bitmaps.h"
-#include "app/settings.h"
+#include "bitmap/picture_sets.h"
+#include "state/settings.h"
 #include "bitmap/background.h"
 #include "bmp_file.h"
 #include "platform/canvas.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 #include <vector>
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "bitmap/picture_folders.h"
 #include "platform/system.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include "../bitmap/bmp_file.h"
-#include "app/settings.h"
+#include "state/settings.h"
 #include "bitmap/background.h"
 #include "dialogs/colour_controls.h"
 #include "settings_dialog_fixture.h"

@@ -1,8 +1,8 @@
 // The card-back dialog: its layout at every card size, its place, and the pattern kept or
 // given back.
 #include <gtest/gtest.h>
-#include "app/bitmaps.h"
-#include "app/settings.h"
+#include "bitmap/picture_sets.h"
+#include "state/settings.h"
 #include "dialogs/select_back.h"
 #include "settings_dialog_fixture.h"
 

@@ -1,7 +1,7 @@
 // The name dialog: what is typed becomes the name, cut at five double-byte characters, in the
 // settings file and the player area's caption, with the role while a month is played.
 #include <gtest/gtest.h>
-#include "app/settings.h"
+#include "state/settings.h"
 #include "dialogs/set_name.h"
 #include "rules/dealer.h"
 #include "settings_dialog_fixture.h"

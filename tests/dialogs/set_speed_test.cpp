@@ -1,7 +1,7 @@
 // The speed dialog: each scroll action, the number beside the bar, the speed written and the
 // glide timing derived from it on 了解.
 #include <gtest/gtest.h>
-#include "app/settings.h"
+#include "state/settings.h"
 #include "dialogs/set_speed.h"
 #include "settings_dialog_fixture.h"
 #include "table/glide.h"

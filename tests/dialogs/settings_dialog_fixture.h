@@ -4,7 +4,7 @@
 #include <string>
 #include "../app/headless_game.h"
 #include "../platform/gfx_test_bitmaps.h"
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "app/hanamenu.h"
 #include "platform/canvas.h"
 #include "platform/screen.h"

@@ -2,8 +2,8 @@
 // already leaves them as they are; every change of what they are drawn from shows all the same.
 #include <vector>
 
-#include "app/bitmaps.h"
-#include "app/settings.h"
+#include "bitmap/picture_sets.h"
+#include "state/settings.h"
 #include "opponents/balloon.h"
 #include "opponents/panel_state.h"
 #include "opponents/panels.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/bitmaps.h"
+#include "bitmap/picture_sets.h"
 #include "platform/canvas.h"
 #include "opponents/balloon.h"
 #include "opponents/panel_state.h"

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 #include <vector>
 #include "../app/headless_game.h"
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "app/hanamenu.h"
-#include "opponents/roster.h"
+#include "characters/roster.h"
 #include "opponents/select_opponents.h"
 #include "table/message_dialog.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 #include <vector>
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "cards/table_state.h"
 #include "play/capture.h"
 #include "cards/month_state.h"

@@ -4,7 +4,7 @@
 
 #include <cstring>
 #include <string>
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "cards/table_state.h"
 #include "cards/month_state.h"
 #include "play/turns.h"

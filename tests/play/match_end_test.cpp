@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "cards/random.h"
 #include "cards/table_state.h"
 #include "play/match.h"

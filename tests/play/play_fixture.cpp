@@ -2,7 +2,7 @@
 #include "tests/play/play_fixture.h"
 
 #include <cstdio>
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "play/begin_match.h"
 #include "cards/random.h"
 #include "cards/table_state.h"

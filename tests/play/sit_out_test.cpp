@@ -4,8 +4,8 @@
 
 #include <cstring>
 #include <string>
-#include "app/app_state.h"
-#include "app/settings.h"
+#include "state/app_state.h"
+#include "state/settings.h"
 #include "cards/random.h"
 #include "play/match.h"
 #include "cards/month_state.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "cards/table_state.h"
 #include "cards/month_state.h"
 #include "tests/play/play_fixture.h"

@@ -3,7 +3,7 @@
 // month's scores sum to zero and the match ends after twelve months.
 #include <gtest/gtest.h>
 
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "cards/table_state.h"
 #include "play/match.h"
 #include "cards/month_state.h"

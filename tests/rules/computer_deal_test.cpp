@@ -8,7 +8,7 @@
 #include "cards/game_state.h"
 #include "cards/random.h"
 #include "cards/table_state.h"
-#include "opponents/roster.h"
+#include "characters/roster.h"
 #include "cards/month_state.h"
 #include "rules/computer_deal.h"
 #include "rules/participation.h"

@@ -9,10 +9,10 @@
 
 #include "../app/headless_game.h"
 #include "../platform/gfx_test_bitmaps.h"
-#include "app/app_state.h"
-#include "app/bitmaps.h"
+#include "state/app_state.h"
+#include "bitmap/picture_sets.h"
 #include "app/hanamenu.h"
-#include "app/settings.h"
+#include "state/settings.h"
 #include "platform/canvas.h"
 #include "platform/keys.h"
 

@@ -6,9 +6,9 @@
 #include <cstring>
 #include <string>
 
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "cards/table_state.h"
-#include "opponents/roster.h"
+#include "characters/roster.h"
 #include "cards/month_state.h"
 #include "rules/field_class.h"
 #include "rules/hand_combinations.h"

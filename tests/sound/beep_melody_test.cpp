@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 #include <cstring>
 #include <vector>
-#include "app/settings.h"
+#include "state/settings.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "recorded_sound.h"

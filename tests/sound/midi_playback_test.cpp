@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <cstdlib>
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/dialog.h"

@@ -2,9 +2,9 @@
 // stored with 登録 in the settings file at once.
 #include <gtest/gtest.h>
 #include <cstring>
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "app/hanamenu.h"
-#include "app/settings.h"
+#include "state/settings.h"
 #include "platform/clock.h"
 #include "platform/dialog.h"
 #include "tests/app/headless_game.h"

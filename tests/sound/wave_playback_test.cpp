@@ -2,7 +2,7 @@
 // under /T, the end of wave output after the first warning, and sounds held back behind a
 // playing wave.
 #include <gtest/gtest.h>
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/dialog.h"

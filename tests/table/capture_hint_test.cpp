@@ -5,11 +5,12 @@
 
 #include <set>
 
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "app/hanamenu.h"
 #include "cards/table_state.h"
 #include "platform/canvas.h"
 #include "platform/dialog.h"
+#include "state/settings.h"
 #include "table/capture_hint.h"
 #include "tests/table/table_player.h"
 

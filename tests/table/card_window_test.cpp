@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/bitmaps.h"
+#include "bitmap/picture_sets.h"
 #include "platform/canvas.h"
 #include "tests/table/table_windows_fixture.h"
 

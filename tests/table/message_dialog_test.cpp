@@ -1,7 +1,7 @@
 // The message dialog: its size from the text, 了解 as the only way out, ModalOpen around it, the
 // pointer on 了解 and back; and where PlaceDialog puts a dialog.
 #include <cstring>
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "table/message_dialog.h"
 #include "tests/platform/dialog_fixture.h"
 

@@ -1,7 +1,7 @@
 // The headless player: one action per idle moment, as a user at the table would act.
 #include "tests/table/table_player.h"
 
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "app/hanamenu.h"
 #include "cards/table_state.h"
 #include "platform/dialog.h"

@@ -8,9 +8,9 @@
 #include <set>
 #include <string>
 
-#include "app/app_state.h"
-#include "app/game_watch.h"
-#include "app/settings.h"
+#include "state/app_state.h"
+#include "state/game_watch.h"
+#include "state/settings.h"
 #include "cards/table_state.h"
 #include "opponents/panel_state.h"
 #include "play/match.h"

@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "app/app_state.h"
-#include "app/paths.h"
-#include "app/settings.h"
+#include "state/app_state.h"
+#include "state/paths.h"
+#include "state/settings.h"
 #include "app/window_classes.h"
 #include "cards/table_state.h"
-#include "opponents/roster.h"
+#include "characters/roster.h"
 #include "platform/clock.h"
 #include "platform/screen.h"
 #include "platform/window.h"

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "app/app_state.h"
-#include "app/settings.h"
+#include "state/app_state.h"
+#include "state/settings.h"
 #include "cards/table_state.h"
-#include "opponents/roster.h"
+#include "characters/roster.h"
 #include "cards/month_state.h"
 #include "rules/field_class.h"
 #include "rules/participation.h"

@@ -1,0 +1,121 @@
+// The records of finished matches and their file.
+#include "state/match_records.h"
+
+#include <sys/stat.h>
+#include <cstdio>
+#include <vector>
+#include "state/app_state.h"
+#include "state/match_save.h"
+#include "state/player_files.h"
+#include "platform/cp932.h"
+#include "platform/system.h"
+#include "state/warnings.h"
+
+static const char RecordsHeader[] = "HANAFUDA RECORDS 1";
+static const long long CountLimit = 1000000000000ll;
+
+void AddMatchResult(MatchRecords* records, int game, int humanTotal, const int* opponents, const int* opponentTotals,
+                    int count) {
+    if (game < 1 || game > RecordedGames) return;
+    bool won = true;
+    for (int k = 0; k < count; k++) {
+        bool above = humanTotal > opponentTotals[k];
+        if (!above) won = false;
+        int id = opponents[k];
+        if (id < 0 || id >= RosterSize) continue;
+        records->opponent[id].matches++;
+        if (above) records->opponent[id].above++;
+    }
+    GameRecord& g = records->game[game - 1];
+    if (g.played == 0 || humanTotal > g.best) g.best = humanTotal;
+    if (g.played == 0 || humanTotal < g.worst) g.worst = humanTotal;
+    g.played++;
+    (won ? g.won : g.lost)++;
+    g.sum += humanTotal;
+}
+
+std::string FormatRecords(const MatchRecords& r) {
+    std::string text = std::string(RecordsHeader) + "\n";
+    for (int g = 0; g < RecordedGames; g++) {
+        const GameRecord& x = r.game[g];
+        long long v[] = {x.played, x.won, x.lost, x.best, x.worst, x.sum};
+        text += NumberLine(("GAME" + std::to_string(g + 1)).c_str(), v, 6);
+    }
+    for (int k = 0; k < RosterSize; k++) {
+        long long v[] = {r.opponent[k].matches, r.opponent[k].above};
+        text += NumberLine(("OPPONENT" + std::to_string(k)).c_str(), v, 2);
+    }
+    return text;
+}
+
+bool ParseRecords(const std::string& text, MatchRecords* out) {
+    NumberLines lines;
+    if (!ParseNumberLines(text, RecordsHeader, &lines)) return false;
+    MatchRecords r;
+    if (lines.empty()) {
+        *out = r;
+        return text.empty();
+    }
+    if (lines.size() != size_t(RecordedGames) + RosterSize) return false;
+    for (int g = 0; g < RecordedGames; g++) {
+        long long v[6];
+        std::string key = "GAME" + std::to_string(g + 1);
+        if (!TakeNumbers(lines, key.c_str(), 6, -CountLimit * 1000, CountLimit * 1000, v)) return false;
+        GameRecord& x = r.game[g];
+        x = GameRecord{v[0], v[1], v[2], v[3], v[4], v[5]};
+        if (x.played < 0 || x.won < 0 || x.lost < 0 || x.won + x.lost != x.played || x.played > CountLimit)
+            return false;
+        if (x.played == 0 ? (x.best || x.worst || x.sum) : x.best < x.worst) return false;
+    }
+    for (int k = 0; k < RosterSize; k++) {
+        long long v[2];
+        std::string key = "OPPONENT" + std::to_string(k);
+        if (!TakeNumbers(lines, key.c_str(), 2, 0, CountLimit, v) || v[1] > v[0]) return false;
+        r.opponent[k] = OpponentRecord{v[0], v[1]};
+    }
+    *out = r;
+    return true;
+}
+
+static void Tell(const std::string& text, const char* caption) { ShowWarning(text.c_str(), caption, WarningOverTable); }
+
+MatchRecords LoadRecords() {
+    MatchRecords records;
+    struct stat st;
+    if (!*RecordsPath || stat(RecordsPath, &st) != 0) return records;
+    std::vector<unsigned char> bytes;
+    if (ReadWholeFile(RecordsPath, &bytes) && ParseRecords(std::string(bytes.begin(), bytes.end()), &records))
+        return records;
+    std::string aside = SetFileAside(RecordsPath);
+    if (aside.empty())
+        Tell("成績の記録が読めません。新しい記録は保存されません\n" + Utf8ToCp932(RecordsPath), "花札：警告");
+    else
+        Tell("成績の記録が読めないので、次の名前で残しました。記録は新しく始めます\n" + Utf8ToCp932(aside),
+             "花札：注意");
+    return MatchRecords{};
+}
+
+static bool StoreWarned = false;
+
+void StoreRecords(const MatchRecords& records) {
+    if (!*RecordsPath || WritePlayerFile(RecordsPath, FormatRecords(records)) || StoreWarned) return;
+    StoreWarned = true;
+    Tell("成績を保存できません\n" + Utf8ToCp932(RecordsPath), "花札：警告");
+}
+
+void RecordFinishedMatch() {
+    if (MatchLeft()) return;
+    MatchRecords records = LoadRecords();
+    int opponents[MaxChosen], totals[MaxChosen];
+    int count = ChosenCount < MaxChosen ? ChosenCount : MaxChosen;
+    for (int k = 0; k < count; k++) {
+        opponents[k] = ChosenOpponent[k];
+        totals[k] = MatchTotal[k + 1];
+    }
+    AddMatchResult(&records, CurrentGame, MatchTotal[0], opponents, totals, count);
+    StoreRecords(records);
+}
+
+void ClearRecords() {
+    if (*RecordsPath) std::remove(RecordsPath);
+}

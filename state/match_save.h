@@ -1,0 +1,58 @@
+// The match left unfinished: the state a month's set-up starts from, kept at every month's
+// start, saved beside the settings when the player leaves during a match, and offered again at
+// the next start.
+#pragma once
+#include <cstdint>
+#include <string>
+#include "cards/game_state.h"
+#include "characters/roster.h"
+
+// Everything the set-up of a month reads from the months before it.
+struct MonthStart {
+    int game = 0;
+    int chosenCount = 0;
+    int chosen[MaxChosen] = {};
+    int monthIndex = 0;
+    int monthScore[MatchSeatLimit][MatchMonths] = {};
+    int matchTotal[MatchSeatLimit] = {};
+    int carriedClass = 0;
+    int fieldClass = 0;
+    int currentFoldFee = 0;
+    int foldFee[MatchSeatLimit] = {};
+    int dealer = 0;
+    int tableOpponent[3] = {};
+    int tableSeat[3] = {};
+    int dice[3][2] = {};  // the last throw of each table position, shown again while seating
+    int diceSum[3] = {};
+    uint32_t random = 0;
+};
+
+// The game's state now, as the next month's set-up will read it.
+MonthStart CaptureMonthStart();
+// Puts the state back; the match then goes on with the set-up of that month.
+void ApplyMonthStart(const MonthStart& start);
+
+// The save file's text, and reading it back: false for a text that is no saved match or one
+// whose numbers no match can have.
+std::string FormatMonthStart(const MonthStart& start);
+bool ParseMonthStart(const std::string& text, MonthStart* start);
+
+// Kept at the start of every month of a match; forgotten when the match is over, so that a
+// finished match leaves no save.
+void KeepMonthStart();
+// A run starts with nothing kept.
+void ResetMatchSave();
+void ForgetMonthStart();
+bool MonthStartKept();
+
+// SavePath: beside the settings file, "sav" for "ini".
+// At exit: the kept month start is written to SavePath when a match is under way.
+void SaveMatchAtExit();
+// True once the exit has saved: the game's flow may still run on while its dialogs close (the
+// last month's score table ending the match), and then changes neither the save nor the records.
+bool MatchLeft();
+// True when SavePath holds something to offer (or to refuse as broken).
+bool SavedMatchWaiting();
+enum class SavedMatch { None, Broken, Found };
+SavedMatch ReadSavedMatch(MonthStart* start);
+void RemoveSavedMatch();

@@ -5,7 +5,7 @@
 
 enum : int { IdOk = 10, IdCancel = 11 };
 
-static const DialogControl OwnControls[] = {
+static constexpr DialogControl OwnControls[] = {
     {ControlButton, IdPreview, "", ButtonOwnerDraw, 272, 14, 86, 80},
     {ControlButton, IdOk, "了解", ButtonDefault | StyleTabStop | StyleGroup, 188, 112, 80, 26},
     {ControlButton, IdCancel, "取消", StyleTabStop, 278, 112, 80, 26},

@@ -12,7 +12,7 @@
 
 enum : int { IdOk = 10, IdCancel = 11, IdPictures = 700, IdPlain = 1002, IdPicture = 1003 };
 
-static const DialogControl OwnControls[] = {
+static constexpr DialogControl OwnControls[] = {
     {ControlButton, -1, "", ButtonGroupBox, 12, 100, 130, 76},
     {ControlButton, IdPlain, "単色", ButtonRadio | StyleTabStop | StyleGroup, 18, 114, 120, 22},
     {ControlButton, IdPicture, "ビットマップ", ButtonRadio | StyleTabStop, 18, 144, 120, 22},

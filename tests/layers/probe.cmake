@@ -1,0 +1,18 @@
+# One probe of a layer: OWN compiles with its include folder INCLUDE, ABOVE (unless "-") does not.
+file(MAKE_DIRECTORY ${WORK})
+function(probe header expect)
+  file(WRITE ${WORK}/probe.cpp "#include \"${header}\"\n")
+  execute_process(COMMAND ${CXX} -std=c++20 -fsyntax-only -fexec-charset=CP932 -I${INCLUDE} ${WORK}/probe.cpp
+                  RESULT_VARIABLE code ERROR_VARIABLE err OUTPUT_QUIET)
+  if(expect STREQUAL "compiles" AND NOT code EQUAL 0)
+    message(FATAL_ERROR "${header} does not compile with ${INCLUDE}:\n${err}")
+  elseif(expect STREQUAL "fails" AND code EQUAL 0)
+    message(FATAL_ERROR "${header}, a header of a higher layer, compiles with ${INCLUDE}")
+  elseif(expect STREQUAL "fails" AND NOT err MATCHES "No such file")
+    message(FATAL_ERROR "${header} fails with ${INCLUDE}, but not for want of the header:\n${err}")
+  endif()
+endfunction()
+probe(${OWN} compiles)
+if(NOT ABOVE STREQUAL "-")
+  probe(${ABOVE} fails)
+endif()

@@ -16,8 +16,8 @@ enum : int {
 extern int GameMode;
 extern int ModalOpen;  // 1 while one of the program's modal dialogs is open
 
-enum : int { GameNone = 0, GameHachiHachi = 1, GameBakappana = 2 };
-extern int CurrentGame;  // GameNone, GameHachiHachi or GameBakappana
+enum : int { GameNone = 0, GameHachiHachi = 1, GameBakappana = 2, GameKoikoi = 3 };
+extern int CurrentGame;  // GameNone, GameHachiHachi, GameBakappana or GameKoikoi
 
 // Card size for the whole run: 40 × 62, or scaled by the start-up option.
 extern int CardWidth;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include "state/app_state.h"
 #include "app/main_window.h"
+#include "state/match_records.h"
 #include "state/match_save.h"
 #include "state/player_files.h"
 #include "opponents/panels.h"
@@ -25,6 +26,11 @@ void OfferSavedMatch(Window* main) {
         return;
     case SavedMatch::Found: break;
     }
+    // Killed after its record was added and before its save went: the match was played out.
+    if (start.match && start.match == LastRecordedMatch()) {
+        RemoveSavedMatch();
+        return;
+    }
     if (ShowMessageBox(main, "前回の試合の続きをしますか", "花札：お知らせ", BoxYesNo | BoxIconInformation) !=
         AnswerYes) {
         RemoveSavedMatch();
@@ -35,7 +41,8 @@ void OfferSavedMatch(Window* main) {
     for (int k = 0; k < ChosenCount; k++) SetPanelFace(k, NormalFace(ChosenOpponent[k]));
     std::snprintf(WindowTitle, sizeof WindowTitle, "%s", GameTitle());
     ShowWindowTitle();
-    BeginMatch();
+    SetUpMatch();
     ApplyMonthStart(start);  // over the fresh match's scores
+    KeepMonthStart();
     StartMonth();
 }

@@ -1,6 +1,7 @@
 // The executable's path, whole-file reading and directory listings.
 #include "platform/system.h"
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
@@ -68,14 +69,45 @@ std::string ExecutablePath() {
     }
 }
 
+// The open does not wait for a FIFO's writer (nor a device's readiness), and the file's kind is
+// asked of what was opened, so that nothing can be swapped in between.
+static int OpenRegular(const char* path) {
+    if (!path || !*path) return -1;
+    int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return -1;
+    }
+    int flags = fcntl(fd, F_GETFL);
+    if (flags != -1) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    return fd;
+}
+
+FILE* OpenRegularFile(const char* path) {
+    int fd = OpenRegular(path);
+    if (fd < 0) return nullptr;
+    FILE* f = fdopen(fd, "rb");
+    if (!f) close(fd);
+    return f;
+}
+
+bool IsReadableRegularFile(const char* path) {
+    int fd = OpenRegular(path);
+    if (fd < 0) return false;
+    close(fd);
+    return true;
+}
+
 bool ReadWholeFile(const char* path, std::vector<unsigned char>* out) { return ReadFileStart(path, SIZE_MAX, out); }
 
 bool ReadFileStart(const char* path, size_t limit, std::vector<unsigned char>* out) {
     if (!path || !out) return false;
-    FILE* f = std::fopen(path, "rb");
+    FILE* f = OpenRegularFile(path);
     if (!f) return false;
     struct stat st;
-    if (fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (fstat(fileno(f), &st) != 0) {
         std::fclose(f);
         return false;
     }

@@ -5,6 +5,7 @@
 #include "platform/system.h"
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include <unistd.h>
 #include <zlib.h>
 #include <algorithm>
 #include <cstdio>
@@ -54,7 +55,7 @@ std::vector<std::string> UnicodeFiles;
 
 // The unpacked size a gzip file gives in its last four bytes (modulo 4 GiB), or 0.
 size_t UnpackedSizeHint(const char* path) {
-    FILE* f = std::fopen(path, "rb");
+    FILE* f = OpenRegularFile(path);
     if (!f) return 0;
     unsigned char b[4];
     bool ok = std::fseek(f, -4, SEEK_END) == 0 && std::fread(b, 1, 4, f) == 4;
@@ -66,8 +67,15 @@ size_t UnpackedSizeHint(const char* path) {
 // Unpacked straight into a buffer of the size the file gives, then whatever follows that.
 bool Unpack(const char* path, std::vector<unsigned char>& out) {
     size_t hint = UnpackedSizeHint(path);
-    gzFile f = gzopen(path, "rb");
-    if (!f) return false;
+    FILE* file = OpenRegularFile(path);
+    if (!file) return false;
+    int fd = dup(fileno(file));
+    std::fclose(file);
+    gzFile f = fd >= 0 ? gzdopen(fd, "rb") : nullptr;
+    if (!f) {
+        if (fd >= 0) close(fd);
+        return false;
+    }
     gzbuffer(f, 1 << 17);
     out.assign(hint, 0);
     int n = hint ? gzread(f, out.data(), unsigned(hint)) : 0;
@@ -82,7 +90,7 @@ bool Unpack(const char* path, std::vector<unsigned char>& out) {
 
 FT_Face OpenFace(int role, const char* path, bool ownCharmap) {
     FT_Face face = nullptr;
-    if (!path) return nullptr;
+    if (!path || !IsReadableRegularFile(path)) return nullptr;  // FreeType would wait on a FIFO
     std::string name = path;
     bool packed = name.size() > 3 && name.compare(name.size() - 3, 3, ".gz") == 0;
     if (packed) {

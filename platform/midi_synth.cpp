@@ -8,6 +8,7 @@
 #include "platform/audio.h"
 #include "platform/audio_state.h"
 #include "platform/shared_library.h"
+#include "platform/system.h"
 
 constexpr const char* DefaultSoundfont = "/usr/share/sounds/sf2/default-GM.sf2";
 constexpr int RenderChunk = 1024;
@@ -163,7 +164,8 @@ static int LoadSynth() {
     Synth = Fluid.new_fluid_synth(Settings);
     const char* path = std::getenv("HANAFUDA_SOUNDFONT");
     if (!path || !*path) path = DefaultSoundfont;
-    if (!Synth || Fluid.fluid_synth_sfload(Synth, path, 0) == FLUID_FAILED) {
+    // Only a regular file is handed over: FluidSynth would wait on a FIFO for good.
+    if (!Synth || !IsReadableRegularFile(path) || Fluid.fluid_synth_sfload(Synth, path, 0) == FLUID_FAILED) {
         if (Synth) Fluid.delete_fluid_synth(Synth);
         Fluid.delete_fluid_settings(Settings);
         Synth = nullptr;

@@ -1,5 +1,6 @@
 // The RIFF reader: chunk headers read at the current position, over a buffered file or memory.
 #include "platform/riff.h"
+#include "platform/system.h"
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -12,7 +13,7 @@ struct RiffFile {
 };
 
 RiffFile* OpenRiffFile(const char* path) {
-    FILE* file = path ? std::fopen(path, "rb") : nullptr;
+    FILE* file = OpenRegularFile(path);
     if (!file) return nullptr;
     long end = -1;
     if (std::fseek(file, 0, SEEK_END) == 0) end = std::ftell(file);

@@ -1,11 +1,11 @@
-// A terminating signal (SIGTERM at a logout or shutdown, SIGINT from a terminal) ends the
-// program through its own exit: the first one makes the layer tell the main window that the
+// A terminating signal (SIGTERM at a logout or shutdown, SIGHUP when the terminal or the session
+// hangs up, SIGINT from a terminal) ends the program through its own exit: the first one makes the layer tell the main window that the
 // session ends, at the next message any loop takes; a second one ends the program at once.
 #include <signal.h>
 #include "platform/window_state.h"
 
-static const int StopSignals[] = {SIGTERM, SIGINT};
-static constexpr int StopSignalCount = 2;
+static const int StopSignals[] = {SIGTERM, SIGHUP, SIGINT};
+static constexpr int StopSignalCount = 3;
 static struct sigaction Previous[StopSignalCount];
 static bool Caught[StopSignalCount];
 static volatile sig_atomic_t StopSignal = 0;
@@ -22,7 +22,8 @@ static void OnStopSignal(int sig) {
         return;
     }
     StopSignal = sig;
-    int i = sig == SIGTERM ? 0 : 1;
+    int i = 0;
+    while (i < StopSignalCount - 1 && StopSignals[i] != sig) i++;
     void (*previous)(int) = Previous[i].sa_handler;
     if (!(Previous[i].sa_flags & SA_SIGINFO) && previous != SIG_DFL && previous != SIG_IGN) {
         previous(sig);

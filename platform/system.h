@@ -2,15 +2,23 @@
 // the settings file, and the check for a second running copy.
 #pragma once
 #include <cstddef>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 // Full path of the running executable (file-system form, '/' separated).
 std::string ExecutablePath();
 
-// Whole-file reading; false when the file cannot be read.
+// Opens a regular file for reading (through symbolic links) without ever waiting on it: a FIFO,
+// a device, a folder or a socket is refused at once, as a file that is not there. Null when
+// it cannot be opened.
+FILE* OpenRegularFile(const char* path);
+// True when `path` is a regular file that can be opened for reading.
+bool IsReadableRegularFile(const char* path);
+// Whole-file reading; false when the file cannot be read or is no regular file.
 bool ReadWholeFile(const char* path, std::vector<unsigned char>* out);
-// The first `limit` bytes of a file (all of a shorter one); false when it cannot be read.
+// The first `limit` bytes of a file (all of a shorter one); false when it cannot be read or is
+// no regular file.
 bool ReadFileStart(const char* path, size_t limit, std::vector<unsigned char>* out);
 // Names of the regular files in `directory` that match `pattern` ('*' and '?', case-insensitive),
 // sorted by name.

@@ -55,7 +55,7 @@ enum Message : unsigned {
     MsgCaptureLost,
     MsgSetCursor,         // the pointer is over the window; the default sets the class cursor
     MsgNonClientHitTest,  // internal use of the layer
-    MsgEndSession,        // the session ends (SIGTERM, SIGINT) and the program with it; the default destroys the window
+    MsgEndSession,        // the session ends (SIGTERM, SIGHUP, SIGINT) and the program with it; the default destroys the window
     MsgMouseLeave,        // the pointer has left the client area it was over (or that window stopped taking the mouse)
     // Dialog and control messages (platform/dialog.h)
     MsgInitDialog,        // wp = (WParam)control with the first focus, lp = the dialog's init value

@@ -6,10 +6,15 @@
 #include "rules/settlement.h"
 #include "table/match_places.h"
 
-void BeginMatch() {
+void SetUpMatch() {
     PlaceMatchWindows();
     EnableMenuItem(MainWindow(), CmdSelectGame, false);
     EnableMenuItem(MainWindow(), CmdScoreTable, true);
     ResetMatch();
+}
+
+void BeginMatch() {
+    SetUpMatch();
+    MarkNewMatch();
     KeepMonthStart();
 }

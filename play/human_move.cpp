@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include "state/app_state.h"
+#include "state/match_records.h"
 #include "state/match_save.h"
 #include "cards/random.h"
 #include "cards/table_state.h"
@@ -94,9 +95,9 @@ void NextMonth() {
     if (TableClosed) return;
     MonthIndex++;
     if (MonthIndex >= MatchMonths) {
-        // A finished match leaves nothing to play on.
-        ForgetMonthStart();
-        RemoveSavedMatch();
+        // A finished match leaves nothing to play on: it goes into the records, and then its save
+        // is removed, before the ceremony.
+        RecordFinishedMatch();
         if (EndMatch()) {
             BeginMatch();
             StartMonth();

@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include "state/app_state.h"
-#include "state/match_records.h"
 #include "cards/random.h"
 #include "cards/table_state.h"
 #include "opponents/balloon.h"
@@ -86,7 +85,6 @@ bool EndMatch() {
     MoveMainWindow(kept);
     for (int k = 0; k < PanelCount; k++) ShowPanel(k, false);
 
-    RecordFinishedMatch();
     if (TableClosed) return false;  // the program ended during the ceremony
     if (AskYesNo("ゲームを続けますか", "お知らせ")) return true;
     CurrentGame = GameNone;

@@ -180,6 +180,8 @@ void RunLine(const ScriptLine& line) {
         StartWait(uint32_t(n));
     } else if (command == "dump" && words.size() == 1) DumpState();
     else if (command == "signal" && words.size() == 1) raise(SIGTERM);  // a logout ends the game
+    else if (command == "signal" && words.size() == 2 && (words[1] == "HUP" || words[1] == "KILL"))
+        raise(words[1] == "HUP" ? SIGHUP : SIGKILL);  // a hang-up; a kill, a crash or a power cut
     else if (command == "screenshot" && words.size() == 2) {
         if (!SaveScreenshot(words[1].c_str())) ScriptError(line, "cannot write the screenshot " + words[1]);
     } else if (command == "auto") AutoCommand(line, words);

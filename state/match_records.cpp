@@ -12,11 +12,19 @@
 #include "state/warnings.h"
 
 static const char RecordsHeader[] = "HANAFUDA RECORDS 1";
-static const long long CountLimit = 1000000000000ll;
+static const long long CountLimit = RecordCountLimit;
+static const long long TotalLimit = CountLimit * 1000;  // the summed totals
+static const long long MarkLimit = 1ll << 62;
 
 void AddMatchResult(MatchRecords* records, int game, int humanTotal, const int* opponents, const int* opponentTotals,
                     int count) {
     if (game < 1 || game > RecordedGames) return;
+    GameRecord& g = records->game[game - 1];
+    if (g.played >= CountLimit || g.sum + humanTotal > TotalLimit || g.sum + humanTotal < -TotalLimit) return;
+    for (int k = 0; k < count; k++) {
+        int id = opponents[k];
+        if (id >= 0 && id < RosterSize && records->opponent[id].matches >= CountLimit) return;
+    }
     bool won = true;
     for (int k = 0; k < count; k++) {
         bool above = humanTotal > opponentTotals[k];
@@ -26,7 +34,6 @@ void AddMatchResult(MatchRecords* records, int game, int humanTotal, const int* 
         records->opponent[id].matches++;
         if (above) records->opponent[id].above++;
     }
-    GameRecord& g = records->game[game - 1];
     if (g.played == 0 || humanTotal > g.best) g.best = humanTotal;
     if (g.played == 0 || humanTotal < g.worst) g.worst = humanTotal;
     g.played++;
@@ -45,6 +52,7 @@ std::string FormatRecords(const MatchRecords& r) {
         long long v[] = {r.opponent[k].matches, r.opponent[k].above};
         text += NumberLine(("OPPONENT" + std::to_string(k)).c_str(), v, 2);
     }
+    if (r.lastMatch) text += NumberLine("LAST", &r.lastMatch, 1);
     return text;
 }
 
@@ -56,11 +64,16 @@ bool ParseRecords(const std::string& text, MatchRecords* out) {
         *out = r;
         return text.empty();
     }
-    if (lines.size() != size_t(RecordedGames) + RosterSize) return false;
+    size_t keys = size_t(RecordedGames) + RosterSize;
+    if (lines.count("LAST")) {
+        if (!TakeNumbers(lines, "LAST", 1, 1, MarkLimit, &r.lastMatch)) return false;
+        keys++;
+    }
+    if (lines.size() != keys) return false;
     for (int g = 0; g < RecordedGames; g++) {
         long long v[6];
         std::string key = "GAME" + std::to_string(g + 1);
-        if (!TakeNumbers(lines, key.c_str(), 6, -CountLimit * 1000, CountLimit * 1000, v)) return false;
+        if (!TakeNumbers(lines, key.c_str(), 6, -TotalLimit, TotalLimit, v)) return false;
         GameRecord& x = r.game[g];
         x = GameRecord{v[0], v[1], v[2], v[3], v[4], v[5]};
         if (x.played < 0 || x.won < 0 || x.lost < 0 || x.won + x.lost != x.played || x.played > CountLimit)
@@ -79,13 +92,18 @@ bool ParseRecords(const std::string& text, MatchRecords* out) {
 
 static void Tell(const std::string& text, const char* caption) { ShowWarning(text.c_str(), caption, WarningOverTable); }
 
+// False for a file that cannot be read, is no regular file, is too large or is broken.
+static bool ReadRecords(MatchRecords* records) {
+    std::vector<unsigned char> bytes;
+    return ReadFileStart(RecordsPath, PlayerFileLimit + 1, &bytes) && bytes.size() <= PlayerFileLimit &&
+        ParseRecords(std::string(bytes.begin(), bytes.end()), records);
+}
+
 MatchRecords LoadRecords() {
     MatchRecords records;
     struct stat st;
-    if (!*RecordsPath || stat(RecordsPath, &st) != 0) return records;
-    std::vector<unsigned char> bytes;
-    if (ReadWholeFile(RecordsPath, &bytes) && ParseRecords(std::string(bytes.begin(), bytes.end()), &records))
-        return records;
+    if (!*RecordsPath || lstat(RecordsPath, &st) != 0) return records;
+    if (ReadRecords(&records)) return records;
     std::string aside = SetFileAside(RecordsPath);
     if (aside.empty())
         Tell("成績の記録が読めません。新しい記録は保存されません\n" + Utf8ToCp932(RecordsPath), "花札：警告");
@@ -97,10 +115,17 @@ MatchRecords LoadRecords() {
 
 static bool StoreWarned = false;
 
-void StoreRecords(const MatchRecords& records) {
-    if (!*RecordsPath || WritePlayerFile(RecordsPath, FormatRecords(records)) || StoreWarned) return;
+bool StoreRecords(const MatchRecords& records) {
+    if (!*RecordsPath || WritePlayerFile(RecordsPath, FormatRecords(records))) return true;
+    if (StoreWarned) return false;
     StoreWarned = true;
     Tell("成績を保存できません\n" + Utf8ToCp932(RecordsPath), "花札：警告");
+    return false;
+}
+
+long long LastRecordedMatch() {
+    MatchRecords records;
+    return *RecordsPath && ReadRecords(&records) ? records.lastMatch : 0;
 }
 
 void RecordFinishedMatch() {
@@ -113,7 +138,10 @@ void RecordFinishedMatch() {
         totals[k] = MatchTotal[k + 1];
     }
     AddMatchResult(&records, CurrentGame, MatchTotal[0], opponents, totals, count);
-    StoreRecords(records);
+    records.lastMatch = CurrentMatchMark();
+    if (!StoreRecords(records)) return;  // the save stays: the last month can be played again
+    ForgetMonthStart();
+    RemoveSavedMatch();
 }
 
 void ClearRecords() {

@@ -16,7 +16,11 @@ enum : int { RecordedGames = 2 };  // 八八 and 馬鹿っ花, by game − 1
 struct MatchRecords {
     GameRecord game[RecordedGames];
     OpponentRecord opponent[RosterSize];
+    long long lastMatch = 0;  // the mark of the last match added (match_save.h), 0 for none
 };
+// The most matches a records file counts, per game and per opponent; the reader refuses more.
+// A match beyond them is not counted, so that a file written is always read back.
+constexpr long long RecordCountLimit = 1000000000000ll;
 
 // Adds a finished match: the game, the human's total, and each opponent's character and total
 // in seat order. The human wins by finishing strictly above every opponent; anything else,
@@ -33,9 +37,16 @@ bool ParseRecords(const std::string& text, MatchRecords* records);
 // Reads the records; a file that cannot be read or is broken is moved aside (the player is
 // told its new name) and the records start afresh.
 MatchRecords LoadRecords();
-// Writes the records; a file that cannot be written is said once in a message box.
-void StoreRecords(const MatchRecords& records);
-// The match just finished, from MatchTotal and the chosen opponents, added to the file.
+// Writes the records; a file that cannot be written is said once in a message box. False when
+// it was not written.
+bool StoreRecords(const MatchRecords& records);
+// The match just finished, from MatchTotal and the chosen opponents, added to the file with its
+// mark; only then is its save removed, so that a kill at any moment leaves the match either in
+// the records or to be played on from its last month. When the records cannot be written the
+// save stays.
 void RecordFinishedMatch();
+// The mark of the last match in the records, read without a word to the player; 0 when there
+// is none or the file cannot be read.
+long long LastRecordedMatch();
 // 記録を消す: no records any more.
 void ClearRecords();

@@ -1,7 +1,9 @@
 // The month start kept for a match left unfinished, and its save file.
 #include "state/match_save.h"
 
+#include <sys/random.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <cstdio>
 #include <vector>
 #include "state/app_state.h"
@@ -18,7 +20,25 @@ static const long long ScoreLimit = 100000000;
 
 static MonthStart KeptStart;
 static bool Kept = false;
+static bool Written = false;  // the kept start is in SavePath
 static bool Left = false;
+static long long MatchMark = 0;
+// The marks lie within what the save and records files read back.
+static const long long MarkLimit = 1ll << 62;
+
+void MarkNewMatch() {
+    unsigned long long bits = 0;
+    if (getrandom(&bits, sizeof bits, GRND_NONBLOCK) != ssize_t(sizeof bits)) {
+        // No entropy yet so early in a boot: the process and a place on its stack.
+        int here = 0;
+        bits =
+            (unsigned long long)getpid() << 32 ^ (unsigned long long)(uintptr_t)&here ^ (unsigned long long)MatchMark;
+        bits = bits * 0x9E3779B97F4A7C15ull + 1;
+    }
+    MatchMark = (long long)(bits % (unsigned long long)MarkLimit) + 1;
+}
+
+long long CurrentMatchMark() { return MatchMark; }
 
 MonthStart CaptureMonthStart() {
     MonthStart s;
@@ -43,6 +63,7 @@ MonthStart CaptureMonthStart() {
         s.diceSum[p] = DiceSum[p];
     }
     s.random = RandomState();
+    s.match = MatchMark;
     return s;
 }
 
@@ -68,7 +89,10 @@ void ApplyMonthStart(const MonthStart& s) {
         DiceSum[p] = s.diceSum[p];
     }
     SeedRandom(s.random);
+    if (s.match) MatchMark = s.match;
+    else MarkNewMatch();  // a save of before the marks
     KeptStart = s;
+    KeptStart.match = MatchMark;
     Kept = true;
 }
 
@@ -102,6 +126,7 @@ std::string FormatMonthStart(const MonthStart& s) {
     text += Line("DICE", dice);
     text += Line("DICESUM", s.diceSum);
     text += Line("RANDOM", s.random);
+    if (s.match) text += Line("MATCH", s.match);
     return text;
 }
 
@@ -139,7 +164,12 @@ bool ParseMonthStart(const std::string& text, MonthStart* out) {
         std::snprintf(key, sizeof key, "SCORES%d", seat);
         ok = Take(lines, key, MatchMonths, -ScoreLimit, ScoreLimit, s.monthScore[seat]);
     }
-    if (!ok || lines.size() != size_t(14 + MatchSeatLimit)) return false;
+    size_t keys = size_t(14 + MatchSeatLimit);
+    if (lines.count("MATCH")) {
+        if (!TakeNumbers(lines, "MATCH", 1, 1, MarkLimit, &s.match)) return false;
+        keys++;
+    }
+    if (!ok || lines.size() != keys) return false;
     // The opponents of a match are different characters, and the seats beyond them are empty.
     for (int a = 0; a < s.chosenCount; a++)
         for (int b = a + 1; b < s.chosenCount; b++)
@@ -157,12 +187,14 @@ bool ParseMonthStart(const std::string& text, MonthStart* out) {
 
 void ResetMatchSave() {
     Kept = false;
+    Written = false;
     Left = false;
 }
 
 void KeepMonthStart() {
     KeptStart = CaptureMonthStart();
     Kept = true;
+    Written = !Left && *SavePath && WritePlayerFile(SavePath, FormatMonthStart(KeptStart));
 }
 
 void ForgetMonthStart() {
@@ -176,7 +208,7 @@ bool MatchLeft() { return Left; }
 void SaveMatchAtExit() {
     if (Left) return;
     Left = true;
-    if (!Kept || !*SavePath) return;
+    if (!Kept || Written || !*SavePath) return;
     WritePlayerFile(SavePath, FormatMonthStart(KeptStart));
 }
 
@@ -188,7 +220,8 @@ bool SavedMatchWaiting() {
 SavedMatch ReadSavedMatch(MonthStart* start) {
     if (!SavedMatchWaiting()) return SavedMatch::None;
     std::vector<unsigned char> bytes;
-    if (!ReadWholeFile(SavePath, &bytes)) return SavedMatch::Broken;
+    if (!ReadFileStart(SavePath, PlayerFileLimit + 1, &bytes) || bytes.size() > PlayerFileLimit)
+        return SavedMatch::Broken;
     std::string text(bytes.begin(), bytes.end());
     return ParseMonthStart(text, start) ? SavedMatch::Found : SavedMatch::Broken;
 }

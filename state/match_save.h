@@ -1,6 +1,6 @@
-// The match left unfinished: the state a month's set-up starts from, kept at every month's
-// start, saved beside the settings when the player leaves during a match, and offered again at
-// the next start.
+// The match left unfinished: the state a month's set-up starts from, kept and saved beside the
+// settings at every month's start (and again at the exit when that write failed), and offered
+// again at the next start.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -25,6 +25,7 @@ struct MonthStart {
     int dice[3][2] = {};  // the last throw of each table position, shown again while seating
     int diceSum[3] = {};
     uint32_t random = 0;
+    long long match = 0;  // the match's mark, shared by all its months; 0 in a save without one
 };
 
 // The game's state now, as the next month's set-up will read it.
@@ -37,8 +38,14 @@ void ApplyMonthStart(const MonthStart& start);
 std::string FormatMonthStart(const MonthStart& start);
 bool ParseMonthStart(const std::string& text, MonthStart* start);
 
-// Kept at the start of every month of a match; forgotten when the match is over, so that a
-// finished match leaves no save.
+// A new match gets a mark of its own, told apart from every other match's (not drawn from the
+// game's random numbers, so that a seeded game goes on the same). The records remember the
+// mark of the last match they added, so that a save left beside them is known as played out.
+void MarkNewMatch();
+long long CurrentMatchMark();
+// Kept and written to SavePath at the start of every month of a match, so that a match ended
+// by a kill, a crash or a lost display can be played on from the start of its month; forgotten
+// when the match is over, so that a finished match leaves no save.
 void KeepMonthStart();
 // A run starts with nothing kept.
 void ResetMatchSave();
@@ -46,7 +53,8 @@ void ForgetMonthStart();
 bool MonthStartKept();
 
 // SavePath: beside the settings file, "sav" for "ini".
-// At exit: the kept month start is written to SavePath when a match is under way.
+// At exit: the kept month start is written to SavePath when a match is under way and its
+// month-start write failed.
 void SaveMatchAtExit();
 // True once the exit has saved: the game's flow may still run on while its dialogs close (the
 // last month's score table ending the match), and then changes neither the save nor the records.
@@ -54,5 +62,7 @@ bool MatchLeft();
 // True when SavePath holds something to offer (or to refuse as broken).
 bool SavedMatchWaiting();
 enum class SavedMatch { None, Broken, Found };
+// Save and records files larger than this are no file of the game's and are not read.
+constexpr size_t PlayerFileLimit = 1 << 20;
 SavedMatch ReadSavedMatch(MonthStart* start);
 void RemoveSavedMatch();

@@ -1,4 +1,4 @@
-// SIGTERM (a logout, a shutdown) and SIGINT end the game through its own exit, which writes
+// SIGTERM (a logout, a shutdown), SIGHUP (a hang-up) and SIGINT end the game through its own exit, which writes
 // the settings kept at exit; a second signal ends it at once.
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -19,6 +19,8 @@ struct StopCase {
 const StopCase StopCases[] = {
     {"TermAtTheTitle", SIGTERM, 0},
     {"IntAtTheTitle", SIGINT, 0},
+    {"HupAtTheTitle", SIGHUP, 0},
+    {"HupWhileTheGameChoiceIsOpen", SIGHUP, 110},
     {"TermWhileTheAboutBoxIsOpen", SIGTERM, 100},
     {"IntWhileTheGameChoiceIsOpen", SIGINT, 110},
 };

@@ -1,32 +1,7 @@
-// The main window's menu bar HANAMENU and its command ids.
+// The main window's menu bar HANAMENU, with the command ids of table/command_ids.h.
 #pragma once
 #include "platform/menu.h"
+#include "table/command_ids.h"
 
-// clang-format off
-enum : int {
-    CmdAbout = 100,          // バージョン情報
-    CmdSelectGame = 110,     // ゲーム選択
-    CmdSelectOpponents = 120,  // the opponent choice, posted by 110; not in the menu
-    CmdScoreTable = 125,     // 得点表
-    CmdRecords = 130,        // 成績
-    CmdResumeMatch = 131,    // the match left unfinished, offered at start-up; not in the menu
-    CmdExit = 140,           // 終了
-    CmdTableColour = 160,    // 場色
-    CmdAreaColour = 161,     // 手札場色
-    CmdCardBack = 162,       // 札柄
-    CmdSpeed = 170,          // 移動速度
-    CmdName = 180,           // 名前登録
-    CmdCardSize = 187,       // 札の大きさ
-    CmdBeep = 181,           // BEEP音
-    CmdWaveMidi = 182,       // WAV,MIDI
-    CmdNoSound = 183,        // 音なし
-    CmdMelodies = 185,       // BEEP音設定
-    CmdCaptureHints = 186,   // 取れる札を示す
-    CmdHelp = 190,           // ヘルプ: ゲーム
-    CmdHachiHachiYaku = 192, // 八八役
-    CmdBakappanaYaku = 193,  // 馬鹿っ花役
-    CmdCardList = 194,       // 花札一覧
-};
-// clang-format on
 
 extern const MenuTemplate HanaMenu;

@@ -34,6 +34,10 @@ enum : int {
 // match seat k + 1 and opponent panel k.
 extern int ChosenOpponent[MaxChosen];
 extern int ChosenCount;
+// The chosen opponents held to 0 … MaxChosen, and the seats of the match (the human and
+// them) to 1 … MatchSeatLimit, whatever a hand-edited file left in ChosenCount.
+inline int ChosenInMatch() { return ChosenCount < 0 ? 0 : ChosenCount > MaxChosen ? MaxChosen : ChosenCount; }
+inline int MatchSeats() { return ChosenInMatch() + 1; }
 
 extern int MonthIndex;                               // 0 … 11
 extern int MonthScore[MatchSeatLimit][MatchMonths];  // by match seat and month

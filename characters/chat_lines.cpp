@@ -300,7 +300,7 @@ enum : int { PraiseGain = 15 };
 
 // Equal totals count as the human being ahead.
 static bool HumanAhead() {
-    for (int k = 0; k < ChosenCount && k < MaxChosen; k++)
+    for (int k = 0; k < ChosenInMatch(); k++)
         if (MatchTotal[k + 1] > MatchTotal[0]) return false;
     return true;
 }

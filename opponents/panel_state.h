@@ -1,6 +1,6 @@
 // What each opponent panel keeps: the face it shows and its speech balloon.
 #pragma once
-#include "opponents/panel_geometry.h"
+#include "table/panel_geometry.h"
 #include "platform/geometry.h"
 
 struct Window;

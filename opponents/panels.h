@@ -2,7 +2,7 @@
 // cards and balloon. Panels 0 and 1 belong to table positions 1 and 2 once the month's players
 // are seated.
 #pragma once
-#include "opponents/panel_geometry.h"
+#include "table/panel_geometry.h"
 
 // Sizes and places the panels for the current GameMode.
 void LayOutPanels();

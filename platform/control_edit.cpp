@@ -103,10 +103,10 @@ void TypeChar(Window* w, EditState* s, WParam ch) {
     if (ch > 0xFF) {
         bytes += char((ch >> 8) & 0xFF);
         bytes += char(ch & 0xFF);
-        if (!IsLeadByte(static_cast<unsigned char>(bytes[0]))) return;
+        if (!Cp932IsLeadByte(static_cast<unsigned char>(bytes[0]))) return;
     } else {
         if (ch < 0x20 || ch == 0x7F) return;                     // control characters are keys, not text
-        if (IsLeadByte(static_cast<unsigned char>(ch))) return;  // half a character
+        if (Cp932IsLeadByte(static_cast<unsigned char>(ch))) return;  // half a character
         bytes += char(ch);
     }
     ReplaceSelection(w, s, bytes);

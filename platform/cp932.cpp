@@ -78,8 +78,6 @@ std::string FromUtf8(std::string_view text, bool keepUnknown) {
 }
 }  // namespace
 
-bool Cp932IsLeadByte(unsigned char b) { return LeadIndex(b) >= 0; }
-
 bool Cp932IsTrailByte(unsigned char b) { return b >= 0x40 && b <= 0xFC && b != 0x7F; }
 
 int Cp932CharLength(const char* text, size_t available) {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 // True for the first byte of a double-byte character (0x81-0x9F, 0xE0-0xFC).
-bool Cp932IsLeadByte(unsigned char b);
+inline bool Cp932IsLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
 // True for a byte that may follow a lead byte (0x40-0x7E, 0x80-0xFC).
 bool Cp932IsTrailByte(unsigned char b);
 // Byte length of the character at text[0], looking at no more than `available` bytes: 2 for a

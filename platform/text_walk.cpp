@@ -7,7 +7,7 @@
 static int CharBytesIn(const std::string& text, int at) {
     int left = int(text.size()) - at;
     if (left <= 0) return 1;
-    return left >= 2 && IsLeadByte(static_cast<unsigned char>(text[size_t(at)])) && text[size_t(at) + 1] ? 2 : 1;
+    return left >= 2 && Cp932IsLeadByte(static_cast<unsigned char>(text[size_t(at)])) && text[size_t(at) + 1] ? 2 : 1;
 }
 
 int SnapToCharStart(const std::string& text, int pos) {

@@ -2,12 +2,12 @@
 // as the edit field and the labels of controls and menus need it.
 #pragma once
 #include <string>
+#include "platform/cp932.h"
 
-inline bool IsLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
 // Bytes of the character at s[0]: 2 for a lead byte followed by a trail byte, else 1 (0 at the end).
 inline int CharBytesAt(const char* s) {
     if (!s[0]) return 0;
-    return IsLeadByte(static_cast<unsigned char>(s[0])) && s[1] ? 2 : 1;
+    return Cp932IsLeadByte(static_cast<unsigned char>(s[0])) && s[1] ? 2 : 1;
 }
 // The character boundary at or before pos.
 int SnapToCharStart(const std::string& text, int pos);

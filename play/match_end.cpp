@@ -20,7 +20,7 @@ int HumanWonMatch = 0;
 
 // The human wins only by leading every opponent; a tie for the lead is a loss.
 bool HumanWonTheMatch() {
-    for (int k = 0; k < ChosenCount && k < MaxChosen; k++)
+    for (int k = 0; k < ChosenInMatch(); k++)
         if (MatchTotal[k + 1] >= MatchTotal[0]) return false;
     return true;
 }

@@ -107,5 +107,5 @@ void RunParticipation() {
     HumanPlays = 1;
     if (!ParticipationAsked()) return;
     RunParticipationDialog();
-    for (int k = 0; k < ChosenCount && k < MaxChosen; k++) ShowBalloon(k, "", -1);
+    for (int k = 0; k < ChosenInMatch(); k++) ShowBalloon(k, "", -1);
 }

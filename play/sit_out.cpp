@@ -32,7 +32,7 @@ static void AppendLine(char* text, size_t size, const char* name, int score) {
 static void ShowMatchResult() {
     ComputeMatchTotals(MatchMonths - 1);
     char text[256] = "今回の試合は\n";
-    for (int s = 0; s <= ChosenCount && s < MatchSeatLimit; s++)
+    for (int s = 0; s < MatchSeats(); s++)
         AppendLine(text, sizeof text, s == 0 ? PlayerName : OpponentName(ChosenOpponent[s - 1]), MatchTotal[s]);
     AppendText(text, sizeof text, "でした");
     ShowGameMessage(text, "試合結果");
@@ -49,7 +49,7 @@ void SettleSatOutMonth(int first, int second) {
     int month = MonthIndex;
     MonthScore[0][month] = FoldFee[0];
     int pool = -FoldFee[0];
-    for (int k = 0; k < ChosenCount && k < MaxChosen; k++) {
+    for (int k = 0; k < ChosenInMatch(); k++) {
         if (TakesPart[k]) continue;
         ShowPanel(k, false);
         MonthScore[k + 1][month] = FoldFee[k + 1];
@@ -57,7 +57,7 @@ void SettleSatOutMonth(int first, int second) {
     }
     char text[256];
     std::snprintf(text, sizeof text, "%d月は\n", month + 1);
-    for (int k = 0, j = 0; k < ChosenCount && k < MaxChosen && j < 3; k++) {
+    for (int k = 0, j = 0; k < ChosenInMatch() && j < 3; k++) {
         if (!TakesPart[k]) continue;
         MonthScore[k + 1][month] = r[j] + (j == winner ? pool : 0);
         AppendLine(text, sizeof text, OpponentName(ChosenOpponent[k]), MonthScore[k + 1][month]);

@@ -46,13 +46,13 @@ static void ResetTable() {
     std::memset(MadeComboCount, 0, sizeof MadeComboCount);
     std::memset(HandComboCount, 0, sizeof HandComboCount);
     ResetParticipation();
-    for (int k = 0; k < ChosenCount && k < MaxChosen; k++) {
+    for (int k = 0; k < ChosenInMatch(); k++) {
         SetPanelFace(k, NormalFace(ChosenOpponent[k]));
         SetPanelTitle(k, OpponentName(ChosenOpponent[k]));
     }
     // The panels take their dealing size first, so each paints once in it.
     LayOutPanels();
-    for (int k = 0; k < ChosenCount && k < MaxChosen; k++) {
+    for (int k = 0; k < ChosenInMatch(); k++) {
         RepaintPanel(k);
         PlaceFace(k);
     }

@@ -3,16 +3,16 @@
 
 #include <cstdio>
 #include <cstring>
+#include "platform/cp932.h"
 
 // A lead byte of a double-byte character in code page 932.
-static bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
 void AppendText(char* text, size_t size, const char* more) {
     if (size == 0) return;
     size_t used = std::strlen(text);
     size_t i = 0;
     while (more[i] != '\0') {
-        size_t len = IsLeadByte((unsigned char)more[i]) && more[i + 1] != '\0' ? 2 : 1;
+        size_t len = Cp932IsLeadByte((unsigned char)more[i]) && more[i + 1] != '\0' ? 2 : 1;
         if (used + len >= size) break;
         std::memcpy(text + used, more + i, len);
         used += len;

@@ -22,7 +22,7 @@ bool ComputerDealFavoured(int k) {
     bool favoured = false;
     if (MonthIndex >= 3) {
         favoured = true;
-        for (int i = 0; i < ChosenCount && i < MaxChosen; i++)
+        for (int i = 0; i < ChosenInMatch(); i++)
             if (MatchTotal[i + 1] >= MatchTotal[0]) favoured = false;
     }
     if (CurrentFoldFee >= 20) favoured = true;

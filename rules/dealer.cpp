@@ -19,7 +19,7 @@ void SeatPlayers() {
     TableOpponent[0] = -1;
     TableSeat[0] = 0;
     int p = 1;
-    for (int k = 0; k < ChosenCount && k < MaxChosen && p < TablePositions; k++) {
+    for (int k = 0; k < ChosenInMatch() && p < TablePositions; k++) {
         if (!TakesPart[k]) continue;
         TableOpponent[p] = ChosenOpponent[k];
         TableSeat[p] = k + 1;

@@ -4,7 +4,6 @@
 
 #include "cards/random.h"
 
-static int ChosenInMatch() { return ChosenCount < 0 ? 0 : ChosenCount > MaxChosen ? MaxChosen : ChosenCount; }
 
 void ResetParticipation() {
     for (int k = 0; k < MaxChosen; k++) TakesPart[k] = 1;

@@ -10,7 +10,6 @@
 
 enum : int { BakappanaRows = 11 };
 
-static int Seats() { return ChosenCount < 0 ? 1 : ChosenCount >= MatchSeatLimit ? MatchSeatLimit : ChosenCount + 1; }
 
 static int SeatOf(int position) {
     int s = TableSeat[position];
@@ -32,7 +31,7 @@ static void PayCombinations(const ComboRow* table, int count[TablePositions][Com
 // The fees of the seats that sat out form a pool for the month's top scorers among those who
 // played; a remainder of the division is dropped. A seat that sat out scores its fee.
 static void DistributeFoldFees() {
-    int n = Seats();
+    int n = MatchSeats();
     int pool = 0;
     int best = MonthScore[0][MonthIndex];
     for (int s = 0; s < n; s++) {
@@ -78,7 +77,7 @@ static void SettleBakappana() {
 
 void SettleMonth() {
     if (MonthIndex < 0 || MonthIndex >= MatchMonths) return;
-    for (int s = 0; s < Seats(); s++) MonthScore[s][MonthIndex] = 0;
+    for (int s = 0; s < MatchSeats(); s++) MonthScore[s][MonthIndex] = 0;
     if (CurrentGame == GameBakappana) SettleBakappana();
     else SettleHachiHachi();
     DistributeFoldFees();

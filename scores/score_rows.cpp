@@ -22,7 +22,6 @@ static const char* const ClassCaption[FieldClassCount] = {"：小場", "：大�
 
 enum : int { SectionRows = 4 };  // rows 0 … 3 take the combinations and points
 
-static int Seats() { return ChosenCount + 1 < MatchSeatLimit ? ChosenCount + 1 : MatchSeatLimit; }
 
 static int ColumnSeat(int column) {
     int seat = column == 0 ? 0 : TableSeat[column];
@@ -67,17 +66,17 @@ static int ComboLines(MonthSection* s, int column, int from, const ComboRow* tab
 int FeeShare(bool takesShare[ScoreColumns]) {
     const int month = CurrentMonth();
     int pool = 0;
-    for (int s = 0; s < Seats(); ++s) pool -= FoldFee[s] < 0 ? FoldFee[s] : 0;
+    for (int s = 0; s < MatchSeats(); ++s) pool -= FoldFee[s] < 0 ? FoldFee[s] : 0;
     // After the settlement the seats that took a share are still the best of those that played.
     bool any = false;
     int best = 0;
-    for (int s = 0; s < Seats(); ++s) {
+    for (int s = 0; s < MatchSeats(); ++s) {
         if (FoldFee[s] != 0) continue;
         if (!any || MonthScore[s][month] > best) best = MonthScore[s][month];
         any = true;
     }
     int winners = 0;
-    for (int s = 0; s < Seats(); ++s) winners += FoldFee[s] == 0 && MonthScore[s][month] == best;
+    for (int s = 0; s < MatchSeats(); ++s) winners += FoldFee[s] == 0 && MonthScore[s][month] == best;
     for (int c = 0; c < ScoreColumns; ++c) {
         int seat = ColumnSeat(c);
         takesShare[c] = any && FoldFee[seat] == 0 && MonthScore[seat][month] == best;

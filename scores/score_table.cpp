@@ -43,7 +43,6 @@ enum : int { IdOk = 10 };
 static int ButtonWidth() { return 6 * CharWidth + 2 * BorderWidth; }
 static int ButtonHeight() { return LineHeight + 6 * BorderHeight; }
 
-static int Seats() { return ChosenCount + 1 < MatchSeatLimit ? ChosenCount + 1 : MatchSeatLimit; }
 
 static void Line(Canvas* c, int x0, int y0, int x1, int y1) { DrawLine(c, Point{x0, y0}, Point{x1, y1}); }
 
@@ -98,7 +97,7 @@ static void PaintMatchTable(Canvas* c, const ScoreLayout& l) {
 
     const int month = MonthIndex >= 0 && MonthIndex < MatchMonths ? MonthIndex : MatchMonths - 1;
     ComputeMatchTotals(month);
-    for (int s = 0; s < Seats(); ++s) {
+    for (int s = 0; s < MatchSeats(); ++s) {
         int x = left + l.h + s * l.W5;
         char figure[16];
         DrawText(c, x, top + l.p, SeatName(s));

@@ -132,7 +132,7 @@ void RecordFinishedMatch() {
     if (MatchLeft()) return;
     MatchRecords records = LoadRecords();
     int opponents[MaxChosen], totals[MaxChosen];
-    int count = ChosenCount < MaxChosen ? ChosenCount : MaxChosen;
+    int count = ChosenInMatch();
     for (int k = 0; k < count; k++) {
         opponents[k] = ChosenOpponent[k];
         totals[k] = MatchTotal[k + 1];

@@ -5,7 +5,7 @@
 #include "table/screen_metrics.h"
 #include "state/command_line.h"
 #include "state/settings.h"
-#include "opponents/panel_geometry.h"
+#include "table/panel_geometry.h"
 #include "table/match_places.h"
 
 int CardScaleLimit = LargestCardScale;

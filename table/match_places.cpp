@@ -3,6 +3,8 @@
 #include <algorithm>
 #include "state/app_state.h"
 #include "state/settings.h"
+#include "platform/menu.h"
+#include "table/command_ids.h"
 #include "table/table_view.h"
 #include "platform/window.h"
 #include "table/window_set.h"
@@ -26,4 +28,6 @@ void PlaceMatchWindows() {
     MoveWin(PlayerArea, g.playerArea.left, g.playerArea.top, g.playerArea.Width(), g.playerArea.Height());
     SetWinText(PlayerArea, PlayerName);
     ShowWin(PlayerArea, true);
+    EnableMenuItem(main, CmdSelectGame, false);
+    EnableMenuItem(main, CmdScoreTable, true);
 }

@@ -11,5 +11,6 @@ struct MatchGeometry {
 };
 MatchGeometry ComputeMatchGeometry();
 
-// Moves the windows to their match places and shows the player area with the player's name.
+// Moves the windows to their match places, shows the player area with the player's name,
+// greys ゲーム選択 and enables 得点表.
 void PlaceMatchWindows();

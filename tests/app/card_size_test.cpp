@@ -7,7 +7,7 @@
 #include "app/screen_setting.h"
 #include "state/settings.h"
 #include "headless_game.h"
-#include "opponents/panel_geometry.h"
+#include "table/panel_geometry.h"
 #include "table/match_places.h"
 
 namespace {

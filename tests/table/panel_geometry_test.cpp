@@ -1,5 +1,5 @@
 // The opponent panels' places per stage, and the balloon's size and place in a panel.
-#include "opponents/panel_geometry.h"
+#include "table/panel_geometry.h"
 
 #include <cstring>
 

@@ -1,5 +1,5 @@
 // The panels' places for each stage of the game, and the balloon's place in a panel.
-#include "opponents/panel_geometry.h"
+#include "table/panel_geometry.h"
 
 #include "state/app_state.h"
 

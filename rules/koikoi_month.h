@@ -35,6 +35,7 @@ enum KoikoiPhase : int {
     PhasePlayCard = 0,  // `turn` plays a hand card
     PhaseTurnStock,     // `turn` turns the top stock card
     PhaseTakeTurned,    // the turned card lies at the turn position and captures
+    PhaseTurnDone,      // both cards of the turn are played: the turn's end is next
     PhaseDecide,        // `turn`'s points grew: こいこい or 勝負
     PhaseOver,          // the month is over; `end` says how
 };
@@ -63,7 +64,7 @@ struct KoikoiMonth {
     int lastPoints[KoikoiPlayers];  // points at the end of each player's previous turn
     int turnsPlayed[KoikoiPlayers];
     int end;                        // KoikoiEnd
-    int winner;                     // the month's winner, -1 for none
+    int winner;                     // who stopped or was dealt the winning hand, else -1
     int turned;                     // the card turned this turn, -1 before the turn-up
 };
 
@@ -103,11 +104,12 @@ int KoikoiCandidates(const KoikoiMonth& m, CardId card, CardId candidates[3]);
 int KoikoiPlayCard(KoikoiMonth& m, CardId card, CardId choice, CardId taken[3]);
 // Turns the top stock card to the turn position and returns it; -1 when it is not the time.
 CardId KoikoiTurnStock(KoikoiMonth& m);
-// The turned card captures like a played one, for the turn's player. -1 when it is not the time.
+// The turned card captures like a played one, for the turn's player; the turn's end is next.
+// -1 when it is not the time.
 int KoikoiTakeTurned(KoikoiMonth& m, CardId choice, CardId taken[3]);
 // The end of the turn's play: when the player's points are higher than at the end of their
 // previous turn, the month waits for their decision (true); otherwise the turn passes, and
-// when both hands are empty the month is over.
+// when both hands are empty the month is over. False also when it is not the time.
 bool KoikoiEndTurn(KoikoiMonth& m, const KoikoiRules& rules);
 // The decision of the turn's player: こいこい plays on (the other's turn, or the month's end
 // when both hands are empty), 勝負 wins the month. False when no decision is due.
@@ -115,9 +117,10 @@ bool KoikoiDecide(KoikoiMonth& m, bool koikoi);
 
 // The result of a month.
 struct KoikoiSettlement {
-    int winner = -1;        // -1: nobody
+    int winner = -1;        // -1: nobody; with 親権 the 親 wins a month of empty hands
     int end = EndNotYet;
     int base = 0;           // the points before multipliers: the winner's combinations, or 6
+                            // for a dealt hand and for 親権 (which takes no multiplier)
     int sevenMultiplier = 1;  // 2 when the points × 2 at 7 or more
     int callMultiplier = 1;   // for the other's こいこい calls
     int points = 0;         // base × both multipliers

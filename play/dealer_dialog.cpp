@@ -41,16 +41,18 @@ static void PaintDice(Window* dlg) {
     EndPaint(dlg, &pi);
 }
 
+// The dice sound only while no wave plays: waiting for one here would hold the roll back, and
+// the timer's ticks would pile up behind it.
 static void Roll(Window* dlg) {
     if (!StartTimerOrAsk(dlg, DiceTimer, DiceTickMs)) return;
-    if (DiceRollCount > 0) PlaySoundEvent(SoundDice);
+    if (DiceRollCount > 0 && !WavePlaying) PlaySoundEvent(SoundDice);
 }
 
 // Each tick the dice change at the next paint; when the count runs out they stay as they are.
 static void Tick(Window* dlg) {
     Rect area = DiceArea(dlg);
     InvalidateWin(dlg, &area, true);
-    if (WaveMidiMode == 1 && DiceRollCount > 1) PlaySoundEvent(SoundDice);
+    if (WaveMidiMode == 1 && DiceRollCount > 1 && !WavePlaying) PlaySoundEvent(SoundDice);
     if (!DiceTick()) return;
     KillTimerWin(dlg, DiceTimer);
     ShowWin(DialogItem(dlg, IdRoll), false);

@@ -5,7 +5,10 @@
 #include "platform/dialog.h"
 #include "rules/dealer.h"
 #include "play/dealer_dialog.h"
+#include "sound/sound_event.h"
+#include "state/game_watch.h"
 #include "table/choose_field_card.h"
+#include "tests/sound/wave_bytes.h"
 #include "tests/table/table_windows_fixture.h"
 
 namespace {
@@ -92,6 +95,54 @@ TEST_F(PlayDialogs, TheDiceCannotBeConfirmedWhileTheyRoll) {
     // 20 … 29 ticks of 100 ms.
     EXPECT_GE(TickCount() - start, 2000u);
     EXPECT_LT(TickCount() - start, 3000u);
+}
+
+// With wave sounds the dice sound only while no wave plays: a long one neither holds the roll
+// back nor keeps the dialog from its answer once the dice have stopped.
+TEST_F(PlayDialogs, ALongDiceWaveHoldsNothingBack) {
+    WriteBytes(dir + "/HANA2.WAV", PcmWave(1000));
+    SoundOn = 1;
+    WaveMidiMode = 1;
+    WaveEnabled = true;
+    static int diceSounds, soundsOverAWave;
+    static bool thrown;
+    static uint32_t stopped;
+    diceSounds = soundsOverAWave = 0;
+    thrown = false;
+    stopped = 0;
+    static GameWatcher watch;
+    watch.soundPlayed = [](int event) {
+        diceSounds += event == SoundDice;
+        soundsOverAWave += WavePlaying;
+    };
+    GameWatch = &watch;
+    SetIdleHook([] {
+        Window* dlg = ActiveDialog();
+        if (!dlg) return false;
+        if (IsWinVisible(DialogItem(dlg, 11))) {
+            if (thrown) return false;  // the timer rolls the dice
+            thrown = true;
+            PressButton(dlg, 11);  // 賽振り
+            return true;
+        }
+        if (!stopped) stopped = TickCount();
+        PressButton(dlg, 10);
+        return true;
+    });
+    MonthIndex = 0;
+    uint32_t start = TickCount();
+    ChooseDealer();
+    SetIdleHook(nullptr);
+    GameWatch = nullptr;
+    EndSounds();
+    SoundOn = 0;
+    WaveMidiMode = 0;
+    ASSERT_NE(stopped, 0u);
+    EXPECT_LT(stopped - start, 3000u) << "20 to 29 ticks of 100 ms";
+    EXPECT_LT(TickCount() - stopped, 5000u) << "the dialog took its answer late";
+    EXPECT_GE(diceSounds, 2) << "the dice sound again once the wave has ended";
+    EXPECT_LE(diceSounds, 3);
+    EXPECT_EQ(soundsOverAWave, 0);
 }
 
 }  // namespace

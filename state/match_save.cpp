@@ -138,6 +138,22 @@ static bool Take(const NumberLines& lines, const char* key, int count, long long
     return true;
 }
 
+// Each total is the sum of its seat's month scores up to one month before the saved one, the
+// same for every seat: the score table adds them up as it shows a month, and a month the human
+// sat out shows none, so the totals may lag behind.
+static bool TotalsAddUp(const MonthStart& s) {
+    long long sum[MatchSeatLimit] = {};
+    for (int month = -1; month < s.monthIndex; month++) {
+        bool equal = true;
+        for (int seat = 0; seat < MatchSeatLimit; seat++) {
+            if (month >= 0) sum[seat] += s.monthScore[seat][month];
+            equal = equal && sum[seat] == s.matchTotal[seat];
+        }
+        if (equal) return true;
+    }
+    return false;
+}
+
 bool ParseMonthStart(const std::string& text, MonthStart* out) {
     NumberLines lines;
     if (text.empty() || !ParseNumberLines(text, SaveHeader, &lines)) return false;
@@ -180,6 +196,7 @@ bool ParseMonthStart(const std::string& text, MonthStart* out) {
         for (int m = 0; m < MatchMonths; m++)
             if (s.monthScore[seat][m] != 0) return false;
     }
+    if (!TotalsAddUp(s)) return false;
     s.random = uint32_t(random);
     *out = s;
     return true;

@@ -87,6 +87,10 @@ TEST(MatchRecords, TheFileReadsBackOrIsRefused) {
              std::string t = text;
              return t.replace(t.find("GAME1=1,1,0"), 11, "GAME1=1,1,1");
          }()},
+        {"wins and losses short of the matches", [&] {
+             std::string t = text;
+             return t.replace(t.find("GAME1=1,1,0"), 11, "GAME1=2,1,0");
+         }()},
         {"finished above more often than met", [&] {
              std::string t = text;
              return t.replace(t.find("OPPONENT3=2,1"), 13, "OPPONENT3=1,2");

@@ -18,9 +18,9 @@ MonthStart SampleStart() {
     s.monthIndex = 5;
     for (int m = 0; m < 5; m++)
         for (int seat = 0; seat < 4; seat++) s.monthScore[seat][m] = (seat - 1) * 37 + m - 12 * (seat == 3);
-    s.matchTotal[0] = -180;
-    s.matchTotal[1] = 24;
-    s.matchTotal[2] = 156;
+    // The totals of the months before the last: the last was sat out, with no score table to add it.
+    for (int m = 0; m < 4; m++)
+        for (int seat = 0; seat < 4; seat++) s.matchTotal[seat] += s.monthScore[seat][m];
     s.carriedClass = 2;
     s.fieldClass = 1;
     s.currentFoldFee = 24;
@@ -43,6 +43,15 @@ TEST(MatchSave, ReadsBackWhatItWrites) {
     EXPECT_EQ(back.random, 0xFEDCBA98u);
     EXPECT_EQ(back.chosenCount, 3);
     EXPECT_EQ(back.monthScore[3][4], 2 * 37 + 4 - 12);
+    // The totals are added up to the last month whose score table was shown, if any.
+    for (int shown : {-1, 0, 4}) {
+        SCOPED_TRACE(shown);
+        for (int seat = 0; seat < 4; seat++) {
+            s.matchTotal[seat] = 0;
+            for (int m = 0; m <= shown; m++) s.matchTotal[seat] += s.monthScore[seat][m];
+        }
+        EXPECT_TRUE(ParseMonthStart(FormatMonthStart(s), &back));
+    }
 }
 
 // Each case changes one line of a good save; none of them can be played on.
@@ -57,6 +66,7 @@ TEST(MatchSave, RefusesWhatNoMatchCanHave) {
         {"no game", "GAME=", "GAME=0"},
         {"one opponent", "OPPONENTS=", "OPPONENTS=4"},
         {"the same opponent twice", "OPPONENTS=", "OPPONENTS=4,0,4"},
+        {"the same opponent in the next seat", "OPPONENTS=", "OPPONENTS=4,4,7"},
         {"a character outside the roster", "OPPONENTS=", "OPPONENTS=4,0,8"},
         {"month twelve", "MONTH=", "MONTH=12"},
         {"a score of an empty seat", "SCORES4=", "SCORES4=1,0,0,0,0,0,0,0,0,0,0,0"},
@@ -67,6 +77,8 @@ TEST(MatchSave, RefusesWhatNoMatchCanHave) {
         {"a random state beyond 32 bits", "RANDOM=", "RANDOM=4294967296"},
         {"no random state", "RANDOM=", ""},
         {"letters", "TOTALS=", "TOTALS=-180,24,x,0,0"},
+        {"totals that are no months' sum", "TOTALS=", "TOTALS=-142,6,154,255,0"},
+        {"totals of one seat a month ahead", "TOTALS=", "TOTALS=-175,6,154,254,0"},
         {"a key twice", "FIELD=", "FIELD=1\nFIELD=1"},
         {"an unknown key", "FIELD=", "FIELD=1\nEXTRA=1"},
     };
@@ -81,6 +93,16 @@ TEST(MatchSave, RefusesWhatNoMatchCanHave) {
         EXPECT_FALSE(ParseMonthStart(text, &back)) << text;
     }
     MonthStart back;
+    // One opponent, in a save that holds together otherwise.
+    MonthStart one = SampleStart();
+    one.chosenCount = 1;
+    for (int seat = 2; seat < MatchSeatLimit; seat++) {
+        one.matchTotal[seat] = one.foldFee[seat] = 0;
+        for (int& score : one.monthScore[seat]) score = 0;
+    }
+    one.tableOpponent[2] = 4;
+    one.tableSeat[2] = 1;
+    EXPECT_FALSE(ParseMonthStart(FormatMonthStart(one), &back)) << FormatMonthStart(one);
     EXPECT_FALSE(ParseMonthStart("", &back));
     EXPECT_FALSE(ParseMonthStart(good.substr(0, good.size() / 2), &back)) << "a half-written file";
     EXPECT_FALSE(ParseMonthStart("HANAFUDA RECORDS 1\n" + good.substr(good.find('\n') + 1), &back));

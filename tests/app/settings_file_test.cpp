@@ -69,6 +69,17 @@ TEST_F(SettingsRead, HandEditedValues) {
     EXPECT_EQ(WaveMidiMode, 123);  // three characters are read
 }
 
+// The eight card backs are 0 … 7; a number past the last gets the default back.
+TEST_F(SettingsRead, CardBackPastTheLastGetsTheDefault) {
+    const std::pair<const char*, int> cases[] = {{"0", 0}, {"7", 7}, {"8", 3}, {"12", 3}, {"x", 0}};
+    for (const auto& [text, back] : cases) {
+        SCOPED_TRACE(text);
+        WriteSettings(std::string("GARA=") + text + "\n");
+        ReadAll();
+        EXPECT_EQ(CardBack, back);
+    }
+}
+
 // A name cut at ten bytes in the middle of a double-byte character loses that half.
 TEST_F(SettingsRead, NameCutMidCharacterDropsTheHalf) {
     WriteSettings("NAME=aあいうえお\n");

@@ -26,6 +26,7 @@ TEST(MelodyLanguage, ReadsNotesAsTheLanguageGivesThem) {
         {"tempo 120, a 64th", "T120C64", {{262, 31}}},
         {"tempo 110: 545 ms a quarter", "T110L16GAGEG12>C8", {{392, 136}, {440, 136}, {392, 136}, {330, 136}, {392, 181}, {523, 272}}},
         {"octave shift stops at one octave down", "C<<<C", {{262, 500}, {131, 500}}},
+        {"shifts past an octave are lost", "<<<>C>>>><C", {{262, 500}, {262, 500}}},
         {"index stops at 35", "B+>>B+", {{523, 500}, {988, 500}}},
         {"lower case", "t110l16gageg12>c8", {{392, 136}, {440, 136}, {392, 136}, {330, 136}, {392, 181}, {523, 272}}},
         {"no tempo: 500 ms a quarter", "C", {{262, 500}}},

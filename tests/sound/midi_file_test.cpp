@@ -58,6 +58,8 @@ TEST(MidiFile, TakesWellMadeFilesOnly) {
         {"bytes after the last track", Join({one, {1, 2, 3}}), true},
         {"a note, then running status", OneTrack({0, 0x90, 60, 100, 0x60, 60, 0}), true},
         {"program, tempo, a system-exclusive message", OneTrack({0, 0xC0, 5, 0, 0xFF, 0x51, 3, 7, 0xA1, 0x20, 0, 0xF0, 2, 0x7E, 0xF7}), true},
+        {"channel pressure of one data byte, then running status", OneTrack({0, 0xD3, 0x40, 0, 0x41, 0, 0x93, 60, 100}), true},
+        {"channel pressure with a second data byte", OneTrack({0, 0xD0, 0x40, 0x40}), false},
         {"a delta time of four bytes", OneTrack({0xFF, 0xFF, 0xFF, 0x7F, 0x80, 60, 0}), true},
         {"nothing", {}, false},
         {"a RIFF file", Join({Chunk("RIFF", {'R', 'M', 'I', 'D'})}), false},

@@ -48,6 +48,8 @@ static std::vector<WaveCase> Cases() {
         {"ADPCM", Riff("WAVE", {FormatChunk(2, 1, 22050, 4), data}), "ＰＣＭファイルではありません"},
         {"IEEE float", Riff("WAVE", {FormatChunk(3, 1, 22050, 32), data}), "ＰＣＭファイルではありません"},
         {"mu-law", Riff("WAVE", {FormatChunk(7, 1, 8000, 8), data}), "ＰＣＭファイルではありません"},
+        {"format tag 0", Riff("WAVE", {FormatChunk(0, 1, 22050, 16), data}), "ＰＣＭファイルではありません"},
+        {"a format chunk of one byte", Riff("WAVE", {Chunk("fmt ", Bytes{1}), data}), "ＰＣＭファイルではありません"},
         {"24-bit PCM", Riff("WAVE", {FormatChunk(1, 1, 22050, 24), data}), "デバイスが演奏できません"},
         {"data before fmt", Riff("WAVE", {data, FormatChunk(1, 1, 22050, 16)}), "データチャンクがありません"},
         {"empty data chunk", Riff("WAVE", {FormatChunk(1, 1, 22050, 16), Chunk("data", Bytes())}), "データチャンクにデータがありません"},

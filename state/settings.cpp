@@ -84,7 +84,10 @@ static void OpenSettingsFile() {
     OpenProfile(SettingsPath);
 }
 
+static bool WriteWarned = false;
+
 void ReadSettings() {
+    WriteWarned = false;  // each run says once that its settings cannot be saved
     OpenSettingsFile();
     ReadKey("NAME", "貴方", PlayerName, PlayerNameSize);
     DropHalfCharacter(PlayerName);
@@ -118,8 +121,6 @@ void ReadSoundChoice() {
     SoundOn = int(ReadNumberKey("SOUND", "0"));
     WaveMidiMode = int(ReadNumberKey("WAV", "0"));
 }
-
-static bool WriteWarned = false;
 
 // The first write of a run that fails says so once; the file stays as it was.
 static void WriteSettingsKeys(const ProfileKey* keys, int count) {

@@ -108,6 +108,61 @@ TEST(MatchRecords, TheFileReadsBackOrIsRefused) {
     }
 }
 
+// The mark of the last match added reads back; a mark no match has is refused.
+TEST(MatchRecords, TheLastMatchsMarkReadsBack) {
+    MatchRecords r;
+    r.lastMatch = 4611686018427387904ll;  // the largest mark
+    MatchRecords back;
+    ASSERT_TRUE(ParseRecords(FormatRecords(r), &back)) << FormatRecords(r);
+    EXPECT_EQ(back.lastMatch, r.lastMatch);
+    r.lastMatch = 0;
+    ASSERT_TRUE(ParseRecords(FormatRecords(r), &back));
+    EXPECT_EQ(back.lastMatch, 0) << "records of before the marks";
+    const std::string base = FormatRecords(r);
+    for (const char* line : {"LAST=0\n", "LAST=4611686018427387905\n", "LAST=1,2\n", "LAST=1\nLAST=1\n"}) {
+        SCOPED_TRACE(line);
+        EXPECT_FALSE(ParseRecords(base + line, &back));
+    }
+}
+
+// The counts never grow past what the reader takes: a match beyond them is left out, so the
+// file written is read back.
+TEST(MatchRecords, CountsStayWithinWhatTheFileReadsBack) {
+    struct Case {
+        const char* name;
+        long long played, opponentMatches, sum;
+        bool added;
+    };
+    const long long L = RecordCountLimit;
+    const Case cases[] = {
+        {"one match below the limit", L - 1, 0, 0, true},
+        {"at the limit", L, 0, 0, false},
+        {"an opponent one below its limit", 5, L - 1, 0, true},
+        {"an opponent at its limit", 5, L, 0, false},
+        {"the summed totals at their limit", 5, 0, L * 1000 - 10, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MatchRecords r;
+        r.game[0] = GameRecord{c.played, c.played, 0, 100, 0, c.sum};
+        r.opponent[2] = OpponentRecord{c.opponentMatches, 0};
+        int opponents[] = {2, 3}, totals[] = {-10, -20};
+        AddMatchResult(&r, 1, 50, opponents, totals, 2);
+        EXPECT_EQ(r.game[0].played, c.played + (c.added ? 1 : 0));
+        EXPECT_EQ(r.opponent[3].matches, c.added ? 1 : 0);
+        MatchRecords back;
+        EXPECT_TRUE(ParseRecords(FormatRecords(r), &back)) << FormatRecords(r);
+    }
+    // One past the limit is no file the game wrote.
+    MatchRecords r;
+    r.game[0] = GameRecord{L + 1, L + 1, 0, 1, 1, 1};
+    MatchRecords back;
+    EXPECT_FALSE(ParseRecords(FormatRecords(r), &back));
+    r = MatchRecords{};
+    r.opponent[0] = OpponentRecord{L + 1, 0};
+    EXPECT_FALSE(ParseRecords(FormatRecords(r), &back));
+}
+
 // A writer killed at any moment leaves the old file or the new one, never a part.
 TEST(MatchRecords, AKilledWriterLeavesAWholeFile) {
     char pattern[] = "/tmp/hanafuda-records-XXXXXX";

@@ -4,23 +4,14 @@
 #include <string>
 #include <vector>
 #include "../app/headless_game.h"
+#include "../app/notices.h"
 #include "bitmap/picture_sets.h"
 #include "state/settings.h"
 #include "bitmap/background.h"
 #include "bmp_file.h"
 #include "platform/canvas.h"
-#include "platform/watch.h"
 
 namespace {
-
-std::vector<std::string> Notices;  // "caption|text" of every message box shown
-
-void NoteBox(const char* caption, const char* text) { Notices.push_back(std::string(caption) + "|" + text); }
-const LayerWatcher NoticeWatcher = [] {
-    LayerWatcher w;
-    w.messageBoxShown = NoteBox;
-    return w;
-}();
 
 BmpFile Picture(int width, int height) {
     BmpFile f;

@@ -6,6 +6,7 @@ static const MenuItem GameMenu[] = {
     {"ゲーム選択(&G)...", CmdSelectGame},
     {nullptr, 0, MenuItemSeparator},
     {"得点表(&T)...", CmdScoreTable, MenuItemGreyed},
+    {"取り札を見る(&V)...", CmdCaptures, MenuItemGreyed},
     {"成績(&R)...", CmdRecords},
     {nullptr, 0, MenuItemSeparator},
     {"終了(&X)", CmdExit},

@@ -2,9 +2,11 @@
 // walks to the opponent panels during play.
 #include "state/app_state.h"
 #include "app/main_window.h"
+#include "scores/capture_dialog.h"
 #include "table/window_set.h"
 
 void MainWindowKey(Window* w, unsigned key) {
+    if (CaptureKey(key)) return;
     switch (key) {
     case KeyLeft:
     case KeyRight:

@@ -23,6 +23,7 @@
 #include "platform/help.h"
 #include "play/begin_match.h"
 #include "play/start_month.h"
+#include "scores/capture_dialog.h"
 #include "scores/card_list_dialog.h"
 #include "scores/combination_dialog.h"
 #include "scores/records_dialog.h"
@@ -42,11 +43,13 @@ struct DialogCommand {
     int colourTarget;  // -1: the dialog is no colour dialog
 };
 static void OpenScoreTable(Window*) { ShowScoreTable(); }
+static void OpenCaptures(Window*) { ShowCaptures(); }
 // The help viewer holds the table like the other dialogs, so no card is played behind it.
 static void OpenHelp(Window* owner) { ShowHelpContents(owner, HelpPath); }
 static const DialogCommand DialogCommands[] = {
     {CmdAbout, ShowAboutBox, RepaintNone, -1},
     {CmdScoreTable, OpenScoreTable, RepaintNone, -1},
+    {CmdCaptures, OpenCaptures, RepaintNone, -1},
     {CmdRecords, ShowRecordsDialog, RepaintNone, -1},
     {CmdHelp, OpenHelp, RepaintNone, -1},
     {CmdTableColour, SelectTablePattern, RepaintTable, 0},

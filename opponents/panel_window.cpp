@@ -9,6 +9,7 @@
 #include "platform/canvas.h"
 #include "platform/window.h"
 #include "rules/dealer.h"
+#include "scores/capture_dialog.h"
 #include "table/card_picture.h"
 #include "table/keyboard_move.h"
 #include "table/window_set.h"
@@ -162,8 +163,9 @@ LResult PanelProc(Window* w, unsigned msg, WParam wp, LParam lp) {
     case MsgPaint: PaintPanel(w, k); return 0;
     case MsgEraseBackground: ErasePanel(w, reinterpret_cast<Canvas*>(wp)); return 1;
     case MsgKeyDown:
-        if (k >= 0) PanelKey(w, k, unsigned(wp));
+        if (k >= 0 && !CaptureKey(unsigned(wp))) PanelKey(w, k, unsigned(wp));
         return 0;
+    case MsgLButtonDown: CaptureClick(); return 0;
     }
     return DefaultWindowProc(w, msg, wp, lp);
 }

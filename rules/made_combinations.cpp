@@ -23,8 +23,6 @@ static bool ValidPosition(int p) { return p >= 0 && p < 3; }
 
 static bool InPile(int card, int pile) { return CardRecord[card].place == pile; }
 
-static bool AllInPile(const CardSet& set, int pile) { return CountCardsAt(set, pile) == set.count; }
-
 int PilePoints(int position, int game) {
     if (!ValidPosition(position)) return 0;
     int pile = PilePlace(position), total = 0;
@@ -36,20 +34,24 @@ int PilePoints(int position, int game) {
     return total;
 }
 
+static bool AllIn(const CardSet& set, const bool pile[CardCount]) {
+    for (int i = 0; i < set.count; i++)
+        if (!pile[set.cards[i]]) return false;
+    return true;
+}
+
 // 赤短, 青短 and 猪鹿蝶 are their three cards; 四光 is 0, 8, 28 and 44 without the rain card, 五光
 // with it; 七短 is seven ribbons not counting the rain ribbon; 素十六 … 素十九 are exactly 16 … 19
 // 0-point cards; 二八 is a pile of more than 168 points with 0-point cards counting 1.
-void EvaluateMadeCombinations(int position) {
-    if (!ValidPosition(position)) return;
-    int pile = PilePlace(position);
-    int* count = MadeComboCount[position];
-    if (AllInPile(AkatanSet, pile)) count[MadeAkatan] = 1;
-    if (AllInPile(AotanSet, pile)) count[MadeAotan] = 1;
-    if (AllInPile(InoshikachoSet, pile)) count[MadeInoshikacho] = 1;
-    if (AllInPile(FourBrightSet, pile)) count[InPile(RainBrightCard, pile) ? MadeGoko : MadeShiko] = 1;
+void CountHachiHachiPile(const bool pile[CardCount], int count[ComboRows]) {
+    for (int row = 0; row < ComboRows; row++) count[row] = 0;
+    if (AllIn(AkatanSet, pile)) count[MadeAkatan] = 1;
+    if (AllIn(AotanSet, pile)) count[MadeAotan] = 1;
+    if (AllIn(InoshikachoSet, pile)) count[MadeInoshikacho] = 1;
+    if (AllIn(FourBrightSet, pile)) count[pile[RainBrightCard] ? MadeGoko : MadeShiko] = 1;
     int total = 0, ribbons = 0, chaff = 0;
     for (int c = 0; c < CardCount; c++) {
-        if (!InPile(c, pile)) continue;
+        if (!pile[c]) continue;
         total += CardPoints[c];
         if (CardPoints[c] == 5 && c != RainRibbonCard) ribbons++;
         if (CardPoints[c] == 0) {
@@ -60,8 +62,24 @@ void EvaluateMadeCombinations(int position) {
     if (ribbons >= 7) count[MadeShichitan] = 1;
     if (chaff >= 16 && chaff <= 19) count[MadeSu16 + chaff - 16] = 1;
     if (total > 168) count[MadeNihachi] = 1;
-    for (int row = 0; row < ComboRows; row++)
+}
+
+void PileCards(int position, bool pile[CardCount]) {
+    for (int c = 0; c < CardCount; c++) pile[c] = ValidPosition(position) && InPile(c, PilePlace(position));
+}
+
+// A combination once counted stays counted for the month.
+void EvaluateMadeCombinations(int position) {
+    if (!ValidPosition(position)) return;
+    bool pile[CardCount];
+    int held[ComboRows];
+    PileCards(position, pile);
+    CountHachiHachiPile(pile, held);
+    int* count = MadeComboCount[position];
+    for (int row = 0; row < ComboRows; row++) {
+        if (held[row] != 0) count[row] = 1;
         if (count[row] != 0) MonthEnded = 1;
+    }
 }
 
 bool CheckSouhachi() {
@@ -75,26 +93,32 @@ bool CheckSouhachi() {
 // 五光 and 四光 as in 八八, 松桐芒 (0, 28, 44) only without them; 赤短, 青短; 雨ぞろ is the four
 // rain cards; 七短, 七頭 and 十二カス count the ribbons, 10-point and 0-point cards beyond 5, 5
 // and 10 once there are at least 7, 7 and 12.
+void CountBakappanaPile(const bool pile[CardCount], int count[ComboRows]) {
+    for (int row = 0; row < ComboRows; row++) count[row] = 0;
+    if (AllIn(FourBrightSet, pile)) count[pile[RainBrightCard] ? BakaGoko : BakaShiko] = 1;
+    else if (AllIn(MatsuKiriSusukiSet, pile)) count[BakaMatsuKiriSusuki] = 1;
+    if (AllIn(AkatanSet, pile)) count[BakaAkatan] = 1;
+    if (AllIn(AotanSet, pile)) count[BakaAotan] = 1;
+    if (AllIn(RainSet, pile)) count[BakaAmezoro] = 1;
+    int t = 0, r = 0, z = 0;
+    for (int c = 0; c < CardCount; c++) {
+        if (!pile[c]) continue;
+        if (CardPoints[c] == 10) t++;
+        if (CardPoints[c] == 5) r++;
+        if (CardPoints[c] == 0) z++;
+    }
+    if (r > 6) count[BakaShichitan] = r - 5;
+    if (t > 6) count[BakaShichito] = t - 5;
+    if (z > 11) count[BakaJuniKasu] = z - 10;
+}
+
 void EvaluateBakappanaCombinations() {
     for (int p = 0; p < 3; p++) {
-        int pile = PilePlace(p);
-        int* count = MadeComboCount[p];
-        for (int row = BakaGoko; row <= BakaJuniKasu; row++) count[row] = 0;
-        if (AllInPile(FourBrightSet, pile)) count[InPile(RainBrightCard, pile) ? BakaGoko : BakaShiko] = 1;
-        else if (AllInPile(MatsuKiriSusukiSet, pile)) count[BakaMatsuKiriSusuki] = 1;
-        if (AllInPile(AkatanSet, pile)) count[BakaAkatan] = 1;
-        if (AllInPile(AotanSet, pile)) count[BakaAotan] = 1;
-        if (AllInPile(RainSet, pile)) count[BakaAmezoro] = 1;
-        int t = 0, r = 0, z = 0;
-        for (int c = 0; c < CardCount; c++) {
-            if (!InPile(c, pile)) continue;
-            if (CardPoints[c] == 10) t++;
-            if (CardPoints[c] == 5) r++;
-            if (CardPoints[c] == 0) z++;
-        }
-        if (r > 6) count[BakaShichitan] = r - 5;
-        if (t > 6) count[BakaShichito] = t - 5;
-        if (z > 11) count[BakaJuniKasu] = z - 10;
+        bool pile[CardCount];
+        int held[ComboRows];
+        PileCards(p, pile);
+        CountBakappanaPile(pile, held);
+        for (int row = BakaGoko; row <= BakaJuniKasu; row++) MadeComboCount[p][row] = held[row];
     }
 }
 

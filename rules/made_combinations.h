@@ -1,6 +1,7 @@
 // Made combinations (出来役) of both games, counted on the captured piles, and the card points
 // of a pile.
 #pragma once
+#include "cards/cards.h"
 #include "rules/combo_text.h"
 
 enum HachiHachiMadeRow : int {
@@ -42,6 +43,13 @@ const ComboRow* MadeComboTable(int game);
 // The card points of table position p's captured pile. In 八八 a 0-point card counts 1 (all
 // piles make 264); in 馬鹿っ花 every card counts its points (all piles make 240).
 int PilePoints(int position, int game);
+
+// Whether each card lies in table position p's captured pile (all false for another p).
+void PileCards(int position, bool pile[CardCount]);
+// The combinations a pile holds as the month goes, by row of the game's table: 八八 all rows but
+// 総八, which needs all three piles; 馬鹿っ花 rows 0 … 8 (総カス and フケ役 are settled apart).
+void CountHachiHachiPile(const bool pile[CardCount], int count[ComboRows]);
+void CountBakappanaPile(const bool pile[CardCount], int count[ComboRows]);
 
 // 八八: raises the counts of p's pile and sets MonthEnded when p holds any combination.
 void EvaluateMadeCombinations(int position);

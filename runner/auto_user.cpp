@@ -94,9 +94,13 @@ static bool LetTimePass() {
     return true;
 }
 
-// `until M [DIALOG]`: the default user stops once month M has begun (at DIALOG, if named).
+// `until M [DIALOG]`: the default user stops once month M has begun (at DIALOG, if named);
+// `until M hand N` when the human may play in month M with N cards or fewer in hand.
 static bool ReachedUntil() {
     if (Auto.untilMonth <= 0 || MonthIndex + 1 < Auto.untilMonth || GameMode == ModeIdle) return false;
+    if (Auto.untilHand >= 0)
+        return MonthIndex + 1 == Auto.untilMonth && GameMode == ModePlaying && !ActiveDialog() &&
+            HumanHandCount <= Auto.untilHand;
     if (Auto.untilDialog.empty()) return true;
     Window* dialog = ActiveDialog();
     const char* name = dialog ? DialogTemplateName(dialog) : nullptr;

@@ -150,8 +150,14 @@ static void AutoCommand(const ScriptLine& line, const std::vector<std::string>& 
             long long month;
             if (!ParseInt(words[++i], &month) || month < 1 || month > 12) ScriptError(line, "until a month 1 … 12");
             Auto.untilMonth = int(month);
-            if (i + 1 < words.size() && words[i + 1] != "dump" && words[i + 1] != "shots")
+            if (i + 2 < words.size() && words[i + 1] == "hand") {
+                long long cards;
+                if (!ParseInt(words[i + 2], &cards) || cards < 0 || cards > 8) ScriptError(line, "hand 0 … 8");
+                Auto.untilHand = int(cards);
+                i += 2;
+            } else if (i + 1 < words.size() && words[i + 1] != "dump" && words[i + 1] != "shots") {
                 Auto.untilDialog = words[++i];
+            }
         } else ScriptError(line, "unknown auto option " + words[i]);
     }
     if (!Auto.shotsDirectory.empty() && !MakeFolders(Auto.shotsDirectory.c_str(), 0777))

@@ -14,6 +14,7 @@ struct AutoUser {
     int shotNumber = 0;
     int untilMonth = 0;  // `until M [DIALOG]`: stops in month M (1 … 12), at DIALOG if given
     std::string untilDialog;
+    int untilHand = -1;  // `until M hand N`: stops when the human may play with N cards left in hand
 };
 extern AutoUser Auto;
 

@@ -8,6 +8,7 @@ enum : int {
     CmdSelectGame = 110,     // ゲーム選択
     CmdSelectOpponents = 120,  // the opponent choice, posted by 110; not in the menu
     CmdScoreTable = 125,     // 得点表
+    CmdCaptures = 126,       // 取り札を見る
     CmdRecords = 130,        // 成績
     CmdResumeMatch = 131,    // the match left unfinished, offered at start-up; not in the menu
     CmdExit = 140,           // 終了

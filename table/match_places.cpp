@@ -30,4 +30,5 @@ void PlaceMatchWindows() {
     ShowWin(PlayerArea, true);
     EnableMenuItem(main, CmdSelectGame, false);
     EnableMenuItem(main, CmdScoreTable, true);
+    EnableMenuItem(main, CmdCaptures, true);
 }

@@ -10,6 +10,7 @@
 #include "table/card_windows.h"
 #include "table/keyboard_move.h"
 #include "table/player_area_layout.h"
+#include "scores/capture_dialog.h"
 #include "table/window_set.h"
 
 static void PointAtClient(Window* w, Point p) { SetPointerPos(ClientToScreen(w, p)); }
@@ -39,7 +40,7 @@ static void PlaySelectedCard(Window* w) {
 }
 
 static void PlayerAreaKey(Window* w, unsigned key) {
-    if (GameMode != ModePlaying) return;
+    if (CaptureKey(key) || GameMode != ModePlaying) return;
     switch (key) {
     case KeyLeft:
     case KeyRight:
@@ -78,6 +79,7 @@ LResult PlayerAreaProc(Window* w, unsigned msg, WParam wp, LParam lp) {
     }
     case MsgEraseBackground: FillRect(reinterpret_cast<Canvas*>(wp), ClientRect(w), PlayerAreaColour()); return 1;
     case MsgKeyDown: PlayerAreaKey(w, unsigned(wp)); return 0;
+    case MsgLButtonDown: CaptureClick(); return 0;
     }
     return DefaultWindowProc(w, msg, wp, lp);
 }

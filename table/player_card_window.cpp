@@ -3,6 +3,7 @@
 #include "bitmap/picture_sets.h"
 #include "cards/table_state.h"
 #include "platform/window.h"
+#include "scores/capture_dialog.h"
 #include "table/capture_hint.h"
 #include "table/card_drag.h"
 #include "table/card_picture.h"
@@ -49,7 +50,11 @@ LResult PlayerCardProc(Window* w, unsigned msg, WParam wp, LParam lp) {
     case MsgMouseLeave: ClearCaptureHintFor(e); return 0;
     case MsgLButtonUp:
     case MsgCaptureLost: EndCardDrag(w); return 0;
-    case MsgLButtonDoubleClick: HandCardPlayed(e); return 0;
+    case MsgLButtonDoubleClick:
+        // A captured card shows the captures.
+        if (e >= 0 && PlayerCardList.entry[e].state == EntryCaptured) CaptureClick();
+        else HandCardPlayed(e);
+        return 0;
     }
     return DefaultWindowProc(w, msg, wp, lp);
 }

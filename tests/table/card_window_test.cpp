@@ -2,10 +2,12 @@
 // cards may be dragged, and the double-clicks that play nothing; what they show after a change.
 #include "table/card_windows.h"
 
+#include <string>
 #include <vector>
 
 #include "bitmap/picture_sets.h"
 #include "platform/canvas.h"
+#include "platform/dialog.h"
 #include "tests/table/table_windows_fixture.h"
 
 namespace {
@@ -85,7 +87,6 @@ TEST_F(CardWindows, DoubleClicksThatPlayNothing) {
         {"a dialog is open", ModePlaying, 1, EntryInHand},
         {"the stock is empty", ModeStockEmpty, 0, EntryInHand},
         {"the card was played", ModePlaying, 0, EntryPlayed},
-        {"the card was captured", ModePlaying, 0, EntryCaptured},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -103,6 +104,41 @@ TEST_F(CardWindows, DoubleClicksThatPlayNothing) {
         EXPECT_EQ(Stock.top, top);
     }
     ModalOpen = 0;
+}
+
+// The capture window opens from a double-click on a captured card, a click on an opponent's
+// panel or the player area, and the key V; each time it shows the three players, and the month
+// goes on untouched. Over an open dialog, nothing opens.
+TEST_F(CardWindows, TheCapturesOpenFromTheirPilesAndTheKey) {
+    static std::vector<std::string> opened;
+    opened.clear();
+    SetIdleHook([] {
+        Window* dlg = ActiveDialog();
+        if (!dlg) return false;
+        opened.push_back(DialogTemplateName(dlg) ? DialogTemplateName(dlg) : "");
+        EndDialog(dlg, 1);
+        return true;
+    });
+    GameMode = ModePlaying;
+    HumanHandCount = 7;
+    PlayerCardList.count = 8;
+    PlayerCardList.entry[7] = CardEntry{EntryCaptured, 3, 5, 1};
+    CardRecord[3].place = PlacePile0;
+    ShowWin(PlayerArea, true);
+    ShowWin(OpponentPanel[0], true);
+    SendMsg(PlayerCardWindow[7], MsgLButtonDoubleClick, 0, PackLParam(5, 5));
+    SendMsg(OpponentPanel[0], MsgLButtonDown, 0, PackLParam(2, 2));
+    SendMsg(PlayerArea, MsgLButtonDown, 0, PackLParam(2, 2));
+    SendMsg(PlayerArea, MsgKeyDown, 'V', 0);
+    SendMsg(MainWindow(), MsgKeyDown, 'V', 0);
+    EXPECT_EQ(opened, std::vector<std::string>(5, "TORIFUDA"));
+    EXPECT_EQ(HumanHandCount, 7);
+    EXPECT_EQ(PlayerCardList.entry[7].state, EntryCaptured);
+    ModalOpen = 1;
+    SendMsg(PlayerArea, MsgKeyDown, 'V', 0);
+    EXPECT_EQ(opened.size(), 5u);
+    ModalOpen = 0;
+    SetIdleHook(nullptr);
 }
 
 // Every pixel of the card's window as the screen shows it.

@@ -6,13 +6,14 @@
 # make soak [N=...] - N seeded whole matches under the sanitizers, held to the game's invariants
 # make format - lays out the C++ sources with clang-format (scripts/format)
 # make kill-loop [KILLS=...] - SIGKILLs at random moments of the exit write, writable and read-only folder
+# make strength [N=...] - N paired seeded matches per game: a character at 標準, then at 強い
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60
 N ?= 200
 PREFIX ?= /usr/local
 KILLS ?= 200
 
-.PHONY: all setup build build-asan build-soak run test test-release test-asan test-fuzz test-soak test-kill fuzz soak kill-loop bench format install deb clean
+.PHONY: all setup build build-asan build-soak run test test-release test-asan test-fuzz test-soak test-kill fuzz soak kill-loop strength bench format install deb clean
 
 all: build
 
@@ -66,6 +67,10 @@ format:
 
 kill-loop: build
 	python3 scripts/kill_loop.py build/hanafuda-script --kills $(KILLS) --megabytes 20 --jobs 4
+
+# The runner, optimised, on every core.
+strength: build
+	python3 scripts/strength.py build/hanafuda-script $(N) --jobs $(JOBS)
 
 bench: build
 	@for b in build/bench_*; do [ -x "$$b" ] && "$$b"; done

@@ -6,6 +6,7 @@
 #include "state/game_watch.h"
 #include "app/hanamenu.h"
 #include "app/hint_menu.h"
+#include "app/strength_menu.h"
 #include "table/settings_in_use.h"
 #include "app/main_window.h"
 #include "state/match_save.h"
@@ -37,6 +38,7 @@ void CreateMainWindowState(Window* w) {
     ReadSoundChoice();
     CheckSoundItem(w);
     CheckCaptureHintItem(w);
+    UseStrengthSetting(w);
     ResetMatchSave();
     RemoveLeftoverTemporaryFiles(RecordsPath);
     RemoveLeftoverTemporaryFiles(SavePath);

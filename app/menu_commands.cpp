@@ -5,6 +5,8 @@
 #include "state/app_state.h"
 #include "app/hanamenu.h"
 #include "app/hint_menu.h"
+#include "app/strength_menu.h"
+#include "characters/strong_choice.h"
 #include "app/main_window.h"
 #include "app/resume_match.h"
 #include "app/sound_menu.h"
@@ -114,6 +116,8 @@ bool MainWindowCommand(Window* main, int id) {
     case CmdSelectOpponents: ChooseOpponents(main); return true;
     case CmdExit: ConfirmExit(main); return true;
     case CmdCaptureHints: ToggleCaptureHints(main); return true;
+    case CmdStandardOpponents: ChooseStrength(main, StrengthStandard); return true;
+    case CmdStrongOpponents: ChooseStrength(main, StrengthStrong); return true;
     case CmdResumeMatch: OfferSavedMatch(main); return true;
     case CmdBeep:
     case CmdWaveMidi:

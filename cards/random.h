@@ -13,3 +13,8 @@ int RandomBelow(int n);
 void SeedRandom(uint32_t seed);
 // The 32-bit state, for tests and for replaying a game.
 uint32_t RandomState();
+
+// The strong computer players' search has a generator of its own, so that searching never
+// moves the game's: seeding the game's seeds it too, from the same seed. Each search takes the
+// next seed of it.
+uint32_t NextSearchSeed();

@@ -12,6 +12,7 @@
 #include "platform/canvas.h"
 #include "platform/dialog.h"
 #include "sound/sound_event.h"
+#include "state/settings.h"
 #include "table/card_picture.h"
 #include "table/message_dialog.h"
 
@@ -131,6 +132,7 @@ static void PaintFaces(Window* dlg) {
 }
 
 static void InitChoice(Window* dlg) {
+    if (OpponentStrength == 1) SetWinText(dlg, "お相手の選択（相手の強さ：強い）");
     LayOutChoice(dlg);
     for (int i = 0; i < RosterSize; i++) SetDialogItemText(dlg, IdFirstName + i, Roster[i].name);
     Picks = OpponentPicks{};

@@ -1,5 +1,6 @@
 // The script's commands, each acting as a user would.
 #include <cctype>
+#include <cstdio>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -7,6 +8,7 @@
 #include <map>
 
 #include "state/app_state.h"
+#include "characters/strong_choice.h"
 #include "platform/clock.h"
 #include "platform/dialog.h"
 #include "platform/menu.h"
@@ -166,6 +168,15 @@ static void AutoCommand(const ScriptLine& line, const std::vector<std::string>& 
 
 extern void StartWait(uint32_t ms);
 
+// The processor time of every search so far, in microseconds, one a line.
+static void WriteDecisionTimes(const ScriptLine& line, const std::string& path) {
+    FILE* f = std::fopen(path.c_str(), "w");
+    if (!f) ScriptError(line, "cannot write " + path);
+    int n = SearchTimes.count < DecisionTimeLimit ? SearchTimes.count : DecisionTimeLimit;
+    for (int i = 0; i < n; i++) std::fprintf(f, "%u\n", unsigned(SearchTimes.micros[i]));
+    std::fclose(f);
+}
+
 void RunLine(const ScriptLine& line) {
     std::vector<std::string> words = SplitWords(line.text, line.text.rfind("type ", 0) == 0 ? 1 : -1);
     const std::string& command = words[0];
@@ -191,6 +202,11 @@ void RunLine(const ScriptLine& line) {
     else if (command == "screenshot" && words.size() == 2) {
         if (!SaveScreenshot(words[1].c_str())) ScriptError(line, "cannot write the screenshot " + words[1]);
     } else if (command == "auto") AutoCommand(line, words);
+    else if (command == "strong" && words.size() == 2) {
+        if (!ParseNumber(words[1], 0, RosterSize - 1, &n)) ScriptError(line, "strong takes a character 0 … 7");
+        SetEveryCharacterStrength(StrengthStandard);
+        CharacterStrength[n] = StrengthStrong;
+    } else if (command == "times" && words.size() == 2) WriteDecisionTimes(line, words[1]);
     else if (command == "seed" || command == "screen" || command == "record")
         ScriptError(line, "only allowed on the first lines");
     else ScriptError(line, "unknown command");

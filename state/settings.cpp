@@ -21,6 +21,7 @@ int SoundOn = 0;
 int WaveMidiMode = 0;
 WindowMemoryRecord WindowMemory[MemoryCount];
 int CaptureHintsOn = 1;
+int OpponentStrength = 0;
 
 static const char* const DefaultMelodies[MelodyCount] = {
     "T110O5L32ECECECECECECECECECECECL16DEF",
@@ -110,6 +111,7 @@ void ReadSettings() {
         WindowMemory[i] = ReadWindowRect(text);
     }
     CaptureHintsOn = ReadNumberKey("HINT", "1") != 0;
+    OpponentStrength = ReadNumberKey("TSUYOSA", "0") == 1 ? 1 : 0;
 }
 
 int ReadEarlySettingsKey(const char* key, const char* defaultValue, char* buffer, int size) {

@@ -22,6 +22,7 @@ extern char Melodies[MelodySlotCount][MelodySize];
 extern int SoundOn;       // 1: sound on
 extern int WaveMidiMode;  // 1: wave and MIDI files, else beep melodies
 extern int CaptureHintsOn;  // HINT: 1 frames the field cards a hand card would take
+extern int OpponentStrength;  // TSUYOSA: 0 標準 (the fixed evaluation), 1 強い (the search)
 
 // Where a window was left. While not moved the numbers are x, y, width, height as read;
 // once moved in this run, its screen rectangle left, top, right, bottom.

@@ -23,6 +23,8 @@ enum : int {
     CmdNoSound = 183,        // 音なし
     CmdMelodies = 185,       // BEEP音設定
     CmdCaptureHints = 186,   // 取れる札を示す
+    CmdStandardOpponents = 188,  // 相手の強さ：標準
+    CmdStrongOpponents = 189,    // 相手の強さ：強い
     CmdHelp = 190,           // ヘルプ: ゲーム
     CmdHachiHachiYaku = 192, // 八八役
     CmdBakappanaYaku = 193,  // 馬鹿っ花役

@@ -7,13 +7,14 @@
 # make format - lays out the C++ sources with clang-format (scripts/format)
 # make kill-loop [KILLS=...] - SIGKILLs at random moments of the exit write, writable and read-only folder
 # make strength [N=...] - N paired seeded matches per game: a character at 標準, then at 強い
+# make po    - extracts every text of the sources into po/hanafuda.pot and merges it into each po/*.po
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60
 N ?= 200
 PREFIX ?= /usr/local
 KILLS ?= 200
 
-.PHONY: all setup build build-asan build-soak run test test-release test-asan test-fuzz test-soak test-kill fuzz soak kill-loop strength bench format install deb clean
+.PHONY: po all setup build build-asan build-soak run test test-release test-asan test-fuzz test-soak test-kill fuzz soak kill-loop strength bench format install deb clean
 
 all: build
 
@@ -86,3 +87,12 @@ deb: setup
 
 clean:
 	rm -rf build build-asan build-deb build-soak build-fuzz
+
+# Every text marked Tr("...") or N_("...") in the game's sources, into the template, and the
+# template merged into each language's catalogue (a new language: copy the template to po/LANG.po).
+PO_SOURCES = $(shell find app bitmap cards characters dialogs opponents platform play rules runner scores sound state table \
+  -name '*.cpp' -o -name '*.h' 2>/dev/null | LC_ALL=C sort)
+po:
+	xgettext --from-code=UTF-8 --language=C++ --keyword=Tr --keyword=N_ --add-comments=TRANSLATORS: \
+	  --add-location=file --package-name=hanafuda --msgid-bugs-address= -o po/hanafuda.pot $(PO_SOURCES)
+	@for po in po/*.po; do [ -f "$$po" ] && msgmerge --quiet --update --backup=none --add-location=file "$$po" po/hanafuda.pot; done; true

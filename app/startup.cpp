@@ -8,6 +8,7 @@
 #include "characters/roster.h"
 #include "platform/dialog.h"
 #include "platform/system.h"
+#include "platform/translate.h"
 #include "platform/window.h"
 #include "sound/sound_event.h"
 #include "table/window_set.h"
@@ -41,6 +42,7 @@ static int RunMessageLoop() {
 }
 
 int HanafudaMain(const char* commandLine, int show) {
+    UseCatalogue(DesktopCatalogue());
     if (InstanceName && AnotherInstanceRunning(InstanceName, InstanceFolder)) {
         ShowMessageBox(nullptr, "貴方は既に花札で遊んでいます", "花札", BoxOk | BoxIconStop | BoxTaskModal);
         return 0;

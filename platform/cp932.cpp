@@ -17,6 +17,12 @@ const uint16_t SameCharacter[][2] = {
     {0x2016, 0x8161}, {0x203E, 0x007E}, {0x2212, 0x817C}, {0x301C, 0x8160},
 };
 
+// The program's own characters in CP932's user-defined area, from 0xF040 on: the letters with a
+// macron that romanised Japanese words take (the English catalogue writes "Shikō").
+const uint16_t PrivateLetters[] = {0x0101, 0x012B, 0x016B, 0x0113, 0x014D, 0x0100, 0x012A, 0x016A, 0x0112, 0x014C};
+constexpr unsigned FirstPrivateCode = 0xF040;
+constexpr unsigned PrivateCount = sizeof PrivateLetters / sizeof PrivateLetters[0];
+
 int LeadIndex(unsigned lead) {
     if (lead >= 0x81 && lead <= 0x9F) return int(lead - 0x81);
     if (lead >= 0xE0 && lead <= 0xFC) return int(lead - 0xE0 + 31);
@@ -97,6 +103,7 @@ int Cp932DoubleIndex(unsigned code) {
 
 uint32_t Cp932ToUnicode(unsigned code) {
     if (code < 0x100) return Cp932Single[code];
+    if (code - FirstPrivateCode < PrivateCount) return PrivateLetters[code - FirstPrivateCode];
     int index = Cp932DoubleIndex(code);
     return index < 0 ? 0 : Cp932Double[index];
 }
@@ -109,6 +116,8 @@ unsigned UnicodeToCp932(uint32_t codePoint) {
     if (hit != end && (*hit)[0] == codePoint) return (*hit)[1];
     for (const auto& pair : SameCharacter)
         if (pair[0] == codePoint) return pair[1];
+    for (unsigned i = 0; i < PrivateCount; ++i)
+        if (PrivateLetters[i] == codePoint) return FirstPrivateCode + i;
     return 0;
 }
 

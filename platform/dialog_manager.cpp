@@ -1,6 +1,7 @@
 // Modal dialogs from templates: creation, the nested message loop, the end of a dialog.
 #include <cstdio>
 #include <cstring>
+#include "platform/translate.h"
 #include "platform/dialog_state.h"
 #include "platform/text_walk.h"
 #include "platform/watch.h"
@@ -118,7 +119,7 @@ static Window* CreateDialogWindow(DialogRecord* d, const DialogTemplate& tpl, Wi
     int fw = GetMetric(modalFrame ? MetricDialogFrameWidth : MetricBorderWidth);
     int fh = GetMetric(modalFrame ? MetricDialogFrameHeight : MetricBorderHeight);
     int ch = (tpl.style & DialogCaption) ? GetMetric(MetricCaptionHeight) : 0;
-    Window* dlg = CreateWin(DialogClassName, tpl.caption ? tpl.caption : "", style, tpl.x, tpl.y, tpl.w + 2 * fw,
+    Window* dlg = CreateWin(DialogClassName, tpl.caption ? Tr(tpl.caption) : "", style, tpl.x, tpl.y, tpl.w + 2 * fw,
                             tpl.h + 2 * fh + ch, owner, 0, LParam(d));
     if (!dlg) return nullptr;
     // Whatever frame the window code gives, the client area is the template's size.
@@ -131,7 +132,7 @@ static Window* CreateDialogWindow(DialogRecord* d, const DialogTemplate& tpl, Wi
         if (c.style & StyleTabStop) d->explicitTabStops = true;
         unsigned cs = (c.style | StyleChild) & ~StyleVisible;
         if (!c.hidden) cs |= StyleVisible;
-        Window* ctl = CreateWin(c.className, c.text ? c.text : "", cs, c.x, c.y, c.w, c.h, dlg, c.id);
+        Window* ctl = CreateWin(c.className, c.text ? Tr(c.text) : "", cs, c.x, c.y, c.w, c.h, dlg, c.id);
         if (ctl) d->controls[d->controlCount++] = ctl;
     }
     return dlg;

@@ -26,5 +26,7 @@ void CheckMenuItem(Window* w, int id, bool checked);
 void EnableMenuItem(Window* w, int id, bool enabled);  // disabled items are greyed
 bool IsMenuItemChecked(Window* w, int id);
 bool IsMenuItemEnabled(Window* w, int id);
+// Every menu bar takes its texts anew in the language in use (after UseCatalogue).
+void RetranslateMenus();
 // True when the id is an item of the window's menu.
 bool HasMenuItem(Window* w, int id);

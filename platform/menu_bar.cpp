@@ -1,9 +1,11 @@
 // Menu bars from data: the state of each window's menu, its geometry and the painting of the bar.
 #include <cstdio>
+#include "platform/window_state.h"
 #include "platform/canvas.h"
 #include "platform/control_look.h"
 #include "platform/text_walk.h"
 #include "platform/menu_state.h"
+#include "platform/translate.h"
 
 static MenuState menus[MaxMenuWindows];
 
@@ -33,9 +35,26 @@ void AttachMenu(Window* w, const MenuTemplate* tpl) {
     m->window = w;
     for (const MenuItem* bar = tpl->bar; !EndsTable(*bar) && m->titleCount < MaxMenuTitles; ++bar) {
         MenuTitle& t = m->titles[m->titleCount++];
-        t.text = bar->text ? bar->text : "";
-        for (const MenuItem* item = bar->items; item && !EndsTable(*item) && t.itemCount < MaxMenuItems; ++item)
-            t.items[t.itemCount++] = MenuEntry{item->text ? item->text : "", item->id, item->flags};
+        t.source = bar->text ? bar->text : "";
+        t.text = Tr(t.source);
+        for (const MenuItem* item = bar->items; item && !EndsTable(*item) && t.itemCount < MaxMenuItems; ++item) {
+            const char* source = item->text ? item->text : "";
+            t.items[t.itemCount++] = MenuEntry{Tr(source), source, item->id, item->flags};
+        }
+    }
+}
+
+void RetranslateMenus() {
+    for (MenuState& m : menus) {
+        if (!m.window) continue;
+        for (int t = 0; t < m.titleCount; ++t) {
+            MenuTitle& title = m.titles[t];
+            title.text = Tr(title.source);
+            for (int i = 0; i < title.itemCount; ++i) title.items[i].text = Tr(title.items[i].source);
+        }
+        // The bar is painted with the frame only when the surface is new: paint it whole again.
+        m.window->frameUnset = true;
+        MarkFrameDirty(m.window);
     }
 }
 

@@ -9,12 +9,14 @@ inline constexpr int MaxMenuTitles = 8;   // pop-ups of one bar
 inline constexpr int MaxMenuItems = 32;   // items of one pop-up
 
 struct MenuEntry {
-    const char* text = nullptr;
+    const char* text = nullptr;    // as shown, in the language in use
+    const char* source = nullptr;  // as the template gives it
     int id = 0;
     unsigned flags = 0;  // MenuItemSeparator, MenuItemChecked, MenuItemGreyed
 };
 struct MenuTitle {
     const char* text = nullptr;
+    const char* source = nullptr;
     MenuEntry items[MaxMenuItems];
     int itemCount = 0;
 };

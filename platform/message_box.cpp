@@ -1,6 +1,7 @@
 // Message boxes: a text, a caption, an icon and the buttons OK, Yes/No or Retry/Cancel, sized to
 // the text and centred on their owner; they return the button pressed.
 #include <algorithm>
+#include "platform/translate.h"
 #include "platform/control_look.h"
 #include "platform/dialog_state.h"
 #include "platform/text_walk.h"
@@ -20,8 +21,8 @@ struct BoxButtons {
 
 BoxButtons ButtonsFor(unsigned flags) {
     switch (flags & 0x0F) {
-    case BoxYesNo: return {2, {AnswerYes, AnswerNo}, {"はい", "いいえ"}};
-    case BoxRetryCancel: return {2, {AnswerRetry, AnswerCancel}, {"再試行", "キャンセル"}};
+    case BoxYesNo: return {2, {AnswerYes, AnswerNo}, {N_("はい"), N_("いいえ")}};
+    case BoxRetryCancel: return {2, {AnswerRetry, AnswerCancel}, {N_("再試行"), N_("キャンセル")}};
     default: return {1, {AnswerOk, 0}, {"OK", nullptr}};
     }
 }
@@ -117,8 +118,8 @@ Point PlaceBox(Window* owner, int outerW, int outerH) {
 }  // namespace
 
 int ShowMessageBox(Window* owner, const char* text, const char* caption, unsigned flags) {
-    if (!text) text = "";
-    if (!caption) caption = "";
+    text = text ? Tr(text) : "";
+    caption = caption ? Tr(caption) : "";
     if (!owner) owner = TopLevelOf(FocusWin());
     BoxLayout l = LayOut(text, caption, flags);
     BoxButtons b = ButtonsFor(flags);

@@ -72,6 +72,7 @@ def run_case(runner, outdir, case, here):
             f.write("\n".join(l.replace("{out}", outdir) for l in lines) + "\n")
     env = dict(os.environ)
     env.pop("HANAFUDA_SCRIPT_TRACE", None)
+    env["LC_ALL"] = "C"  # the corpus is the Japanese program
     p = subprocess.run([runner, script] + args, capture_output=True, env=env, timeout=600)
     with open(os.path.join(outdir, name + ".txt"), "wb") as f:
         f.write(p.stdout.replace(outdir.encode(), b"OUT"))

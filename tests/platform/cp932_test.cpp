@@ -23,6 +23,7 @@ const RoundTrip RoundTrips[] = {
     {"\xfa\x40", u8"ⅰ"},                 // IBM extension
     {"貴方の手役", u8"貴方の手役"},
     {"\x95\x5c\x83\x5c", u8"表ソ"},        // trail bytes equal to '\\'
+    {"Shik\xf0\x44 \xf0\x40\xf0\x49", u8"Shikō āŌ"},  // the macron letters of the user-defined area
 };
 // clang-format on
 

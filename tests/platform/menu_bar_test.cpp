@@ -3,6 +3,7 @@
 #include "dialog_fixture.h"
 #include "platform/menu.h"
 #include "platform/menu_state.h"
+#include "platform/translate.h"
 
 namespace {
 
@@ -231,3 +232,37 @@ TEST_F(MenuBarTest, KeysBesideTheTableOpenItsMenu) {
 }
 
 }  // namespace
+
+// A change of language shows in the bar at once: the titles and items take the catalogue's
+// texts (and their mnemonics), and the states set before stay as they were.
+TEST_F(MenuBarTest, ANewLanguageTakesEffectInTheBarAtOnce) {
+    const Catalogue* english = FindCatalogue("en");
+    ASSERT_NE(english, nullptr);
+    CheckMenuItem(table, 183, true);
+    UpdateWin(table);
+    Rect bar = MenuBarScreenRect(table);
+    auto barPixels = [&] {
+        std::vector<uint32_t> pixels;
+        for (int y = bar.top; y < bar.bottom; ++y)
+            for (int x = bar.left; x < bar.right; ++x) pixels.push_back(ScreenAt(x, y));
+        return pixels;
+    };
+    std::vector<uint32_t> japanese = barPixels();
+    UseCatalogue(english);
+    RetranslateMenus();
+    UpdateWin(table);
+    MenuState* m = MenuOf(table);
+    EXPECT_STREQ(m->titles[0].text, Tr("ゲーム(&G)"));
+    EXPECT_STRNE(m->titles[0].text, "ゲーム(&G)");
+    EXPECT_STREQ(m->titles[1].items[3].text, Tr("音なし(&D)"));
+    EXPECT_NE(barPixels(), japanese);
+    EXPECT_TRUE(IsMenuItemChecked(table, 183));
+    EXPECT_FALSE(IsMenuItemEnabled(table, 125));
+    chosen.clear();
+    PlayPresses(KeyboardCase{"Alt+S, D", {{KeyAlt, 'S'}, {'D'}}, {183}});
+    EXPECT_EQ(chosen, (std::vector<int>{183}));
+    UseCatalogue(nullptr);
+    RetranslateMenus();
+    UpdateWin(table);
+    EXPECT_EQ(barPixels(), japanese);
+}

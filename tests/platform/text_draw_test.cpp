@@ -88,7 +88,7 @@ TEST_F(TextFixture, WaveDashAndSymbolsHaveGlyphs) {
 
 TEST_F(TextFixture, MissingCharacterIsAnEmptyBox) {
     SetTextColour(canvas.get(), Ink);
-    DrawText(canvas.get(), 0, 0, "\xF0\x40");  // user-defined character: no font has it
+    DrawText(canvas.get(), 0, 0, "\xF0\x80");  // user-defined character: no font has it
     std::string box = Picture(bitmap.get(), Rect{0, 0, 16, 16}, Argb(Ink));
     EXPECT_EQ(box.substr(0, 17 * 3),
               "................\n"

@@ -6,6 +6,7 @@
 #include <string>
 #include "cards/random.h"
 #include "characters/chat_lines.h"
+#include "characters/koikoi_lines.h"
 #include "rules/settlement.h"
 #include "cards/month_state.h"
 #include "rules/participation.h"
@@ -55,7 +56,12 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"taunt", &TauntLines, 6, "疲れて来たんじゃないの", "運だけでは勝てません"},
         TableCase{"small talk", &SmallTalkLines, 8, "やり出すと結構ハマルわね", "花札は綺麗でしょう"},
         TableCase{"won", &MatchWonLines, 2, "チャンピオンおめでとう", "私に勝つなんて大したもんですよ"},
-        TableCase{"lost", &MatchLostLines, 2, "初心者。まだまだ，努力が足りないわ", "難しさが分かったでしょう"}));
+        TableCase{"lost", &MatchLostLines, 2, "初心者。まだまだ，努力が足りないわ", "難しさが分かったでしょう"},
+        TableCase{"koikoi call", &KoikoiCallLines, 2, "こいこい。まだ行けるわ", "こいこい，流れは私です"},
+        TableCase{"koikoi stop", &KoikoiStopLines, 2, "勝負よ。ここまでね", "勝負です，手堅くね"},
+        TableCase{"human's koikoi", &HumanKoikoiLines, 2, "あら，欲張りね", "その一手，高くつきますよ"},
+        TableCase{"koikoi month won", &KoikoiMonthWonLines, 2, "この月は頂いたわ", "読み通りの展開です"},
+        TableCase{"koikoi month lost", &KoikoiMonthLostLines, 2, "あら，やられたわ", "流れが変わりましたね"}));
 // clang-format on
 
 TEST(ChatLines, TakePartAndFoldLinesCarryTheirMark) {
@@ -63,6 +69,16 @@ TEST(ChatLines, TakePartAndFoldLinesCarryTheirMark) {
         for (int j = 0; j < 3; j++) {
             EXPECT_EQ(std::string(ChatLine(TakePartRemarks, i, j)).rfind("行：", 0), 0u);
             EXPECT_EQ(std::string(ChatLine(FoldRemarks, i, j)).rfind("下：", 0), 0u);
+        }
+    }
+}
+
+// A call names こいこい and a stop names 勝負, so the balloon alone tells the decision.
+TEST(ChatLines, KoikoiDecisionsNameTheirCall) {
+    for (int i = 0; i < ChatCharacters; i++) {
+        for (int j = 0; j < 2; j++) {
+            EXPECT_NE(std::string(ChatLine(KoikoiCallLines, i, j)).find("こいこい"), std::string::npos) << i;
+            EXPECT_NE(std::string(ChatLine(KoikoiStopLines, i, j)).find("勝負"), std::string::npos) << i;
         }
     }
 }

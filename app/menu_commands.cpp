@@ -70,6 +70,7 @@ static void RunDialogCommand(Window* main, const DialogCommand& c) {
     if (c.colourTarget >= 0) ColourTarget = c.colourTarget;
     ClearCaptureHint();
     if (c.open) WithModalOpen([&] { c.open(main); });
+    RestoreTurnFocus();
     if (c.repaint & RepaintPanels)
         for (int k = 0; k < ChosenCount && k < OpponentPanelCount; k++) RepaintPanel(k);  // with its cards
     if (c.repaint & RepaintPlayerArea) RepaintWindow(PlayerArea);

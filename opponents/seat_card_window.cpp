@@ -7,6 +7,7 @@
 #include "platform/window.h"
 #include "table/card_drag.h"
 #include "table/card_picture.h"
+#include "table/last_move.h"
 #include "table/card_window_procs.h"
 #include "table/card_windows.h"
 #include "table/window_set.h"
@@ -30,18 +31,24 @@ static const Bitmap* SeatCardPicture(const CardEntry* e) {
     return e && IsCard(e->card) ? CardFacePicture(e->card) : nullptr;
 }
 
+// A face-up card the last play moved is marked.
+static unsigned SeatCardMarks(const CardEntry* e) {
+    return e && e->state != EntryInHand && IsLastMoveCard(e->card) ? CardMarkLastMove : 0;
+}
+
 // What each seat card's surface shows.
 static CardLook Shown[ComputerCount][CardListLimit];
 
 bool SeatCardShowsItsCard(Window* w) {
     int panel = 0, e = 0;
     if (!IsWin(w) || !EntryIndex(w, &panel, &e)) return false;
-    return CardWindowShows(w, SeatCardPicture(&SeatCardList[panel].entry[e]), false, Shown[panel][e]);
+    const CardEntry* entry = &SeatCardList[panel].entry[e];
+    return CardWindowShows(w, SeatCardPicture(entry), SeatCardMarks(entry), Shown[panel][e]);
 }
 
 static void PaintSeatCard(Window* w, const CardEntry* e) {
     int panel = 0, index = 0;
-    PaintCardWindow(w, SeatCardPicture(e), false, EntryIndex(w, &panel, &index) ? &Shown[panel][index] : nullptr);
+    PaintCardWindow(w, SeatCardPicture(e), SeatCardMarks(e), EntryIndex(w, &panel, &index) ? &Shown[panel][index] : nullptr);
 }
 
 LResult SeatCardProc(Window* w, unsigned msg, WParam wp, LParam lp) {

@@ -9,6 +9,7 @@
 #include "table/card_windows.h"
 #include "table/choose_field_card.h"
 #include "table/glide.h"
+#include "table/last_move.h"
 
 int TurnUpStockCard() {
     CardId card = DrawFromStock(DrawRandom);
@@ -50,6 +51,7 @@ int TakeMatches(int card) {
 
 void PlayHumanCard(int entry) {
     TurnGain = 0;
+    BeginLastMove();
     if (entry < 0 || entry >= PlayerCardList.count || entry >= CardListLimit) return;
     CardEntry& e = PlayerCardList.entry[entry];
     int played = e.card;

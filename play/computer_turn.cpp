@@ -12,6 +12,7 @@
 #include "rules/matching.h"
 #include "table/field_layout.h"
 #include "table/glide.h"
+#include "table/last_move.h"
 
 // Captured cards in the order they glide into the panel: the hand card and what it took, then
 // the turned card and what it took. Candidates were field cards and give up their slots.
@@ -89,6 +90,7 @@ void ComputerTurn(int position) {
     int entry = PlaysStrong(position) ? ChooseStrongCard(position, &ev, &choice) : ChooseComputerCard(position, &ev);
     if (entry < 0) return;
     int played = list.entry[entry].card;
+    BeginLastMove();
     list.entry[entry].state = EntryPlayed;
     Captures got;
     bool took = PlaceCard(played, ev, choice, &got);
@@ -118,4 +120,5 @@ void ComputerTurn(int position) {
     LayOutPanelCards(position);
     RepaintPanel(k);
     ReflowFieldCards();
+    EndLastMove();
 }

@@ -21,6 +21,8 @@
 #include "play/start_month.h"
 #include "platform/window.h"
 #include "sound/sound_event.h"
+#include "table/last_move.h"
+#include "table/turn_cue.h"
 #include "table/capture_hint.h"
 #include "scores/score_table.h"
 #include "sound/sound_event.h"
@@ -122,6 +124,7 @@ bool PlayHumanTurn(int entry) {
         MeasurePlayerArea();
         LayoutPlayerArea();
         ReflowFieldCards();
+        EndLastMove();
         if (hachi) EvaluateMadeCombinations(0);
     }
     TurnComment();
@@ -151,8 +154,12 @@ void PlayHandCard(int entry) {
     if (GameMode == ModePlaying && entry >= 0 && entry < CardListLimit &&
         PlayerCardList.entry[entry].state == EntryInHand) {
         ClearCaptureHint();
+        ShowTurnCue(false);
         PlaySoundEvent(SoundHumanPlays);
         HumanMove(entry);
     }
     if (GameMode == ModeSeated && HumanPlays == 0) SitOutMonth();
+    if (!TableClosed) ShowTurnCue(WaitingForHuman());
 }
+
+bool WaitingForHuman() { return GameMode == ModePlaying && HumanPlays && HumanHandCount > 0 && !MonthEnded; }

@@ -14,6 +14,8 @@
 #include "characters/roster.h"
 #include "cards/month_state.h"
 #include "play/turns.h"
+#include "table/last_move.h"
+#include "table/turn_cue.h"
 #include "play/capture.h"
 #include "play/dealer_dialog.h"
 #include "play/participation_dialog.h"
@@ -178,6 +180,8 @@ void StartMonth() {
     if (TableClosed) return;
     GameMode = ModeDealing;
     HumanPlays = 0;
+    ClearLastMove();
+    ShowTurnCue(false);
     ResetTable();
     DealHuman();
     DealField();
@@ -220,4 +224,5 @@ void StartMonth() {
     }
     OpeningPlays();
     FocusPlayerArea();
+    ShowTurnCue(WaitingForHuman());
 }

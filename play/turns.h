@@ -10,6 +10,8 @@ void HumanMove(int entry);
 // A double-click on a hand card: plays the card of PlayerCardList entry e when play allows it,
 // and starts the month the human sits out when the deal has posted that click.
 void PlayHandCard(int entry);
+// Whether the game waits for the human's card: a month in play with cards in the human's hand.
+bool WaitingForHuman();
 // HumanMove's two halves: the play with the computer plays after it and the announcements,
 // true when the month is over; then the score table and the next month.
 bool PlayHumanTurn(int entry);

@@ -4,23 +4,42 @@
 
 #include "cards/game_state.h"
 #include "cards/table_state.h"
+#include "rules/koikoi_combos.h"
 #include "rules/made_combinations.h"
+
+static const char* HachiHachiRow(int row) { return HachiHachiMadeTable[row].name; }
+static const char* BakappanaRow(int row) { return BakappanaMadeTable[row].name; }
+static const char* KoikoiRow(int row) { return KoikoiComboTable[row].name; }
+
+static void CountHachiHachi(const bool pile[CardCount], int count[CaptureRowLimit]) { CountHachiHachiPile(pile, count); }
+static void CountBakappana(const bool pile[CardCount], int count[CaptureRowLimit]) { CountBakappanaPile(pile, count); }
+// こいこい counts its combinations under the rules in force.
+static void CountKoikoi(const bool pile[CardCount], int count[CaptureRowLimit]) {
+    KoikoiCombos combos = CountKoikoiCombos(pile, KoikoiRulesInForce);
+    for (int row = 0; row < KoikoiComboRows; row++) count[row] = combos.points[row];
+}
 
 // clang-format off
 static const CaptureTerms HachiHachiTerms = {
     {"光（二十点）", "十点", "短冊（五点）", "素（一点）"},
-    HachiHachiMadeTable, CountHachiHachiPile, HachiHachiAverage,
+    3, ComboRows, HachiHachiRow, CountHachiHachi, HachiHachiAverage,
 };
 static const CaptureTerms BakappanaTerms = {
     {"光（二十点）", "タネ（十点）", "短冊（五点）", "カス"},
-    BakappanaMadeTable, CountBakappanaPile, BakappanaAverage,
+    3, BakaSoukasu, BakappanaRow, CountBakappana, BakappanaAverage,
+};
+static const CaptureTerms KoikoiTerms = {
+    {"光", "タネ", "短冊", "カス"},
+    2, KoikoiComboRows, KoikoiRow, CountKoikoi, 0,
 };
 // clang-format on
+static_assert(KoikoiComboRows <= CaptureRowLimit && ComboRows <= CaptureRowLimit);
 
 const CaptureTerms* TermsOfGame(int game) {
     switch (game) {
     case GameHachiHachi: return &HachiHachiTerms;
     case GameBakappana: return &BakappanaTerms;
+    case GameKoikoi: return &KoikoiTerms;
     default: return nullptr;
     }
 }
@@ -40,20 +59,20 @@ void SummarisePile(int game, int position, PileSummary* s) {
         int k = ClassIndex(c);
         s->classCards[k][s->classCount[k]++] = c;
     }
-    s->points = PilePoints(position, game);
+    s->points = terms && terms->average > 0 ? PilePoints(position, game) : 0;
     if (!terms) return;
-    int held[ComboRows], more[ComboRows];
+    int held[CaptureRowLimit] = {}, more[CaptureRowLimit] = {};
     terms->countPile(pile, held);
-    bool near[ComboRows] = {};
+    bool near[CaptureRowLimit] = {};
     for (int c = 0; c < CardCount; c++) {
         if (pile[c] || !StillToCapture(c)) continue;
         pile[c] = true;
         terms->countPile(pile, more);
         pile[c] = false;
-        for (int row = 0; row < ComboRows; row++)
+        for (int row = 0; row < terms->rows; row++)
             if (held[row] == 0 && more[row] > 0) near[row] = true;
     }
-    for (int row = 0; row < ComboRows; row++) {
+    for (int row = 0; row < terms->rows; row++) {
         if (held[row] > 0) s->madeRow[s->madeCount++] = row;
         else if (near[row]) s->shortRow[s->shortCount++] = row;
     }

@@ -37,6 +37,10 @@ static const char* PositionName(int p) { return p == 0 ? PlayerName : OpponentNa
 static void FormatHeading(char* text, size_t size, int p, const PileSummary& s, const CaptureTerms* terms) {
     int average = terms ? terms->average : 0;
     int diff = s.points - average;
+    if (average == 0) {
+        std::snprintf(text, size, "%s%s", PositionName(p), p == Dealer ? "（親）" : "");
+        return;
+    }
     std::snprintf(text, size, "%s%s　　%d点（%d点より%s%d）", PositionName(p), p == Dealer ? "（親）" : "", s.points,
                   average, diff < 0 ? "−" : "＋", diff < 0 ? -diff : diff);
 }
@@ -48,7 +52,7 @@ static void FormatRows(char* text, size_t size, const char* label, const int* ro
     if (count == 0 || !terms) AppendText(text, size, "なし");
     for (int i = 0; i < count && terms; i++) {
         if (i > 0) AppendText(text, size, "　");
-        AppendText(text, size, terms->table[rows[i]].name);
+        AppendText(text, size, terms->rowName(rows[i]));
     }
 }
 
@@ -71,7 +75,8 @@ static Point WalkCaptures(Canvas* c, const CaptureLayout& l) {
     const int margin = CharWidth;
     const int perLine = (l.maxWidth - 2 * margin + l.gap) / (l.cardW + l.gap);
     int y = LineHeight / 2, widest = 0;
-    for (int p = 0; p < TablePositions; p++) {
+    const int players = terms ? terms->players : TablePositions;
+    for (int p = 0; p < players && p < TablePositions; p++) {
         PileSummary s;
         SummarisePile(game, p, &s);
         char text[160];

@@ -36,22 +36,32 @@ void DrawCardPicture(Canvas* c, const Bitmap* picture, int x, int y) {
     DestroyBitmap(part);
 }
 
-static CardLook LookOf(Window* w, const Bitmap* picture, bool framed) {
-    return CardLook{picture, framed, CardWidth, CardHeight, ScaledCards, WinSurfaceSerial(w)};
+static CardLook LookOf(Window* w, const Bitmap* picture, unsigned marks) {
+    return CardLook{picture, marks, CardWidth, CardHeight, ScaledCards, WinSurfaceSerial(w)};
 }
 
-bool CardWindowShows(Window* w, const Bitmap* picture, bool framed, const CardLook& shown) {
-    return CardPictureCovers(picture) && LookOf(w, picture, framed) == shown;
+bool CardWindowShows(Window* w, const Bitmap* picture, unsigned marks, const CardLook& shown) {
+    return CardPictureCovers(picture) && LookOf(w, picture, marks) == shown;
 }
 
-void PaintCardWindow(Window* w, const Bitmap* picture, bool framed, CardLook* shown) {
-    const CardLook look = LookOf(w, picture, framed);
+// The last move's mark: a red frame and a red corner at the top left; the hint's frame, drawn
+// over it, leaves the inner part of the corner visible.
+static void DrawLastMoveMark(Canvas* c, int width, int height) {
+    const Rgb red{220, 0, 0};
+    for (int i = 0; i < 2; ++i) FrameRect(c, Rect{i, i, width - i, height - i}, red);
+    int corner = width / 4;
+    for (int y = 0; y < corner; ++y) FillRect(c, Rect{0, y, corner - y, y + 1}, red);
+}
+
+void PaintCardWindow(Window* w, const Bitmap* picture, unsigned marks, CardLook* shown) {
+    const CardLook look = LookOf(w, picture, marks);
     const bool covers = CardPictureCovers(picture);
     if (covers && shown && look == *shown) return;
     PaintInfo pi;
     Canvas* c = BeginPaint(w, &pi);
     DrawCardPicture(c, picture, 0, 0);
-    if (framed) DrawCaptureHintFrame(c, CardWidth, CardHeight);
+    if (marks & CardMarkLastMove) DrawLastMoveMark(c, CardWidth, CardHeight);
+    if (marks & (CardMarkHint | CardMarkPicked)) DrawCaptureHintFrame(c, CardWidth, CardHeight);
     // Only a paint over the whole client area leaves the whole card on the surface.
     Rect client = ClientRect(w);
     bool whole = covers && IntersectRects(pi.area, client) == client;

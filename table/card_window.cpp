@@ -8,6 +8,7 @@
 #include "table/card_picture.h"
 #include "table/card_window_procs.h"
 #include "table/card_windows.h"
+#include "table/last_move.h"
 
 static int CardOf(Window* w) {
     int card = WinId(w);
@@ -22,9 +23,11 @@ static const Bitmap* TableCardPicture(int card) {
 // What each card's window shows.
 static CardLook Shown[CardCount];
 
-// A field card that the hinted hand card would take is framed.
+// A field card that the hinted hand card would take is framed; a card the last play moved is
+// marked.
 static void PaintTableCard(Window* w, int card) {
-    PaintCardWindow(w, TableCardPicture(card), IsHintedFieldCard(card), card >= 0 ? &Shown[card] : nullptr);
+    unsigned marks = (IsHintedFieldCard(card) ? CardMarkHint : 0) | (IsLastMoveCard(card) ? CardMarkLastMove : 0);
+    PaintCardWindow(w, TableCardPicture(card), marks, card >= 0 ? &Shown[card] : nullptr);
 }
 
 // Only field cards can be dragged; a card just turned from the stock stays where it is.

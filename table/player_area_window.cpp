@@ -1,5 +1,7 @@
 // The player area (PlayerWClass): the human's hand and captured cards, and its keyboard, with
 // which a whole month can be played without the mouse.
+#include <initializer_list>
+
 #include "state/app_state.h"
 #include "state/settings.h"
 #include "cards/table_state.h"
@@ -11,21 +13,33 @@
 #include "table/keyboard_move.h"
 #include "table/player_area_layout.h"
 #include "scores/capture_dialog.h"
+#include "table/turn_cue.h"
 #include "table/window_set.h"
 
 static void PointAtClient(Window* w, Point p) { SetPointerPos(ClientToScreen(w, p)); }
+
+// The picked card is framed: the frame moves from the card picked before.
+static void PickHandEntry(int e) {
+    int before = SelectedHandEntry;
+    SelectedHandEntry = e;
+    for (int x : {before, e})
+        if (x >= 0 && x < CardListLimit && PlayerCardWindow[x]) {
+            InvalidateWin(PlayerCardWindow[x], nullptr, false);
+            UpdateWin(PlayerCardWindow[x]);
+        }
+}
 
 // Keypad n picks the n-th card still in hand, in entry order, and points at it; with fewer
 // cards in hand the choice is cleared and the pointer goes to the area's left edge.
 static void SelectHandCard(Window* w, int n) {
     for (int e = 0; e < HandSize && e < PlayerCardList.count; ++e) {
         if (PlayerCardList.entry[e].state != EntryInHand || --n > 0) continue;
-        SelectedHandEntry = e;
+        PickHandEntry(e);
         SetCaptureHint(e);
         PointAtClient(w, Point{PlayerCardList.entry[e].x + CardWidth / 2, PlayerCardList.entry[e].y + CardHeight / 2});
         return;
     }
-    SelectedHandEntry = NoSelection;
+    PickHandEntry(NoSelection);
     ClearCaptureHint();
     PointAtClient(w, Point{0, CardHeight / 2});
 }
@@ -77,7 +91,13 @@ LResult PlayerAreaProc(Window* w, unsigned msg, WParam wp, LParam lp) {
         EndPaint(w, &pi);
         return 0;
     }
-    case MsgEraseBackground: FillRect(reinterpret_cast<Canvas*>(wp), ClientRect(w), PlayerAreaColour()); return 1;
+    case MsgEraseBackground: {
+        Canvas* c = reinterpret_cast<Canvas*>(wp);
+        Rect client = ClientRect(w);
+        FillRect(c, client, PlayerAreaColour());
+        DrawTurnCue(c, client.Width(), client.Height());
+        return 1;
+    }
     case MsgKeyDown: PlayerAreaKey(w, unsigned(wp)); return 0;
     case MsgLButtonDown: CaptureClick(); return 0;
     }

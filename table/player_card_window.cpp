@@ -9,6 +9,7 @@
 #include "table/card_picture.h"
 #include "table/card_window_procs.h"
 #include "table/card_windows.h"
+#include "table/last_move.h"
 
 int SelectedHandEntry = NoSelection;
 
@@ -28,7 +29,10 @@ static const Bitmap* PlayerCardPicture(int e) {
 static CardLook Shown[CardListLimit];
 
 static void PaintPlayerCard(Window* w, int e) {
-    PaintCardWindow(w, PlayerCardPicture(e), false, e >= 0 ? &Shown[e] : nullptr);
+    unsigned marks = 0;
+    if (e >= 0 && e == SelectedHandEntry && PlayerCardList.entry[e].state == EntryInHand) marks |= CardMarkPicked;
+    if (e >= 0 && IsLastMoveCard(PlayerCardList.entry[e].card)) marks |= CardMarkLastMove;
+    PaintCardWindow(w, PlayerCardPicture(e), marks, e >= 0 ? &Shown[e] : nullptr);
 }
 
 LResult PlayerCardProc(Window* w, unsigned msg, WParam wp, LParam lp) {

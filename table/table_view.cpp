@@ -8,10 +8,10 @@
 #include "platform/menu.h"
 #include "platform/window.h"
 #include "table/capture_hint.h"
+#include "table/command_ids.h"
 #include "table/card_windows.h"
 #include "table/window_set.h"
 
-enum : int { CommandSelectGame = 110, CommandSelectOpponents = 120, CommandScoreTable = 125 };
 
 void ParkTableCards() {
     for (int c = 0; c < CardCount; ++c) {
@@ -83,9 +83,10 @@ void MoveMainWindow(const Rect& r) {
 void SetMenuForIdle() {
     Window* main = MainWindow();
     if (!main) return;
-    EnableMenuItem(main, CommandSelectGame, true);
-    if (HasMenuItem(main, CommandSelectOpponents)) EnableMenuItem(main, CommandSelectOpponents, true);
-    EnableMenuItem(main, CommandScoreTable, false);
+    EnableMenuItem(main, CmdSelectGame, true);
+    if (HasMenuItem(main, CmdSelectOpponents)) EnableMenuItem(main, CmdSelectOpponents, true);
+    EnableMenuItem(main, CmdScoreTable, false);
+    EnableMenuItem(main, CmdCaptures, false);
 }
 
 bool AskYesNo(const char* text, const char* caption) {

@@ -1,5 +1,5 @@
 // The capture summary: a pile grouped by class, and the combinations it holds or lacks one card
-// of, in both games' terms.
+// of, in each game's terms.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +8,7 @@
 #include "cards/game_state.h"
 #include "cards/table_state.h"
 #include "rules/capture_summary.h"
+#include "rules/koikoi_rules.h"
 #include "rules/made_combinations.h"
 
 namespace {
@@ -24,7 +25,7 @@ std::vector<int> Join(std::vector<int> a, const std::vector<int>& b) {
 // The names of the rows, joined by spaces.
 std::string Names(int game, const int* rows, int count) {
     std::string names;
-    for (int i = 0; i < count; i++) names += std::string(i ? " " : "") + TermsOfGame(game)->table[rows[i]].name;
+    for (int i = 0; i < count; i++) names += std::string(i ? " " : "") + TermsOfGame(game)->rowName(rows[i]);
     return names;
 }
 
@@ -64,8 +65,12 @@ TEST(CaptureSummary, CombinationsHeldAndOneCardShort) {
         {"馬鹿っ花: seven ribbons", GameBakappana, {1, 5, 9, 13, 17, 21, 25}, {}, "赤短 七短", ""},
         {"馬鹿っ花: eleven 0-point cards and the blue ribbons", GameBakappana, Join(FirstChaff(11), {21, 33, 37}), {},
          "青短", "十二カス"},
+        {"こいこい: four animals", GameKoikoi, {4, 12, 16, 41}, {}, "", "タネ"},
+        {"こいこい: the curtain and the moon", GameKoikoi, {8, 28}, {}, "", "三光 花見で一杯 月見で一杯"},
+        {"こいこい: the curtain and the moon, the cup taken", GameKoikoi, {8, 28}, {32}, "", "三光"},
     };
     // clang-format on
+    KoikoiRulesInForce = KoikoiRules{};
     for (const SummaryCase& c : cases) {
         ResetCardModel();
         for (int card : c.pile) CardRecord[card].place = PilePlace(1);

@@ -33,7 +33,7 @@ static const CaptureTerms KoikoiTerms = {
     2, KoikoiComboRows, KoikoiRow, CountKoikoi, 0,
 };
 // clang-format on
-static_assert(KoikoiComboRows <= CaptureRowLimit && ComboRows <= CaptureRowLimit);
+static_assert(int(KoikoiComboRows) <= int(CaptureRowLimit) && int(ComboRows) <= int(CaptureRowLimit));
 
 const CaptureTerms* TermsOfGame(int game) {
     switch (game) {

@@ -2,12 +2,13 @@
 #include "rules/koikoi_combos.h"
 
 #include "cards/card_sets.h"
+#include "platform/translate.h"
 
 const KoikoiComboEntry KoikoiComboTable[KoikoiComboRows] = {
-    {"五光", 10, 0},       {"四光", 8, 0},       {"雨四光", 7, 0}, {"三光", 5, 0},
-    {"花見で一杯", 5, 0},  {"月見で一杯", 5, 0}, {"猪鹿蝶", 5, 0}, {"赤短", 5, 0},
-    {"青短", 5, 0},        {"赤短・青短", 10, 0}, {"タネ", 1, 5},  {"短冊", 1, 5},
-    {"カス", 1, 10},
+    {N_("五光"), 10, 0},       {N_("四光"), 8, 0},       {N_("雨四光"), 7, 0}, {N_("三光"), 5, 0},
+    {N_("花見で一杯"), 5, 0},  {N_("月見で一杯"), 5, 0}, {N_("猪鹿蝶"), 5, 0}, {N_("赤短"), 5, 0},
+    {N_("青短"), 5, 0},        {N_("赤短・青短"), 10, 0}, {N_("タネ"), 1, 5},  {N_("短冊"), 1, 5},
+    {N_("カス"), 1, 10},
 };
 
 static int CountHeld(const bool held[CardCount], const CardSet& set) {

@@ -32,7 +32,7 @@ enum KoikoiComboRow : int {
 };
 
 struct KoikoiComboEntry {
-    const char* name;  // "五光" …
+    const char* name;  // "五光" …, marked for the catalogues: shown through Tr
     int points;        // the points of the row; of タネ, 短冊 and カス the points at its least
     int least;         // cards of its kind the row needs: 5, 5, 10; else 0
 };

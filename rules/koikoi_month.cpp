@@ -225,6 +225,12 @@ KoikoiSettlement SettleKoikoiMonth(const KoikoiMonth& m, const KoikoiRules& rule
     return s;
 }
 
+KoikoiSettlement KoikoiStopNow(const KoikoiMonth& m, const KoikoiRules& rules) {
+    KoikoiMonth stopped = m;
+    if (!KoikoiDecide(stopped, false)) return KoikoiSettlement{};
+    return SettleKoikoiMonth(stopped, rules);
+}
+
 void StartKoikoiMatch() {
     ResetMatch();
     Dealer = KoikoiHuman;

@@ -128,6 +128,8 @@ struct KoikoiSettlement {
                             // have given another result
 };
 KoikoiSettlement SettleKoikoiMonth(const KoikoiMonth& m, const KoikoiRules& rules);
+// What 勝負 would pay the turn's player now, while their decision is due; no result otherwise.
+KoikoiSettlement KoikoiStopNow(const KoikoiMonth& m, const KoikoiRules& rules);
 
 // The match, in the game's score records: seat 0 the human, seat 1 the computer.
 // Starts a match: month 0, every score 0.

@@ -241,9 +241,15 @@ TEST(KoikoiTurn, DecisionOnlyWhenThePointsGrew) {
     // 14 takes 15: two more カス, the points grew again.
     EXPECT_TRUE(Turn(m, 14));
     EXPECT_EQ(m.lastPoints[KoikoiHuman], 5);
+    // What 勝負 pays now: the 5 points of カス; the human's own こいこい multiplies nothing.
+    KoikoiSettlement now = KoikoiStopNow(m, {});
+    EXPECT_EQ(now.winner, KoikoiHuman);
+    EXPECT_EQ(now.points, 5);
+    EXPECT_EQ(m.phase, PhaseDecide);  // asking changes nothing
     ASSERT_TRUE(KoikoiDecide(m, false));
     EXPECT_EQ(m.phase, PhaseOver);
     EXPECT_EQ(m.end, EndStopped);
+    EXPECT_EQ(KoikoiStopNow(m, {}).winner, -1);  // no decision is due
     EXPECT_EQ(m.winner, KoikoiHuman);
 }
 

@@ -30,7 +30,7 @@ KoikoiSight KoikoiSightOf(const KoikoiMonth& m, int player, const KoikoiRules& r
         s.calls[p] = m.calls[p];
         s.handCount[p] = KoikoiHandCount(m, p);
     }
-    s.turned = m.place[m.turned >= 0 && m.turned < CardCount ? m.turned : 0] == PlaceTurned ? m.turned : -1;
+    s.turned = IsCard(m.turned) && m.place[m.turned] == PlaceTurned ? m.turned : -1;
     s.monthIndex = MonthIndex;
     s.months = KoikoiMatchMonths(rules);
     s.matchLead = MatchTotal[s.me] - MatchTotal[1 - s.me];

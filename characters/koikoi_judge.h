@@ -22,7 +22,7 @@ struct KoikoiPlay {
     CardId card;  // the hand card to play
     CardId take;  // of two field cards of its month the one to take, else -1
 };
-// The hand card to play and what it takes.
+// The hand card to play and what it takes; card -1 when the hand is empty.
 KoikoiPlay ChooseKoikoiPlay(const KoikoiSight& sight, const KoikoiRules& rules);
 // Of two field cards `first` and `second` the one `card` (turned up) takes.
 CardId ChooseKoikoiTake(const KoikoiSight& sight, const KoikoiRules& rules, CardId card, CardId first,

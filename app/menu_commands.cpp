@@ -10,6 +10,7 @@
 #include "app/main_window.h"
 #include "app/resume_match.h"
 #include "app/sound_menu.h"
+#include "state/match_save.h"
 #include "dialogs/select_back.h"
 #include "dialogs/select_card_size.h"
 #include "dialogs/select_game.h"
@@ -101,8 +102,11 @@ static void ChooseOpponents(Window* main) {
     StartMonth();
 }
 
+// During a match the question says that the match is kept for the next start.
 static void ConfirmExit(Window* main) {
-    if (ShowMessageBox(FocusWin(), "ゲームを終了します", "花札：お知らせ", BoxYesNo | BoxIconInformation) == AnswerYes)
+    const char* text = MonthStartKept() ? "ゲームを終了します\n試合は残り、次に始めたときにこの月の始めから続けられます"
+                                        : "ゲームを終了します";
+    if (ShowMessageBox(FocusWin(), text, "花札：お知らせ", BoxYesNo | BoxIconInformation) == AnswerYes)
         DestroyWin(main);
 }
 

@@ -3,6 +3,9 @@
 #include "app/resume_match.h"
 
 #include <cstdio>
+#include "cards/cards.h"
+#include "characters/roster.h"
+#include "rules/combo_text.h"
 #include "state/app_state.h"
 #include "app/main_window.h"
 #include "state/match_records.h"
@@ -10,10 +13,24 @@
 #include "state/player_files.h"
 #include "opponents/panels.h"
 #include "platform/dialog.h"
+#include "platform/translate.h"
 #include "play/begin_match.h"
 #include "play/start_month.h"
 #include "play/turns.h"
 #include "table/table_view.h"
+
+// "前回の八八の試合（３月から、お相手は親戚の緑・姉貴の白石）の続きをしますか"
+static void FormatResumeQuestion(char* text, size_t size, const MonthStart& start) {
+    static const char* const GameNames[] = {"", "八八", "馬鹿っ花", "こいこい"};
+    const char* game = start.game >= 0 && start.game <= 3 ? GameNames[start.game] : "";
+    const char* month = start.monthIndex >= 0 && start.monthIndex < MonthCount ? MonthLabel[start.monthIndex] : "";
+    char opponents[64] = "";
+    for (int k = 0; k < start.chosenCount && k < MaxChosen; k++) {
+        if (k > 0) AppendText(opponents, sizeof opponents, "・");
+        AppendText(opponents, sizeof opponents, Tr(OpponentName(start.chosen[k])));
+    }
+    std::snprintf(text, size, Tr("前回の%sの試合（%sから、お相手は%s）の続きをしますか"), Tr(game), Tr(month), opponents);
+}
 
 void OfferSavedMatch(Window* main) {
     MonthStart start;
@@ -31,8 +48,9 @@ void OfferSavedMatch(Window* main) {
         RemoveSavedMatch();
         return;
     }
-    if (ShowMessageBox(main, "前回の試合の続きをしますか", "花札：お知らせ", BoxYesNo | BoxIconInformation) !=
-        AnswerYes) {
+    char question[192];
+    FormatResumeQuestion(question, sizeof question, start);
+    if (ShowMessageBox(main, question, "花札：お知らせ", BoxYesNo | BoxIconInformation) != AnswerYes) {
         RemoveSavedMatch();
         return;
     }

@@ -137,6 +137,7 @@ enum : unsigned {
     BoxOk = 0, BoxYesNo = 1, BoxRetryCancel = 2,
     BoxIconStop = 0x10, BoxIconExclamation = 0x20, BoxIconInformation = 0x40,
     BoxTaskModal = 0x100,
+    BoxDefaultSecond = 0x200,  // the second button (いいえ, キャンセル) is the default and has the keyboard
 };
 // clang-format on
 enum : int { AnswerOk = 1, AnswerCancel = 2, AnswerRetry = 4, AnswerYes = 6, AnswerNo = 7 };

@@ -66,6 +66,7 @@ BoxLayout LayOut(const char* text, const char* caption, unsigned flags) {
 struct BoxInfo {
     unsigned flags = 0;
     Point icon;
+    int defaultAnswer = 0;  // the button that has the keyboard at opening
 };
 
 void PaintBox(Window* dlg, const BoxInfo* info) {
@@ -79,7 +80,14 @@ void PaintBox(Window* dlg, const BoxInfo* info) {
 bool MessageBoxProc(Window* dlg, unsigned msg, WParam wp, LParam lp) {
     const BoxInfo* info = reinterpret_cast<const BoxInfo*>(WinUserData(dlg));
     switch (msg) {
-    case MsgInitDialog: SetWinUserData(dlg, lp); return true;
+    case MsgInitDialog: {
+        SetWinUserData(dlg, lp);
+        const BoxInfo* opened = reinterpret_cast<const BoxInfo*>(lp);
+        Window* first = opened && (opened->flags & BoxDefaultSecond) ? DialogItem(dlg, opened->defaultAnswer) : nullptr;
+        if (!first) return true;  // the dialog manager gives the first button the keyboard
+        SetFocusWin(first);
+        return false;
+    }
     case MsgPaint:
         if (!info) return false;
         PaintBox(dlg, info);
@@ -123,11 +131,12 @@ int ShowMessageBox(Window* owner, const char* text, const char* caption, unsigne
     if (!owner) owner = TopLevelOf(FocusWin());
     BoxLayout l = LayOut(text, caption, flags);
     BoxButtons b = ButtonsFor(flags);
+    const int defaultButton = (flags & BoxDefaultSecond) && b.count > 1 ? 1 : 0;
     DialogControl controls[3];
     controls[0] = DialogControl{ControlStatic, TextId,     text,           StaticLeft | StaticNoPrefix,
                                 l.text.left,   l.text.top, l.text.Width(), l.text.Height()};
     for (int i = 0; i < b.count; ++i) {
-        unsigned style = StyleTabStop | (i == 0 ? ButtonDefault : ButtonPush);
+        unsigned style = StyleTabStop | (i == defaultButton ? ButtonDefault : ButtonPush);
         const Rect& r = l.buttons[i];
         controls[1 + i] =
             DialogControl{ControlButton, b.answers[i], b.labels[i], style, r.left, r.top, r.Width(), r.Height()};
@@ -148,6 +157,7 @@ int ShowMessageBox(Window* owner, const char* text, const char* caption, unsigne
     BoxInfo info;
     info.flags = flags;
     info.icon = l.icon;
+    info.defaultAnswer = b.answers[defaultButton];
     if (Watcher && Watcher->messageBoxShown) Watcher->messageBoxShown(caption, text);
     ModalKind kind = (flags & BoxTaskModal) ? ModalTaskMessageBox : ModalMessageBox;
     LResult answer = RunModalDialog(tpl, owner, MessageBoxProc, LParam(&info), kind);

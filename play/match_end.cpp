@@ -11,7 +11,10 @@
 #include "opponents/panels.h"
 #include "characters/roster.h"
 #include "play/turns.h"
+#include "rules/combo_text.h"
 #include "rules/participation.h"
+#include "rules/standings.h"
+#include "platform/translate.h"
 #include "sound/sound_event.h"
 #include "table/glide.h"
 #include "table/table_view.h"
@@ -86,7 +89,12 @@ bool EndMatch() {
     for (int k = 0; k < PanelCount; k++) ShowPanel(k, false);
 
     if (TableClosed) return false;  // the program ended during the ceremony
-    if (AskYesNo("ゲームを続けますか", "お知らせ")) return true;
+    // The standings stand above the question, so no one misses how the match ended.
+    char question[640];
+    FormatStandings(question, sizeof question);
+    AppendText(question, sizeof question, "\n");
+    AppendText(question, sizeof question, Tr("ゲームを続けますか"));
+    if (AskYesNo(question, "お知らせ")) return true;
     CurrentGame = GameNone;
     ChosenCount = 0;
     SetMenuForIdle();

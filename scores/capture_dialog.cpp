@@ -14,6 +14,7 @@
 #include "characters/roster.h"
 #include "platform/canvas.h"
 #include "platform/dialog.h"
+#include "platform/translate.h"
 #include "rules/capture_summary.h"
 #include "table/game_dialog.h"
 #include "table/message_dialog.h"
@@ -38,21 +39,21 @@ static void FormatHeading(char* text, size_t size, int p, const PileSummary& s, 
     int average = terms ? terms->average : 0;
     int diff = s.points - average;
     if (average == 0) {
-        std::snprintf(text, size, "%s%s", PositionName(p), p == Dealer ? "（親）" : "");
+        std::snprintf(text, size, "%s%s", PositionName(p), p == Dealer ? Tr("（親）") : "");
         return;
     }
-    std::snprintf(text, size, "%s%s　　%d点（%d点より%s%d）", PositionName(p), p == Dealer ? "（親）" : "", s.points,
-                  average, diff < 0 ? "−" : "＋", diff < 0 ? -diff : diff);
+    std::snprintf(text, size, Tr("%s%s　　%d点（%d点より%s%d）"), PositionName(p), p == Dealer ? Tr("（親）") : "",
+                  s.points, average, diff < 0 ? "−" : "＋", diff < 0 ? -diff : diff);
 }
 
 // "出来役：赤短　七短" or "あと一枚：猪鹿蝶", with なし when there is none.
 static void FormatRows(char* text, size_t size, const char* label, const int* rows, int count,
                        const CaptureTerms* terms) {
-    std::snprintf(text, size, "%s", label);
-    if (count == 0 || !terms) AppendText(text, size, "なし");
+    std::snprintf(text, size, "%s", Tr(label));
+    if (count == 0 || !terms) AppendText(text, size, Tr("なし"));
     for (int i = 0; i < count && terms; i++) {
         if (i > 0) AppendText(text, size, "　");
-        AppendText(text, size, terms->rowName(rows[i]));
+        AppendText(text, size, Tr(terms->rowName(rows[i])));
     }
 }
 
@@ -88,7 +89,7 @@ static Point WalkCaptures(Canvas* c, const CaptureLayout& l) {
         for (int k = 0; k < CaptureClasses; k++) {
             int n = s.classCount[k];
             char label[48];
-            std::snprintf(label, sizeof label, "%s %d枚", terms ? terms->className[k] : "", n);
+            std::snprintf(label, sizeof label, Tr("%s %d枚"), terms ? Tr(terms->className[k]) : "", n);
             int cardsW = n > 0 ? n * (l.cardW + l.gap) - l.gap : l.cardW;
             int width = cardsW > TextWidth(label) ? cardsW : TextWidth(label);
             if (x > margin && x + width > l.maxWidth - margin) {

@@ -62,7 +62,7 @@ static void FillRecords(Window* dlg) {
 }
 
 static void AskToClear(Window* dlg) {
-    if (ShowMessageBox(dlg, "成績の記録をすべて消しますか", "花札：お知らせ", BoxYesNo | BoxIconInformation) ==
+    if (ShowMessageBox(dlg, "成績の記録をすべて消しますか", "花札：お知らせ", BoxYesNo | BoxIconInformation | BoxDefaultSecond) ==
         AnswerYes) {
         ClearRecords();
         Shown = MatchRecords{};

@@ -207,7 +207,7 @@ TEST_F(InputFiles, TheSaveAndTheRecordsAreReadUpToAMebibyte) {
     const Case cases[] = {
         {"records at the limit", "hanafuda.rec", records, 0, UseRecords, nullptr},
         {"records one byte past", "hanafuda.rec", records, 1, UseRecords, "花札：注意|成績の記録が読めないので"},
-        {"a save at the limit", "hanafuda.sav", save, 0, NoUse, "花札：お知らせ|前回の試合の続きをしますか"},
+        {"a save at the limit", "hanafuda.sav", save, 0, NoUse, "花札：お知らせ|前回の八八の試合（１月から、お相手は"},
         {"a save one byte past", "hanafuda.sav", save, 1, NoUse, "花札：注意|前回の試合の記録が壊れているので"},
     };
     for (const Case& c : cases) {

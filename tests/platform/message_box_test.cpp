@@ -29,6 +29,9 @@ TEST_F(MessageBoxTest, AnswersByKeyAndClick) {
         {"Retry by Enter", BoxRetryCancel, {press(KeyEnter)}, AnswerRetry},
         {"Cancel by Esc", BoxRetryCancel, {press(KeyEscape)}, AnswerCancel},
         {"Cancel by click", BoxRetryCancel | BoxIconExclamation, {click(AnswerCancel)}, AnswerCancel},
+        {"No by Enter when No is the default", BoxYesNo | BoxDefaultSecond, {press(KeyEnter)}, AnswerNo},
+        {"Yes by arrow and Enter when No is the default", BoxYesNo | BoxDefaultSecond,
+         {press(KeyLeft), press(KeyEnter)}, AnswerYes},
     };
     for (const AnswerCase& c : cases) {
         Script({});

@@ -1,0 +1,59 @@
+// The standings at the end of a match.
+#include "rules/standings.h"
+
+#include <cstdio>
+#include "characters/roster.h"
+#include "platform/translate.h"
+#include "rules/combo_text.h"
+#include "state/settings.h"
+
+int MatchStandings(Standing standings[MatchSeatLimit]) {
+    const int seats = MatchSeats();
+    for (int s = 0; s < seats; s++) {
+        Standing entry{s, MatchTotal[s], 1};
+        int at = s;
+        while (at > 0 && standings[at - 1].total < entry.total) {
+            standings[at] = standings[at - 1];
+            at--;
+        }
+        standings[at] = entry;
+    }
+    for (int i = 0; i < seats; i++)
+        standings[i].place = i > 0 && standings[i].total == standings[i - 1].total ? standings[i - 1].place : i + 1;
+    return seats;
+}
+
+static const char* SeatName(int seat) { return seat == 0 ? PlayerName : OpponentName(ChosenOpponent[seat - 1]); }
+
+// Digits 0 … 9 as full-width characters, as the game writes small counts in its sentences.
+static const char* const WideDigit[] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
+static const char* Wide(int n) { return n >= 0 && n <= 9 ? WideDigit[n] : "？"; }
+
+void FormatStandings(char* text, size_t size) {
+    if (size == 0) return;
+    text[0] = '\0';
+    Standing standings[MatchSeatLimit];
+    const int seats = MatchStandings(standings);
+    char line[96];
+    AppendText(text, size, Tr("優勝は"));
+    int winners = 0, playerPlace = 1;
+    bool playerTied = false;
+    for (int i = 0; i < seats; i++) {
+        if (standings[i].place == 1) {
+            if (winners++ > 0) AppendText(text, size, Tr("と"));
+            AppendText(text, size, SeatName(standings[i].seat));
+        }
+        if (standings[i].seat == 0) playerPlace = standings[i].place;
+    }
+    for (int i = 0; i < seats; i++)
+        if (standings[i].seat != 0 && standings[i].place == playerPlace) playerTied = true;
+    const char* tie = Tr("（同点）");
+    std::snprintf(line, sizeof line, Tr("%sです。%sは%s人中%s位%sでした。\n\n"), winners > 1 ? tie : "", PlayerName,
+                  Wide(seats), Wide(playerPlace), playerTied ? tie : "");
+    AppendText(text, size, line);
+    for (int i = 0; i < seats; i++) {
+        std::snprintf(line, sizeof line, Tr("　%s位　%-10s %+7d文\n"), Wide(standings[i].place), SeatName(standings[i].seat),
+                      standings[i].total);
+        AppendText(text, size, line);
+    }
+}

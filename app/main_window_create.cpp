@@ -10,6 +10,7 @@
 #include "table/settings_in_use.h"
 #include "app/main_window.h"
 #include "state/match_save.h"
+#include "state/koikoi_state.h"
 #include "state/settings.h"
 #include "app/sound_menu.h"
 #include "cards/random.h"
@@ -33,6 +34,7 @@ void CreateMainWindowState(Window* w) {
     LoadBitmapSets();
     ReadMetrics();
     ReadSettings();
+    ReadKoikoiSettings();
     UseSettings();
     SeedRandom(SeedGiven ? SeedValue : SystemTickCount());
     ReadSoundChoice();

@@ -13,6 +13,7 @@
 #include "state/match_save.h"
 #include "dialogs/select_back.h"
 #include "dialogs/select_card_size.h"
+#include "dialogs/koikoi_rules_dialog.h"
 #include "dialogs/select_game.h"
 #include "dialogs/select_sound.h"
 #include "dialogs/select_pattern.h"
@@ -26,6 +27,7 @@
 #include "platform/help.h"
 #include "play/begin_match.h"
 #include "play/start_month.h"
+#include "play/turns.h"
 #include "scores/capture_dialog.h"
 #include "scores/card_list_dialog.h"
 #include "scores/combination_dialog.h"
@@ -64,6 +66,8 @@ static const DialogCommand DialogCommands[] = {
     {CmdMelodies, SelectSound, RepaintNone, -1},
     {CmdHachiHachiYaku, ShowHachiHachiCombinations, RepaintNone, -1},
     {CmdBakappanaYaku, ShowBakappanaCombinations, RepaintNone, -1},
+    {CmdKoikoiYaku, ShowKoikoiCombinations, RepaintNone, -1},
+    {CmdKoikoiRules, ShowKoikoiRulesDialog, RepaintNone, -1},
     {CmdCardList, ShowCardList, RepaintNone, -1},
 };
 
@@ -88,16 +92,16 @@ void LeaveTitleScreen(Window* main) {
 static void ChooseGame(Window* main) {
     LeaveTitleScreen(main);
     SelectGame(main);
-    std::strcpy(WindowTitle, CurrentGame == GameHachiHachi ? "花札：八八" : "花札：馬鹿っ花");
+    std::strcpy(WindowTitle, GameTitle());
     SetWinText(main, WindowTitle);
     PostMsg(main, MsgCommand, PackCommand(CmdSelectOpponents, 0));
 }
 
-// With two opponents or more the match begins at once with its first month.
+// With enough opponents the match begins at once with its first month.
 static void ChooseOpponents(Window* main) {
     LeaveTitleScreen(main);
     SelectOpponents(main);
-    if (ChosenCount < 2) return;
+    if (ChosenCount < MinimumOpponents(CurrentGame)) return;
     BeginMatch();
     StartMonth();
 }

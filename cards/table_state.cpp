@@ -7,6 +7,9 @@
 
 const int SeatHandPlace[ComputerCount] = {PlaceHand1, PlaceHand2};
 
+// A こいこい hand holds eight cards.
+int DealtHandSize() { return CurrentGame == GameKoikoi ? 8 : HandSize; }
+
 CardRecordEntry CardRecord[CardCount];
 FieldSlotEntry FieldSlot[FieldSlotLimit];
 StockTable Stock;

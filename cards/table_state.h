@@ -79,6 +79,8 @@ enum CardEntryState : int {
     EntryWaiting = 4,   // the human's capture still on the table until the player area is laid out
 };
 enum : int { HandSize = 7, CardListLimit = HandSize + CardCount };
+// The entries of the dealt hand in the current game: HandSize, in こいこい eight.
+int DealtHandSize();
 struct CardEntry {
     int state;
     int card;

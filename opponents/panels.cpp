@@ -34,7 +34,8 @@ void LayOutPanels() {
             if (IsPanel(k)) PlacePanel(k, p.place[k].x, p.place[k].y, p.width, p.height);
         return;
     }
-    for (int k = 0; k < 2; ++k) {
+    const int seated = CurrentGame == GameKoikoi ? 1 : 2;  // こいこい seats one opponent
+    for (int k = 0; k < seated; ++k) {
         if (!IsPanel(k)) continue;
         const WindowMemoryRecord& memory = WindowMemory[MemoryPanel0 + k];
         Rect r;
@@ -119,10 +120,10 @@ void ShowPanelHand(int position) {
     int panel = PanelOf(position);
     if (panel < 0 || !IsPanel(panel)) return;
     Rect client = ClientRect(OpponentPanel[panel]);
-    int step = (client.Width() - 6 - 2 * CardWidth) / 7;
+    int step = (client.Width() - 6 - 2 * CardWidth) / DealtHandSize();
     SeatLayout l;
     l.panel = panel;
-    for (int i = 0; i < HandSize; ++i) l.Add(i, 2 + i * step, client.Height() - CardHeight - 2);
+    for (int i = 0; i < DealtHandSize(); ++i) l.Add(i, 2 + i * step, client.Height() - CardHeight - 2);
     PlaceSeatCards(l, false);
     UpdateWin(OpponentPanel[panel]);
 }
@@ -141,11 +142,12 @@ void LayOutPanelCards(int position) {
     SeatLayout l;
     l.panel = panel;
 
+    const int hand = DealtHandSize();
     int n = 0;
-    for (int e = 0; e < HandSize && e < count; ++e) n += list.entry[e].state != EntryPlayed;
+    for (int e = 0; e < hand && e < count; ++e) n += list.entry[e].state != EntryPlayed;
     int step = n > 0 ? (w - 6 - 2 * CardWidth - 2 * BorderHeight) / n : 1;
     int x = 2;
-    for (int e = 0; e < HandSize && e < count; ++e) {
+    for (int e = 0; e < hand && e < count; ++e) {
         if (list.entry[e].state == EntryPlayed) continue;
         l.Add(e, x, h - CardHeight - 2);
         x += step;
@@ -153,19 +155,19 @@ void LayOutPanelCards(int position) {
 
     static const int kinds[4] = {20, 10, 5, 0};
     int q[4] = {};
-    for (int e = HandSize; e < count; ++e)
+    for (int e = hand; e < count; ++e)
         for (int k = 0; k < 4; ++k) q[k] += EntryPoints(list.entry[e]) == kinds[k];
 
     if (3 * CardHeight > h && w > h) {
         int g = q[0] + q[1] + q[2] + (q[3] > 0 ? 1 : 0);
         for (int k = 0; k < 3; ++k) g += q[k] > 0 ? 2 : 0;
-        int cstep = count > HandSize && g > 0 ? (w - 6 - 2 * BorderHeight - CardWidth) / g : 1;
+        int cstep = count > hand && g > 0 ? (w - 6 - 2 * BorderHeight - CardWidth) / g : 1;
         if (cstep < 0) cstep = 1;
         x = 2;
         for (int k = 0; k < 4; ++k) {
             int advance = kinds[k] == 0 ? 0 : cstep;
             bool any = false;
-            for (int e = HandSize; e < count; ++e) {
+            for (int e = hand; e < count; ++e) {
                 if (list.entry[e].state != EntryCaptured || EntryPoints(list.entry[e]) != kinds[k]) continue;
                 l.Add(e, x, LineHeight);
                 x += advance;
@@ -183,7 +185,7 @@ void LayOutPanelCards(int position) {
             int columnStep = (w - CharWidth) / q[k];
             if (columnStep > CardWidth) columnStep = CardWidth;
             x = CharWidth / 2;
-            for (int e = HandSize; e < count; ++e) {
+            for (int e = hand; e < count; ++e) {
                 if (list.entry[e].state != EntryCaptured || EntryPoints(list.entry[e]) != kinds[k]) continue;
                 l.Add(e, x, y);
                 x += columnStep;

@@ -33,6 +33,11 @@ static const char* const Prompts[] = {
     "メンバーは揃いました",
 };
 // clang-format on
+// こいこい is played against one character.
+static const char* const OnePrompts[] = {
+    "こいこいのお相手を１人クリックして下さい",
+    "お相手は決まりました（別の人をクリックすると替わります）",
+};
 static const char* const BlankGreeting = "　　　　　　　　　　　　";  // twelve full-width spaces
 
 // The buttons keep their size; everything else is placed when the dialog opens.
@@ -79,7 +84,21 @@ int TogglePick(OpponentPicks* picks, int i) {
     return 1;
 }
 
+int PickOne(OpponentPicks* picks, int i) {
+    if (picks->count >= 1 && picks->opponent[0] == i) {
+        picks->count = 0;
+        return -1;
+    }
+    picks->opponent[0] = i;
+    picks->count = 1;
+    return 1;
+}
+
 const char* PickPrompt(int count) { return Prompts[std::clamp(count, 0, int(MaxChosen))]; }
+const char* OnePickPrompt(int count) { return OnePrompts[std::clamp(count, 0, 1)]; }
+
+static bool OneOpponent() { return CurrentGame == GameKoikoi; }
+static const char* Prompt(int count) { return OneOpponent() ? OnePickPrompt(count) : PickPrompt(count); }
 
 // The sizes the layout is made of.
 struct ChoiceLayout {
@@ -136,25 +155,37 @@ static void InitChoice(Window* dlg) {
     LayOutChoice(dlg);
     for (int i = 0; i < RosterSize; i++) SetDialogItemText(dlg, IdFirstName + i, Roster[i].name);
     Picks = OpponentPicks{};
-    SetDialogItemText(dlg, IdPrompt, PickPrompt(0));
+    SetDialogItemText(dlg, IdPrompt, Prompt(0));
     PointAtOk(dlg);
 }
 
-// A picked character greets the player with one of its three greetings.
-static void ClickName(Window* dlg, int i) {
-    bool picked = std::find(Picks.opponent, Picks.opponent + Picks.count, i) != Picks.opponent + Picks.count;
-    if (!picked && Picks.count >= MaxChosen) return;
-    if (!picked) PlaySoundEvent(SoundOpponentChosen);
-    TogglePick(&Picks, i);
-    SetDialogItemText(dlg, IdFirstGreeting + i, picked ? BlankGreeting : PickChatLine(Greetings, i));
-    SendDialogItemMsg(dlg, IdFirstName + i, ControlSetCheck, picked ? 0 : 1);
-    SetDialogItemText(dlg, IdPrompt, PickPrompt(Picks.count));
+static void ShowPicked(Window* dlg, int i, bool picked) {
+    SetDialogItemText(dlg, IdFirstGreeting + i, picked ? PickChatLine(Greetings, i) : BlankGreeting);
+    SendDialogItemMsg(dlg, IdFirstName + i, ControlSetCheck, picked ? 1 : 0);
 }
 
-// Fewer than two picks are not enough for a game: the player is told and goes on choosing.
+// A picked character greets the player with one of its three greetings; with one opponent to
+// pick, a new pick takes the place of the one before.
+static void ClickName(Window* dlg, int i) {
+    bool picked = std::find(Picks.opponent, Picks.opponent + Picks.count, i) != Picks.opponent + Picks.count;
+    if (!picked && !OneOpponent() && Picks.count >= MaxChosen) return;
+    if (!picked) PlaySoundEvent(SoundOpponentChosen);
+    if (OneOpponent()) {
+        if (!picked && Picks.count == 1) ShowPicked(dlg, Picks.opponent[0], false);
+        PickOne(&Picks, i);
+    } else {
+        TogglePick(&Picks, i);
+    }
+    ShowPicked(dlg, i, !picked);
+    SetDialogItemText(dlg, IdPrompt, Prompt(Picks.count));
+}
+
+// Fewer than two picks (in こいこい: none) are not enough for a game: the player is told and
+// goes on choosing.
 static void ConfirmChoice(Window* dlg) {
-    if (Picks.count < 2) {
-        std::snprintf(MessageText, sizeof MessageText, "お相手は最低２名選んで下さい");
+    if (Picks.count < MinimumOpponents(CurrentGame)) {
+        std::snprintf(MessageText, sizeof MessageText, "%s",
+                      OneOpponent() ? "こいこいのお相手を１名選んで下さい" : "お相手は最低２名選んで下さい");
         std::snprintf(MessageTitle, sizeof MessageTitle, "花札：注意");
         ShowMessage(dlg, false);
         SetFocusWin(dlg);
@@ -182,5 +213,7 @@ static bool SelectOpponentsProc(Window* dlg, unsigned msg, WParam wp, LParam) {
     }
     return false;
 }
+
+int MinimumOpponents(int game) { return game == GameKoikoi ? 1 : 2; }
 
 void SelectOpponents(Window* owner) { RunDialog(SelectOpponentsTemplate, owner, SelectOpponentsProc); }

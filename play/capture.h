@@ -7,6 +7,25 @@ enum : int {
     OverOffset = 4,  // a capturing card lies this far right of and below the card it takes
 };
 
+// A computer player's captured cards in the order they glide into its panel: the hand card and
+// what it took, then the turned card and what it took. Those that were field cards give up
+// their slots.
+struct Captures {
+    int card[8];
+    bool wasField[8];
+    int n = 0;
+    void Add(int c, bool field) {
+        if (n >= 8) return;
+        card[n] = c;
+        wasField[n] = field;
+        n++;
+    }
+};
+
+// Appends the captured cards to the list of panel 0 or 1, each gliding in from the table, in
+// the order they were captured; the panel is laid out afterwards.
+void GlideIntoPanel(int panel, const Captures& got);
+
 // Turns up a random stock card: it shows face up at the turn position, and turning up the last
 // one ends the stock (ModeStockEmpty) and removes the deck picture. -1 when the stock is empty.
 int TurnUpStockCard();

@@ -12,7 +12,9 @@
 #include "table/glide.h"
 #include "table/table_view.h"
 
-const char* GameTitle() { return CurrentGame == GameBakappana ? "花札：馬鹿っ花" : "花札：八八"; }
+const char* GameTitle() {
+    return CurrentGame == GameBakappana ? "花札：馬鹿っ花" : CurrentGame == GameKoikoi ? "花札：こいこい" : "花札：八八";
+}
 
 // The captions without the month: the game, the player's name, the two players' names.
 void ShowPlainCaptions() {

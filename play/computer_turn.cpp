@@ -14,22 +14,6 @@
 #include "table/glide.h"
 #include "table/last_move.h"
 
-// Captured cards in the order they glide into the panel: the hand card and what it took, then
-// the turned card and what it took. Candidates were field cards and give up their slots.
-namespace {
-struct Captures {
-    int card[8];
-    bool wasField[8];
-    int n = 0;
-    void Add(int c, bool field) {
-        if (n >= 8) return;
-        card[n] = c;
-        wasField[n] = field;
-        n++;
-    }
-};
-}  // namespace
-
 // Lays a card down: with no field card of its month it takes a slot; otherwise it lands on the
 // card it takes of two (`choice`), or on the first candidate, and takes what the matching rule
 // gives. Returns true when it captured.
@@ -79,6 +63,18 @@ static int TurnedChoice(int position, const PlayEvaluation& ev) {
     return SearchTurnedTake(SeatView(position), ev.candidates[0], ev.candidates[1], NextSearchSeed());
 }
 
+void GlideIntoPanel(int panel, const Captures& got) {
+    int x = CardWidth / 2;
+    int y = (PanelClientHeight(panel) - CardHeight) / 2 - 2 * BorderHeight + CaptionHeight;
+    for (int i = 0; i < got.n; i++) {
+        int c = got.card[i];
+        if (got.wasField[i]) FreeFieldSlot(c);
+        int e = AppendCardEntry(SeatCardList[panel], EntryCaptured, c, x, y);
+        if (e >= 0) GlideSeatCard(GlideOffTable, panel, e, c, PlayGlide);
+        x += CardWidth / 2;
+    }
+}
+
 void ComputerTurn(int position) {
     if (MonthEnded || (position != 1 && position != 2)) return;
     int k = position - 1;
@@ -108,15 +104,7 @@ void ComputerTurn(int position) {
         else CardRecord[turned].place = PlaceField;
     }
 
-    int x = CardWidth / 2;
-    int y = (PanelClientHeight(k) - CardHeight) / 2 - 2 * BorderHeight + CaptionHeight;
-    for (int i = 0; i < got.n; i++) {
-        int c = got.card[i];
-        if (got.wasField[i]) FreeFieldSlot(c);
-        int e = AppendCardEntry(list, EntryCaptured, c, x, y);
-        if (e >= 0) GlideSeatCard(GlideOffTable, k, e, c, PlayGlide);
-        x += CardWidth / 2;
-    }
+    GlideIntoPanel(k, got);
     LayOutPanelCards(position);
     RepaintPanel(k);
     ReflowFieldCards();

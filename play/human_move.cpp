@@ -14,6 +14,7 @@
 #include "play/begin_match.h"
 #include "opponents/turn_comment.h"
 #include "play/capture.h"
+#include "play/koikoi.h"
 #include "play/match.h"
 #include "cards/month_state.h"
 #include "rules/made_combinations.h"
@@ -96,7 +97,7 @@ static void AnnounceMadeCombinations() {
 void NextMonth() {
     if (TableClosed) return;
     MonthIndex++;
-    if (MonthIndex >= MatchMonths) {
+    if (MonthIndex >= (CurrentGame == GameKoikoi ? KoikoiMonths() : int(MatchMonths))) {
         // A finished match leaves nothing to play on: it goes into the records, and then its save
         // is removed, before the ceremony.
         RecordFinishedMatch();
@@ -116,7 +117,7 @@ void NextMonth() {
 bool PlayHumanTurn(int entry) {
     bool hachi = HachiHachi();
     if (!MonthEnded) {
-        bool inHand = entry >= 0 && entry < HandSize && PlayerCardList.entry[entry].state == EntryInHand;
+        bool inHand = entry >= 0 && entry < DealtHandSize() && PlayerCardList.entry[entry].state == EntryInHand;
         if (!inHand) return false;
         PlayHumanCard(entry);  // may ask which field card to take
         if (TableClosed) return false;
@@ -144,6 +145,10 @@ void EndMonth() {
 }
 
 void HumanMove(int entry) {
+    if (CurrentGame == GameKoikoi) {
+        KoikoiHumanMove(entry);
+        return;
+    }
     if (PlayHumanTurn(entry)) EndMonth();
 }
 

@@ -16,6 +16,7 @@
 #include "play/turns.h"
 #include "table/last_move.h"
 #include "table/turn_cue.h"
+#include "play/koikoi.h"
 #include "play/capture.h"
 #include "play/dealer_dialog.h"
 #include "play/participation_dialog.h"
@@ -178,6 +179,10 @@ static void AnnounceAllChaff() {
 // ends; the set-up goes no further then.
 void StartMonth() {
     if (TableClosed) return;
+    if (CurrentGame == GameKoikoi) {
+        StartKoikoiMonth();
+        return;
+    }
     GameMode = ModeDealing;
     HumanPlays = 0;
     ClearLastMove();

@@ -30,7 +30,7 @@ void SitOutMonth();
 // gets what makes them sum to zero), before the field class: the scores, the fees to the
 // best of them, and the message with the month's outcome.
 void SettleSatOutMonth(int first, int second);
-// "花札：八八" or "花札：馬鹿っ花" for the current game.
+// "花札：八八", "花札：馬鹿っ花" or "花札：こいこい" for the current game.
 const char* GameTitle();
 // The captions between months and after a match: the game's title, the player's name and the
 // names of the two players at the table.

@@ -52,7 +52,9 @@ void FormatStandings(char* text, size_t size) {
                   Wide(seats), Wide(playerPlace), playerTied ? tie : "");
     AppendText(text, size, line);
     for (int i = 0; i < seats; i++) {
-        std::snprintf(line, sizeof line, Tr("　%s位　%-10s %+7d文\n"), Wide(standings[i].place), SeatName(standings[i].seat),
+        // こいこい counts points, the other games 文.
+        const char* format = CurrentGame == GameKoikoi ? Tr("　%s位　%-10s %+7d点\n") : Tr("　%s位　%-10s %+7d文\n");
+        std::snprintf(line, sizeof line, format, Wide(standings[i].place), SeatName(standings[i].seat),
                       standings[i].total);
         AppendText(text, size, line);
     }

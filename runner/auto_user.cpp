@@ -1,6 +1,7 @@
 // The default user of `auto`: confirms every message and the score table, takes the left card
 // when asked to choose, goes (or folds) when asked to take part, throws the dice, declines a
-// new match, and otherwise plays the lowest card still in hand.
+// new match, and otherwise plays the lowest card still in hand; in こいこい it picks the first
+// card of the dealer's draw and calls こいこい (or, folding, 勝負).
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +18,8 @@
 #include "platform/window.h"
 #include "runner/runner.h"
 #include "runner/transcript.h"
+#include "table/koikoi_call_dialog.h"
+#include "table/koikoi_draw_dialog.h"
 #include "table/window_set.h"
 
 // How long the default user waits for something to happen before it gives up.
@@ -115,6 +118,12 @@ bool AutoStep() {
         if (!name) return AnswerBox(dialog) || LetTimePass();
         if (t == "MESSAGE" || t == "TOKUTEN" || t == "RYOUTORI") return Press(dialog, 10) || LetTimePass();
         if (t == "SANNKA") return Press(dialog, 10) || Press(dialog, Auto.fold ? 11 : 12) || LetTimePass();
+        // こいこい: the default user calls こいこい whenever it may but on its last card; folding,
+        // it always stops. In the first dealer's draw it picks the first card.
+        if (t == "KOIKOI")
+            return Press(dialog, !Auto.fold && HumanHandCount > 0 ? CallKoikoiButton : CallShoubuButton) ||
+                LetTimePass();
+        if (t == "FUDAHIKI") return Press(dialog, DealerDrawFirstCard) || Press(dialog, 10) || LetTimePass();
         if (t == "OYAGIME") {
             // 賽振り once, then the dice roll on the dialog's timer until 了解 shows.
             static Window* rolled = nullptr;

@@ -1,4 +1,5 @@
 // The state dump: the game's tables as numbers, one kind a line.
+#include <cctype>
 #include <charconv>
 #include <cstring>
 #include <string>
@@ -16,6 +17,8 @@
 #include "rules/made_combinations.h"
 #include "rules/participation.h"
 #include "rules/dealer.h"
+#include "rules/koikoi_month.h"
+#include "rules/koikoi_rules.h"
 #include "runner/runner.h"
 #include "runner/transcript.h"
 #include "platform/window.h"
@@ -90,6 +93,26 @@ static void SeatLine(const char* name, const int* values) {
     line.Print();
 }
 
+// こいこい: this month's calls and the points of the combinations on each pile before the
+// multipliers, the human first; then the options in force, each by its settings key without
+// its prefix, lower case, with the value the settings file would hold.
+static void KoikoiLines() {
+    DumpLine calls("koikoi calls");
+    calls.Num(KoikoiTable.calls[0]).Num(KoikoiTable.calls[1]).Text(" points");
+    for (int p = 0; p < KoikoiPlayers; ++p) calls.Num(KoikoiPileCombos(KoikoiTable, p, KoikoiRulesInForce).total);
+    calls.Print();
+    DumpLine rules("rules");
+    for (int o = 0; o < KoikoiOptionCount; ++o) {
+        std::string key = KoikoiOptionKey(o);
+        if (key.rfind("KOIKOI_", 0) == 0) key = key.substr(7);
+        for (char& ch : key) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+        char value[4];
+        FormatKoikoiChoice(KoikoiRulesInForce, o, value);
+        rules.Text(" ").Text(key).Text("=").Text(value);
+    }
+    rules.Print();
+}
+
 void DumpState() {
     DumpLine("state")
         .Field(" mode=", GameMode)
@@ -138,6 +161,7 @@ void DumpState() {
     for (int p = 0; p < 3; ++p)
         for (int r = 0; r < ComboRows; ++r) made.Num(MadeComboCount[p][r]);
     made.Print();
+    if (CurrentGame == GameKoikoi) KoikoiLines();
     DumpLine dice("dice");
     for (int p = 0; p < 3; ++p) dice.Num(DiceRoll[p][0]).Num(DiceRoll[p][1]);
     dice.Print();

@@ -14,7 +14,7 @@
 enum : int { IdOk = 10, IdClear = 11, GameCellBase = 200, OpponentCellBase = 300 };
 enum : int { GameColumns = 6, OpponentColumns = 2 };
 
-static const char* const GameNames[RecordedGames] = {"八八", "馬鹿っ花"};
+static const char* const GameNames[RecordedGames] = {"八八", "馬鹿っ花", "こいこい"};
 static const char* const GameHeadings[GameColumns] = {"試合", "勝ち", "負け", "最高", "最低", "合計"};
 static const char* const OpponentHeadings[OpponentColumns] = {"対戦", "上回った"};
 

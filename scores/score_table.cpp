@@ -150,6 +150,10 @@ static bool ScoreTableProc(Window* dlg, unsigned msg, WParam wp, LParam) {
 }
 
 void ShowScoreTable() {
+    if (CurrentGame == GameKoikoi) {
+        ShowKoikoiScoreTable();
+        return;
+    }
     ScoreLayout l = Layout();
     const int width = 5 * l.colw + 8 * l.cw + 2 * l.h;
     const int height = l.cardH + 10 * l.R + 7 * l.t + ButtonHeight();

@@ -64,13 +64,15 @@ bool ParseRecords(const std::string& text, MatchRecords* out) {
         *out = r;
         return text.empty();
     }
-    size_t keys = size_t(RecordedGames) + RosterSize;
+    size_t keys = RosterSize;
     if (lines.count("LAST")) {
         if (!TakeNumbers(lines, "LAST", 1, 1, MarkLimit, &r.lastMatch)) return false;
         keys++;
     }
-    if (lines.size() != keys) return false;
-    for (int g = 0; g < RecordedGames; g++) {
+    // A file written before こいこい was played holds only the first two games.
+    const int games = lines.count("GAME" + std::to_string(RecordedGames)) ? RecordedGames : RecordedGames - 1;
+    if (lines.size() != keys + size_t(games)) return false;
+    for (int g = 0; g < games; g++) {
         long long v[6];
         std::string key = "GAME" + std::to_string(g + 1);
         if (!TakeNumbers(lines, key.c_str(), 6, -TotalLimit, TotalLimit, v)) return false;

@@ -12,7 +12,7 @@ struct GameRecord {
 struct OpponentRecord {
     long long matches = 0, above = 0;  // matches against the character, and finished above it
 };
-enum : int { RecordedGames = 2 };  // 八八 and 馬鹿っ花, by game − 1
+enum : int { RecordedGames = 3 };  // 八八, 馬鹿っ花 and こいこい, by game − 1
 struct MatchRecords {
     GameRecord game[RecordedGames];
     OpponentRecord opponent[RosterSize];

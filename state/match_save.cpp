@@ -64,6 +64,7 @@ MonthStart CaptureMonthStart() {
     }
     s.random = RandomState();
     s.match = MatchMark;
+    for (int o = 0; o < KoikoiOptionCount; o++) s.koikoi[o] = KoikoiChoice(KoikoiRulesInForce, o);
     return s;
 }
 
@@ -91,6 +92,8 @@ void ApplyMonthStart(const MonthStart& s) {
     SeedRandom(s.random);
     if (s.match) MatchMark = s.match;
     else MarkNewMatch();  // a save of before the marks
+    if (s.game == GameKoikoi)
+        for (int o = 0; o < KoikoiOptionCount; o++) SetKoikoiChoice(KoikoiRulesInForce, o, s.koikoi[o]);
     KeptStart = s;
     KeptStart.match = MatchMark;
     Kept = true;
@@ -127,6 +130,7 @@ std::string FormatMonthStart(const MonthStart& s) {
     text += Line("DICESUM", s.diceSum);
     text += Line("RANDOM", s.random);
     if (s.match) text += Line("MATCH", s.match);
+    if (s.game == GameKoikoi) text += Line("RULES", s.koikoi);
     return text;
 }
 
@@ -159,19 +163,31 @@ bool ParseMonthStart(const std::string& text, MonthStart* out) {
     if (text.empty() || !ParseNumberLines(text, SaveHeader, &lines)) return false;
     MonthStart s;
     auto opponents = lines.find("OPPONENTS");
-    if (opponents == lines.end()) return false;
+    if (opponents == lines.end() || !Take(lines, "GAME", 1, GameHachiHachi, GameKoikoi, &s.game)) return false;
+    // こいこい is played against one opponent, with its options; its first month may still have
+    // to draw for the dealer (-1).
+    const bool koikoi = s.game == GameKoikoi;
     s.chosenCount = int(opponents->second.size());
-    if (s.chosenCount < 2 || s.chosenCount > MaxChosen) return false;
+    if (koikoi ? s.chosenCount != 1 : s.chosenCount < 2 || s.chosenCount > MaxChosen) return false;
     int seats = s.chosenCount + 1;
+    int months = MatchMonths;
+    if (koikoi) {
+        KoikoiRules rules;
+        if (!Take(lines, "RULES", KoikoiOptionCount, 0, 2, s.koikoi)) return false;
+        for (int o = 0; o < KoikoiOptionCount; o++) {
+            if (s.koikoi[o] >= KoikoiChoiceCount(o)) return false;
+            SetKoikoiChoice(rules, o, s.koikoi[o]);
+        }
+        months = KoikoiMatchMonths(rules);
+    }
     long long random = 0;
-    bool ok = Take(lines, "GAME", 1, GameHachiHachi, GameBakappana, &s.game) &&
-        Take(lines, "OPPONENTS", s.chosenCount, 0, RosterSize - 1, s.chosen) &&
-        Take(lines, "MONTH", 1, 0, MatchMonths - 1, &s.monthIndex) &&
+    bool ok = Take(lines, "OPPONENTS", s.chosenCount, 0, RosterSize - 1, s.chosen) &&
+        Take(lines, "MONTH", 1, 0, months - 1, &s.monthIndex) &&
         Take(lines, "TOTALS", MatchSeatLimit, -ScoreLimit, ScoreLimit, s.matchTotal) &&
         Take(lines, "CARRIED", 1, 0, FieldClassCount - 1, &s.carriedClass) &&
         Take(lines, "FIELD", 1, 0, FieldClassCount - 1, &s.fieldClass) &&
         Take(lines, "FEE", 1, 0, ScoreLimit, &s.currentFoldFee) &&
-        Take(lines, "FEES", MatchSeatLimit, -ScoreLimit, 0, s.foldFee) && Take(lines, "DEALER", 1, 0, 2, &s.dealer) &&
+        Take(lines, "FEES", MatchSeatLimit, -ScoreLimit, 0, s.foldFee) && Take(lines, "DEALER", 1, koikoi ? -1 : 0, koikoi ? 1 : 2, &s.dealer) &&
         Take(lines, "OPPONENTAT", 3, -1, RosterSize - 1, s.tableOpponent) &&
         Take(lines, "SEATAT", 3, 0, seats - 1, s.tableSeat) && Take(lines, "DICE", 6, 0, 5, &s.dice[0][0]) &&
         Take(lines, "DICESUM", 3, 0, 10, s.diceSum) && TakeNumbers(lines, "RANDOM", 1, 0, 0xFFFFFFFFll, &random);
@@ -180,7 +196,7 @@ bool ParseMonthStart(const std::string& text, MonthStart* out) {
         std::snprintf(key, sizeof key, "SCORES%d", seat);
         ok = Take(lines, key, MatchMonths, -ScoreLimit, ScoreLimit, s.monthScore[seat]);
     }
-    size_t keys = size_t(14 + MatchSeatLimit);
+    size_t keys = size_t(14 + MatchSeatLimit + (koikoi ? 1 : 0));
     if (lines.count("MATCH")) {
         if (!TakeNumbers(lines, "MATCH", 1, 1, MarkLimit, &s.match)) return false;
         keys++;

@@ -6,6 +6,7 @@
 #include <string>
 #include "cards/game_state.h"
 #include "characters/roster.h"
+#include "rules/koikoi_rules.h"
 
 // Everything the set-up of a month reads from the months before it.
 struct MonthStart {
@@ -26,6 +27,7 @@ struct MonthStart {
     int diceSum[3] = {};
     uint32_t random = 0;
     long long match = 0;  // the match's mark, shared by all its months; 0 in a save without one
+    int koikoi[KoikoiOptionCount] = {};  // こいこい: the choice of each option in force
 };
 
 // The game's state now, as the next month's set-up will read it.

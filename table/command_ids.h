@@ -18,6 +18,7 @@ enum : int {
     CmdSpeed = 170,          // 移動速度
     CmdName = 180,           // 名前登録
     CmdCardSize = 187,       // 札の大きさ
+    CmdKoikoiRules = 188,    // こいこいのルール
     CmdBeep = 181,           // BEEP音
     CmdWaveMidi = 182,       // WAV,MIDI
     CmdNoSound = 183,        // 音なし
@@ -29,5 +30,6 @@ enum : int {
     CmdHachiHachiYaku = 192, // 八八役
     CmdBakappanaYaku = 193,  // 馬鹿っ花役
     CmdCardList = 194,       // 花札一覧
+    CmdKoikoiYaku = 195,     // こいこい役
 };
 // clang-format on

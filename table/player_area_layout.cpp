@@ -84,7 +84,7 @@ static void LayOutOneRow(const Rect& client) {
         if (placed) cursor = cursor - s.step + s.groupGap;
     }
     int x = client.Width() + (1 - HumanHandCount) * s.pitch - s.margin - CardWidth;
-    for (int e = 0; e < HandSize && e < EntryCount(); ++e) {
+    for (int e = 0; e < DealtHandSize() && e < EntryCount(); ++e) {
         if (PlayerCardList.entry[e].state != EntryInHand) continue;
         PlayerCardList.entry[e].x = x;
         PlayerCardList.entry[e].y = s.handRowY;
@@ -98,10 +98,10 @@ static void LayOutOneRow(const Rect& client) {
 static void LayOutRows(const Rect& client) {
     const int w = client.Width(), h = client.Height();
     int n = 0;
-    for (int e = 0; e < HandSize && e < EntryCount(); ++e) n += PlayerCardList.entry[e].state != EntryPlayed;
+    for (int e = 0; e < DealtHandSize() && e < EntryCount(); ++e) n += PlayerCardList.entry[e].state != EntryPlayed;
     int hstep = n > 0 ? (w - 6 - 2 * BorderHeight - CardWidth) / n : 1;
     int x = 2;
-    for (int e = 0; e < HandSize && e < EntryCount(); ++e) {
+    for (int e = 0; e < DealtHandSize() && e < EntryCount(); ++e) {
         CardEntry& entry = PlayerCardList.entry[e];
         if (entry.state == EntryPlayed) continue;
         if (entry.state == EntryInHand) {

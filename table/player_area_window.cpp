@@ -32,7 +32,7 @@ static void PickHandEntry(int e) {
 // Keypad n picks the n-th card still in hand, in entry order, and points at it; with fewer
 // cards in hand the choice is cleared and the pointer goes to the area's left edge.
 static void SelectHandCard(Window* w, int n) {
-    for (int e = 0; e < HandSize && e < PlayerCardList.count; ++e) {
+    for (int e = 0; e < DealtHandSize() && e < PlayerCardList.count; ++e) {
         if (PlayerCardList.entry[e].state != EntryInHand || --n > 0) continue;
         PickHandEntry(e);
         SetCaptureHint(e);

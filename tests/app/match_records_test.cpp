@@ -163,6 +163,30 @@ TEST(MatchRecords, CountsStayWithinWhatTheFileReadsBack) {
     EXPECT_FALSE(ParseRecords(FormatRecords(r), &back));
 }
 
+// こいこい has its own row, and a file written before it (without the row) still reads.
+TEST(MatchRecords, KoikoiHasItsRowAndOlderFilesRead) {
+    MatchRecords r;
+    int opponent[] = {6}, total[] = {30};
+    AddMatchResult(&r, GameKoikoi, 30, opponent, total, 1);  // a draw is no win
+    EXPECT_EQ(r.game[GameKoikoi - 1].played, 1);
+    EXPECT_EQ(r.game[GameKoikoi - 1].lost, 1);
+    EXPECT_EQ(r.opponent[6].above, 0);
+    int first[] = {1, 2}, totals[] = {-4, -9};
+    AddMatchResult(&r, GameHachiHachi, 12, first, totals, 2);
+    std::string text = FormatRecords(r);
+    MatchRecords back;
+    ASSERT_TRUE(ParseRecords(text, &back));
+    EXPECT_EQ(back.game[GameKoikoi - 1].sum, 30);
+    size_t at = text.find("GAME3=");
+    ASSERT_NE(at, std::string::npos);
+    std::string older = text.substr(0, at) + text.substr(text.find('\n', at) + 1);
+    ASSERT_TRUE(ParseRecords(older, &back)) << older;
+    EXPECT_EQ(back.game[GameHachiHachi - 1].played, 1);
+    EXPECT_EQ(back.game[GameKoikoi - 1].played, 0);
+    std::string twice = text.substr(0, at) + "GAME3=0,0,0,0,0,0\n" + text.substr(at);
+    EXPECT_FALSE(ParseRecords(twice, &back)) << "a row twice";
+}
+
 // A writer killed at any moment leaves the old file or the new one, never a part.
 TEST(MatchRecords, AKilledWriterLeavesAWholeFile) {
     char pattern[] = "/tmp/hanafuda-records-XXXXXX";

@@ -108,6 +108,60 @@ TEST(MatchSave, RefusesWhatNoMatchCanHave) {
     EXPECT_FALSE(ParseMonthStart("HANAFUDA RECORDS 1\n" + good.substr(good.find('\n') + 1), &back));
 }
 
+// A こいこい match: one opponent, its options, a dealer still to be drawn in the first month.
+MonthStart KoikoiStart() {
+    MonthStart s;
+    s.game = GameKoikoi;
+    s.chosenCount = 1;
+    s.chosen[0] = 5;
+    s.monthIndex = 4;
+    s.monthScore[1][2] = 14;
+    s.matchTotal[1] = 14;
+    s.dealer = 1;
+    s.tableOpponent[0] = -1;
+    s.tableOpponent[1] = 5;
+    s.tableOpponent[2] = -1;
+    s.tableSeat[1] = 1;
+    s.koikoi[OptionMonths] = 1;  // six months
+    s.koikoi[OptionAfterCall] = 2;
+    return s;
+}
+
+TEST(MatchSave, KeepsAKoikoiMatchWithItsOptions) {
+    MonthStart s = KoikoiStart();
+    MonthStart back;
+    ASSERT_TRUE(ParseMonthStart(FormatMonthStart(s), &back)) << FormatMonthStart(s);
+    EXPECT_EQ(back.koikoi[OptionMonths], 1);
+    EXPECT_EQ(back.koikoi[OptionAfterCall], 2);
+    EXPECT_EQ(back.chosenCount, 1);
+    s.dealer = -1;
+    EXPECT_TRUE(ParseMonthStart(FormatMonthStart(s), &back)) << "the first month before the draw";
+
+    const std::string good = FormatMonthStart(KoikoiStart());
+    struct Case {
+        const char* name;
+        const char* line;
+        const char* replacement;
+    };
+    const Case cases[] = {
+        {"two opponents", "OPPONENTS=", "OPPONENTS=5,2"},
+        {"the sixth month of six", "MONTH=", "MONTH=6"},
+        {"a third position dealing", "DEALER=", "DEALER=2"},
+        {"a choice the option lacks", "RULES=", "RULES=0,2,0,0,0,0,0"},
+        {"no options", "RULES=", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        size_t at = good.find(std::string("\n") + c.line);
+        ASSERT_NE(at, std::string::npos);
+        size_t end = good.find('\n', at + 1);
+        std::string text = good.substr(0, at + 1) + c.replacement + good.substr(end + (*c.replacement ? 0 : 1));
+        EXPECT_FALSE(ParseMonthStart(text, &back)) << text;
+    }
+    // The other games carry no options.
+    EXPECT_EQ(FormatMonthStart(SampleStart()).find("RULES="), std::string::npos);
+}
+
 TEST(PlayerFiles, LieBesideTheSettings) {
     EXPECT_EQ(BesideSettings("/home/a/.config/hanafuda/hanafuda.ini", "sav"), "/home/a/.config/hanafuda/hanafuda.sav");
     EXPECT_EQ(BesideSettings("/opt/v1.2/hanafuda", "rec"), "/opt/v1.2/hanafuda.rec");

@@ -43,6 +43,26 @@ TEST(PickRules, AnswerWhatHappened) {
     EXPECT_EQ(TogglePick(&p, 4), 0);
 }
 
+// こいこい's one pick: a new click replaces the pick, a click on it takes it back.
+struct OnePickCase {
+    std::vector<int> clicks;
+    std::vector<int> picks;
+};
+class OnePick : public testing::TestWithParam<OnePickCase> {};
+
+TEST_P(OnePick, KeepsTheLastClicked) {
+    OpponentPicks p{};
+    for (int i : GetParam().clicks) PickOne(&p, i);
+    EXPECT_EQ(std::vector<int>(p.opponent, p.opponent + p.count), GetParam().picks);
+}
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Clicks, OnePick, testing::Values(
+    OnePickCase{{3}, {3}},
+    OnePickCase{{3, 5}, {5}},
+    OnePickCase{{3, 3}, {}},
+    OnePickCase{{3, 5, 5, 1}, {1}}));
+// clang-format on
+
 class OpponentChoice : public HeadlessGame {
 protected:
     static Window* Name(int i) { return DialogItem(ActiveDialog(), 601 + i); }
@@ -156,6 +176,39 @@ TEST_F(OpponentChoice, LayoutFromTheMetrics) {
         Click(DialogButton("取消"));
     });
     Run();
+}
+
+// For こいこい the dialog takes one character: the prompt says so, a second pick replaces the
+// first with its greeting, and 了解 with none picked is answered with a message.
+TEST_F(OpponentChoice, KoikoiTakesExactlyOne) {
+    DialogsMayRemain = true;  // the match that follows may ask the player
+    Then([] { CurrentGame = GameKoikoi; });  // as ゲーム選択 leaves it
+    Open();
+    Then([] {
+        EXPECT_EQ(Prompt(), "こいこいのお相手を１人クリックして下さい");
+        MessageText[0] = 0;
+        Click(DialogButton("了解"));
+    });
+    Then([] {
+        EXPECT_STREQ(MessageText, "こいこいのお相手を１名選んで下さい");
+        if (ActiveDialog() && std::string(DialogTemplateName(ActiveDialog())) == "MESSAGE") PressKey(KeyEnter);
+    });
+    Then([] { Click(Name(2)); });
+    Then([] { Click(Name(6)); });
+    Then([] {
+        EXPECT_FALSE(Checked(2));
+        EXPECT_EQ(Greeting(2), "　　　　　　　　　　　　");
+        EXPECT_TRUE(Checked(6));
+        EXPECT_NE(Greeting(6), "");
+        EXPECT_EQ(Prompt(), "お相手は決まりました（別の人をクリックすると替わります）");
+        Click(DialogButton("了解"));
+    });
+    Then([] {
+        EXPECT_EQ(ChosenCount, 1);
+        EXPECT_EQ(ChosenOpponent[0], 6);
+    });
+    Run();
+    CurrentGame = GameNone;
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "platform/screen.h"
 
 static constexpr int MinWidth = 640, MinHeight = 480, MaxSide = 4096;
-static constexpr int TableWidth = 1024, TableHeight = 768;  // the screen is never smaller by itself
+static constexpr int TableWidth = 1024, TableHeight = 768;  // the screen the game asks for by itself
 
 void ReadScreenSetting(ScreenOptions* options) {
     DeriveProgramPaths();
@@ -23,11 +23,15 @@ void ReadScreenSetting(ScreenOptions* options) {
 }
 
 // The cards are made no larger than the display holds beside the table; a screen asked for
-// is cut to the display (though never below 1024 × 768), then grown to what the cards need.
+// is cut to the display's usable area (though never below what the standard cards need), then
+// grown to what the cards need. So on a 1024 × 768 display whose window manager takes a title
+// bar and a panel, the whole screen with its strip stays in sight.
 void FitScreenToDisplay(int displayWidth, int displayHeight, int* width, int* height) {
-    int roomWidth = std::max(displayWidth, TableWidth), roomHeight = std::max(displayHeight, TableHeight);
+    int leastWidth = MinWidth, leastHeight = MinHeight;
+    GrowScreenForCards(StandardCardScale, &leastWidth, &leastHeight);
+    int roomWidth = std::max(displayWidth, leastWidth), roomHeight = std::max(displayHeight, leastHeight);
     for (CardScaleLimit = LargestCardScale; CardScaleLimit > StandardCardScale; CardScaleLimit--) {
-        int w = TableWidth, h = TableHeight;
+        int w = std::min(TableWidth, roomWidth), h = std::min(TableHeight, roomHeight);
         GrowScreenForCards(CardScaleLimit, &w, &h);
         if (w <= roomWidth && h <= roomHeight) break;
     }

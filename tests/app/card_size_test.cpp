@@ -33,8 +33,8 @@ protected:
     }
 };
 
-// At every size on every display: the screen is at least 1024 × 768 and no larger than the
-// display (or 1024 × 768), and while a month is dealt and played no panel covers the table, its
+// At every size on every display: the screen is 1024 wide at least and no larger than the
+// display's usable area, and while a month is dealt and played no panel covers the table, its
 // menu bar or the player area, and none leaves the screen.
 TEST_F(CardSizeScreen, KeepsTheTableAndItsNeighboursApart) {
     for (const DisplayCase& d : Displays)
@@ -46,9 +46,9 @@ TEST_F(CardSizeScreen, KeepsTheTableAndItsNeighboursApart) {
             FitScreenToDisplay(d.width, d.height, &w, &h);
             EXPECT_EQ(CardScale, std::min(scale, d.largestScale));
             EXPECT_GE(w, 1024);
-            EXPECT_GE(h, 768);
-            EXPECT_LE(w, std::max(d.width, 1024));
-            EXPECT_LE(h, std::max(d.height, 768));
+            EXPECT_GE(h, std::min(d.height, 768));
+            EXPECT_LE(w, d.width);
+            EXPECT_LE(h, d.height);
             FixCardSize();
             ScreenWidth = w;
             ScreenHeight = h;
@@ -97,6 +97,22 @@ TEST_F(CardSizeScreen, BoundsAScreenSettingByTheDisplay) {
     FitScreenToDisplay(1920, 1040, &w, &h);
     EXPECT_EQ(w, 1440);
     EXPECT_GE(h, 600);
+    // 1024 × 768 less a window manager's title bar and panel: the screen is no higher than that.
+    CardScale = StandardCardScale;
+    ScaledCards = false;
+    w = 1024;
+    h = 768;
+    FitScreenToDisplay(1024, 700, &w, &h);
+    EXPECT_EQ(w, 1024);
+    EXPECT_EQ(h, 700);
+    // Lower than the standard cards need: the screen keeps what they need, and no more.
+    w = 1024;
+    h = 768;
+    FitScreenToDisplay(800, 400, &w, &h);
+    int leastW = 640, leastH = 480;
+    GrowScreenForCards(StandardCardScale, &leastW, &leastH);
+    EXPECT_EQ(w, std::max(800, leastW));
+    EXPECT_EQ(h, leastH);
 }
 
 using CardSizeSetting = HeadlessGame;

@@ -18,7 +18,9 @@ void MainWindowKey(Window* w, unsigned key) {
         break;
     }
     case KeyTab:
-        if (GameMode == ModePlaying) SetFocusWin(OpponentPanel[IsKeyHeld(KeyShift) ? 1 : 0]);
+        if (GameMode != ModePlaying) break;
+        if (!IsKeyHeld(KeyShift)) SetFocusWin(OpponentPanel[0]);
+        else SetFocusWin(CurrentGame == GameKoikoi ? PlayerArea : OpponentPanel[1]);  // one panel in こいこい
         break;
     default: break;
     }

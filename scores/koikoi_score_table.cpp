@@ -90,8 +90,10 @@ int FormatKoikoiOptions(const KoikoiSettlement& r, const KoikoiRules& rules, cha
     return n;
 }
 
-// The lines of combinations the table has room for: the longer list of the two, two at least.
+// The lines of combinations the table has room for: the longer list of the two, two at least;
+// and the lines of the options that changed the result.
 static int ShownComboRows = 2;
+static int ShownOptionLines = 0;
 
 struct KoikoiLayout {
     int cw, lh, col, top, faces, rows;
@@ -102,7 +104,7 @@ static KoikoiLayout Layout() {
     l.lh = LineHeight;
     l.col = 30 * l.cw;
     l.top = l.lh / 2;
-    l.faces = l.top + (ShownComboRows + 2) * l.lh + 5 * l.lh + l.lh / 2;
+    l.faces = l.top + (ShownComboRows + 2) * l.lh + (4 + ShownOptionLines) * l.lh;
     l.rows = l.faces + CardHeight + 2 * l.lh;
     return l;
 }
@@ -138,7 +140,7 @@ static void PaintResult(Canvas* c, const KoikoiLayout& l) {
     int n = FormatKoikoiOptions(r, KoikoiRulesInForce, options, sizeof options);
     DrawText(c, l.cw, y + 2 * l.lh, n ? "結果を変えたルール：" : "結果を変えたルールはありません");
     const char* p = options;
-    for (int i = 0; i < n && i < 2; i++) {
+    for (int i = 0; i < n && i < ShownOptionLines; i++) {
         const char* end = std::strchr(p, '\n');
         int len = end ? int(end - p) : int(std::strlen(p));
         DrawText(c, 2 * l.cw, y + (3 + i) * l.lh, p, len);
@@ -208,6 +210,8 @@ void ShowKoikoiScoreTable() {
         int n = ComboTexts(p, lines);
         if (n > ShownComboRows) ShownComboRows = n;
     }
+    char options[256];
+    ShownOptionLines = FormatKoikoiOptions(KoikoiResult, KoikoiRulesInForce, options, sizeof options);
     KoikoiLayout l = Layout();
     const int bw = 6 * CharWidth + 2 * BorderWidth, bh = LineHeight + 6 * BorderHeight;
     int width = 2 * l.col + 2 * l.cw;

@@ -61,9 +61,13 @@ static void PlayerAreaKey(Window* w, unsigned key) {
     case KeyUp:
     case KeyDown: StartKeyboardMove(w); break;
     case KeyEnter: PlaySelectedCard(w); break;
-    case KeyTab: SetFocusWin(OpponentPanel[IsKeyHeld(KeyShift) ? 0 : 1]); break;
+    // こいこい has one opponent's panel: after the player area comes the table again.
+    case KeyTab:
+        if (IsKeyHeld(KeyShift)) SetFocusWin(OpponentPanel[0]);
+        else SetFocusWin(CurrentGame == GameKoikoi ? MainWindow() : OpponentPanel[1]);
+        break;
     default:
-        if (key >= KeyNum1 && key <= KeyNum7) SelectHandCard(w, int(key - KeyNum0));
+        if (key >= KeyNum1 && key < KeyNum1 + unsigned(DealtHandSize())) SelectHandCard(w, int(key - KeyNum0));
         break;
     }
 }

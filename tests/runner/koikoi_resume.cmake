@@ -1,0 +1,45 @@
+# A こいこい match left as a month begins and played on at the next start goes on exactly as it
+# would have gone, with the options it began with although the next start has the defaults:
+# from that month's title on, the transcript is the straight run's byte for byte.
+set(save ${WORK}/koikoi.sav)
+set(records ${WORK}/koikoi.rec)
+file(MAKE_DIRECTORY ${WORK})
+file(REMOVE ${save} ${records})
+
+function(run script out_var)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env HANAFUDA_SCRIPT_SAVE=${save} HANAFUDA_SCRIPT_RECORDS=${records}
+                          ${RUNNER} ${SCRIPTS}/${script} RESULT_VARIABLE code OUTPUT_VARIABLE out TIMEOUT 120)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "${script} ended with ${code}:\n${out}")
+  endif()
+  set(${out_var} "${out}" PARENT_SCOPE)
+endfunction()
+
+function(from_month text out_var)
+  string(REGEX MATCH "title main \"花札：こいこい 3／6月\".*" tail "${text}")
+  if(tail STREQUAL "")
+    message(FATAL_ERROR "no title of the third month in:\n${text}")
+  endif()
+  set(${out_var} "${tail}" PARENT_SCOPE)
+endfunction()
+
+run(koikoi_resume_straight.script straight)
+file(REMOVE ${save} ${records})
+run(koikoi_resume_leave.script left)
+if(NOT EXISTS ${save})
+  message(FATAL_ERROR "leaving saved nothing:\n${left}")
+endif()
+file(READ ${save} saved)
+if(NOT saved MATCHES "\nGAME=3\n.*\nRULES=1,0,0,0,2,0,0\n")
+  message(FATAL_ERROR "the save lacks the game or its options:\n${saved}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E env HANAFUDA_SCRIPT_SAVE=${save} HANAFUDA_SCRIPT_RECORDS=${records}
+                        ${RUNNER} ${SCRIPTS}/resume_yes.script RESULT_VARIABLE code OUTPUT_VARIABLE resumed TIMEOUT 120)
+from_month("${straight}" a)
+from_month("${resumed}" b)
+if(NOT a STREQUAL b)
+  message(FATAL_ERROR "the match played on differs from the straight one:\n--- straight\n${a}\n--- played on\n${b}")
+endif()
+if(EXISTS ${save})
+  message(FATAL_ERROR "the finished match left its save")
+endif()

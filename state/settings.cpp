@@ -49,6 +49,24 @@ static int ReadKey(const char* key, const char* defaultValue, char* buffer, int 
     return ReadProfileString(SettingsSection, key, defaultValue, buffer, size, SettingsPath);
 }
 
+// Beside the places, the size of the screen they were left on (WINSCREEN, WINSCREEN15 …): on a
+// screen of another size they would cover the table or leave it, so they are not used there.
+static const char* PlacesScreenKey(char* key, int size) {
+    if (!ScaledCards) return "WINSCREEN";
+    std::snprintf(key, size_t(size), "WINSCREEN%02d", CardScale);
+    return key;
+}
+
+// A file without the key is of a game that did not write it: its places are used.
+static bool PlacesLeftOnThisScreen() {
+    char key[16], text[24];
+    ReadKey(PlacesScreenKey(key, sizeof key), "", text, sizeof text);
+    int w = 0, h = 0, used = 0;
+    if (!*text) return true;
+    return std::sscanf(text, "%dx%d%n", &w, &h, &used) == 2 && text[used] == '\0' && w == ScreenWidth &&
+        h == ScreenHeight;
+}
+
 static uint32_t ReadNumberKey(const char* key, const char* defaultValue) {
     char text[4];
     ReadKey(key, defaultValue, text, sizeof text);
@@ -110,6 +128,8 @@ void ReadSettings() {
         ReadKey(MemoryKey(i, key, sizeof key), "0 0 0 0", text, sizeof text);
         WindowMemory[i] = ReadWindowRect(text);
     }
+    if (!PlacesLeftOnThisScreen())
+        for (WindowMemoryRecord& m : WindowMemory) m = WindowMemoryRecord{};
     CaptureHintsOn = ReadNumberKey("HINT", "1") != 0;
     OpponentStrength = ReadNumberKey("TSUYOSA", "0") == 1 ? 1 : 0;
 }
@@ -146,20 +166,27 @@ void WriteSettingsNumber(const char* key, int value) {
 
 // One rewrite of the file for all of them: a program killed meanwhile leaves the file as it was
 // before the exit or as it is after it, never with some of the keys written.
+// With any window moved, every place of this card size is written with the screen's size, so
+// that none left on another screen is taken for one of this.
 void WriteSettingsAtExit() {
-    char texts[2 + MemoryCount][64];
-    char keys[MemoryCount][16];
-    ProfileKey written[2 + MemoryCount];
+    char texts[3 + MemoryCount][64];
+    char keys[1 + MemoryCount][16];
+    ProfileKey written[3 + MemoryCount];
     int n = 0;
     std::snprintf(texts[n], sizeof texts[n], "%d", SoundOn);
     written[n] = {"SOUND", texts[n]}, n++;
     std::snprintf(texts[n], sizeof texts[n], "%d", WaveMidiMode);
     written[n] = {"WAV", texts[n]}, n++;
-    for (int i = 0; i < MemoryCount; i++) {
-        if (!WindowMemory[i].moved) continue;
+    bool moved = false;
+    for (const WindowMemoryRecord& m : WindowMemory) moved = moved || m.moved;
+    for (int i = 0; i < MemoryCount && moved; i++) {
         Rect r = RememberedRect(WindowMemory[i]);
         std::snprintf(texts[n], sizeof texts[n], "%d %d %d %d", r.left, r.top, r.Width(), r.Height());
         written[n] = {MemoryKey(i, keys[i], sizeof keys[i]), texts[n]}, n++;
+    }
+    if (moved) {
+        std::snprintf(texts[n], sizeof texts[n], "%dx%d", ScreenWidth, ScreenHeight);
+        written[n] = {PlacesScreenKey(keys[MemoryCount], sizeof keys[MemoryCount]), texts[n]}, n++;
     }
     WriteSettingsKeys(written, n);
 }

@@ -162,4 +162,33 @@ TEST_F(CardSizeSetting, KeepsWindowPlacesPerCardSize) {
     EXPECT_EQ(text.find("AWIN0="), std::string::npos) << text;
 }
 
+// A place is used only on the screen size it was left on; a file without that size (of a game
+// that did not write it) keeps its places. With a window moved, the exit writes every place of
+// the card size with the screen's size.
+TEST_F(CardSizeSetting, UsesWindowPlacesOnlyOnTheScreenTheyWereLeftOn) {
+    const struct {
+        const char* settings;
+        int mainWidth;  // as read for the run
+    } cases[] = {
+        {"BKWIN=10 20 300 200\nWINSCREEN=1024x768\n", 300},
+        {"BKWIN=10 20 300 200\nWINSCREEN=1280x1024\n", 0},
+        {"BKWIN=10 20 300 200\nWINSCREEN=1024x768x\n", 0},
+        {"BKWIN=10 20 300 200\n", 300},
+    };
+    for (const auto& c : cases) {
+        WriteSettings(c.settings);
+        static WindowMemoryRecord main;
+        Then([] {
+            main = WindowMemory[MemoryMain];
+            WindowMemory[MemoryPanel0] = WindowMemoryRecord{{1, 2, 3, 4}, true};
+        });
+        EXPECT_EQ(Run(), 0);
+        EXPECT_EQ(main.v[2], c.mainWidth) << c.settings;
+        std::string text = ReadBack();
+        EXPECT_NE(text.find("WINSCREEN=1024x768\n"), std::string::npos) << text;
+        EXPECT_NE(text.find(c.mainWidth ? "BKWIN=10 20 300 200" : "BKWIN=0 0 0 0"), std::string::npos) << text;
+        EXPECT_NE(text.find("AWIN0=1 2 2 2"), std::string::npos) << text;
+    }
+}
+
 }  // namespace

@@ -88,19 +88,28 @@ TEST_F(SettingsRead, NameCutMidCharacterDropsTheHalf) {
 }
 
 // An empty BARGB asks for the picture; a picture that cannot be read leaves the table plain.
-TEST_F(SettingsRead, ExitWritesSoundAndOnlyMovedWindows) {
+// With no window moved the places stay as they are; with one moved, every place is written with
+// the screen's size beside them.
+TEST_F(SettingsRead, ExitWritesSoundAndThePlacesOnceAWindowMoved) {
     WriteSettings("BKWIN=1 2 3 4\nMYWIN=5 6 7 8\n");
     ReadAll();
     SoundOn = 1;
     WaveMidiMode = 1;
-    WindowMemory[MemoryPlayerArea] = WindowMemoryRecord{{100, 200, 400, 300}, true};
     WriteSettingsAtExit();
     std::string text = ReadBack();
-    EXPECT_NE(text.find("BKWIN=1 2 3 4"), std::string::npos) << text;
-    EXPECT_NE(text.find("MYWIN=100 200 300 100"), std::string::npos) << text;
+    EXPECT_EQ(text.find("WINSCREEN"), std::string::npos) << text;
     EXPECT_EQ(text.find("AWIN0"), std::string::npos) << text;
     EXPECT_NE(text.find("SOUND=1"), std::string::npos) << text;
     EXPECT_NE(text.find("WAV=1"), std::string::npos) << text;
+    WindowMemory[MemoryPlayerArea] = WindowMemoryRecord{{100, 200, 400, 300}, true};
+    WriteSettingsAtExit();
+    text = ReadBack();
+    EXPECT_NE(text.find("BKWIN=1 2 3 4"), std::string::npos) << text;
+    EXPECT_NE(text.find("MYWIN=100 200 300 100"), std::string::npos) << text;
+    EXPECT_NE(text.find("AWIN0=0 0 0 0"), std::string::npos) << text;
+    EXPECT_NE(text.find("WINSCREEN=" + std::to_string(ScreenWidth) + "x" + std::to_string(ScreenHeight)),
+              std::string::npos)
+        << text;
 }
 
 // A settings path that cannot be opened gives the defaults; no path at all writes nothing.

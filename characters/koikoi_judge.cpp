@@ -5,16 +5,17 @@
 // pool of unknown cards to it. From that it values a card for a player as the points the card
 // would add to that player's pile now (weighted heavily) plus how much nearer it brings the
 // combinations that the player can still complete, a combination counting as out of reach once
-// the other player holds one of its cards. A hand card is played for what it captures (its own
-// worth and that of the field cards it takes); a card that captures nothing is laid on the field
-// where the other player may take it, so it costs that card's worth to the other player, the
-// more the more unknown cards of its month there are (none: only this player can take it back).
-// Of two field cards it takes the one with the higher worth to itself plus its worth to the
-// other player. When its points grow it stops (勝負) unless all of these hold: it has three
-// cards or more left, its points are below 7, the other player is not one card short of a
-// combination that is still open, it is one card short of a further combination itself, and
-// stopping would not already win the match in its last month. It never calls こいこい with an
-// empty hand.
+// the other player holds one of its cards. A hand card is played for what it captures: the
+// worth of the played card and the field cards it takes, and half of what those field cards
+// would be worth to the other player. A card that captures nothing is laid on the field where
+// the other player may take it, so it costs its worth to the other player, the more the more
+// unknown cards of its month there are; with none unknown only this player can take it back,
+// which is worth a little. Of two field cards it takes the one with the higher worth to itself
+// plus half its worth to the other player. When its points grow it stops (勝負) unless all of
+// these hold: it has three cards or more left, its points are below 7, no card still off both
+// piles would raise the other player's points, some card still off both piles would raise its
+// own, and stopping would not already put it ahead in the match's last month. It never calls
+// こいこい with an empty hand.
 #include "characters/koikoi_judge.h"
 
 #include "cards/card_sets.h"
@@ -130,8 +131,8 @@ CardId BestOfTwo(const KoikoiSight& s, const KoikoiRules& rules, CardId card, Ca
     return va >= vb ? a : b;
 }
 
-// Whether the player is one card short of a combination none of whose cards the other holds
-// (and which it does not hold yet), with that card not yet captured.
+// Whether some card still off both piles would raise the player's points: a combination one
+// card short, or a counted one that grows with the next card of its kind.
 bool OneShort(const KoikoiSight& s, const KoikoiRules& rules, int player) {
     Pile mine = PileOf(s, player);
     int now = CountKoikoiCombos(mine.held, rules).total;

@@ -1,12 +1,13 @@
 // Every settings key's parser over any text: the numbers, the window places (and the place a
 // window is then put on, which must lie on the screen at a usable size), the colours and the
-// screen size.
+// screen size, and the こいこい options.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include "state/app_state.h"
 #include "state/settings.h"
 #include "platform/screen.h"
+#include "rules/koikoi_rules.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 3) return 0;
@@ -34,5 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ReadAreaColours(text.c_str(), colours);
     int w = 0, h = 0;
     if (ParseScreenSize(text.c_str(), &w, &h) && (w < 0 || w > 99999 || h < 0 || h > 99999)) std::abort();
+    for (int option = 0; option < KoikoiOptionCount; option++) {
+        int choice = ReadKoikoiChoice(option, text.c_str());
+        if (choice < 0 || choice >= KoikoiChoiceCount(option)) std::abort();
+    }
     return 0;
 }

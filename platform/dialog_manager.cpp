@@ -144,12 +144,13 @@ struct DisabledSet {
     int count = 0;
 };
 
-static void DisableForModal(Window* owner, bool taskModal, Window* dlg, DisabledSet* set) {
+// A modal window holds its owner and every other window of the program, task-modal or not: a
+// click on a window behind it does nothing, so the keyboard stays with it.
+static void DisableForModal(Window* owner, Window* dlg, DisabledSet* set) {
     Window* candidates[64];
     int n = 0;
-    if (taskModal)
-        for (Window* t : TopLevels)
-            if (n < 64 && t->alive && !t->destroying) candidates[n++] = t;
+    for (Window* t : TopLevels)
+        if (n < 64 && t->alive && !t->destroying) candidates[n++] = t;
     if (owner && n < 64) candidates[n++] = owner;
     for (int i = 0; i < n && set->count < 64; ++i) {
         Window* w = candidates[i];
@@ -191,7 +192,7 @@ LResult RunModalDialog(const DialogTemplate& tpl, Window* owner, DialogProc proc
     bool quit = false;
     int quitCode = 0;
     if (!d->ended && !d->destroyed) {
-        DisableForModal(owner, kind == ModalTaskMessageBox, dlg, &disabled);
+        DisableForModal(owner, dlg, &disabled);
         ShowWin(dlg, true);
         BringToTop(dlg);
         first = FirstTabStop(d);  // the procedure may have shown or hidden controls

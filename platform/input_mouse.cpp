@@ -1,6 +1,7 @@
 // Mouse input to messages: the window under the pointer or with the capture, clicks on frames,
 // the task bar, disabled windows, and double-clicks for the classes that want them.
 #include <cstdlib>
+#include "platform/dialog.h"
 #include "platform/menu_bar.h"
 #include "platform/window_state.h"
 
@@ -82,12 +83,14 @@ static void FrameButtonDown(Window* w, HitPart part, const InputEvent& e) {
     StartMouseTracking(w, part, e.p);
 }
 
-// A press on a disabled window is refused; when a modal window holds it, that one comes forward.
+// A press on a disabled window is refused; when a modal window holds it, that one comes forward
+// (the dialog or message box open, when the window owns none).
 static void RefuseClick(Window* w) {
     SignalRefusal();
     Window* top = TopLevelOf(w);
-    if (!IsWinEnabled(top))
-        if (Window* p = PopupToForward(top)) ActivateWin(p);
+    if (IsWinEnabled(top)) return;
+    if (Window* p = PopupToForward(top)) ActivateWin(p);
+    else if (Window* d = ActiveDialog(); d && IsWinEnabled(d)) ActivateWin(d);
 }
 
 static void TaskBarMouse(const InputEvent& e) {

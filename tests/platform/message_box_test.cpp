@@ -117,4 +117,45 @@ TEST_F(MessageBoxTest, TaskModalBoxHoldsEveryWindow) {
     EXPECT_TRUE(IsWinEnabled(owner));
 }
 
+// Clicks on the windows behind a modal box or dialog, on their captions and inside them, leave
+// it the keyboard: Enter answers it at once, and the window clicked neither takes the focus nor
+// sees the click.
+TEST_F(MessageBoxTest, ClicksBehindAModalBoxLeaveItTheKeyboard) {
+    Window* other = CreateWin("DialogTestOwner", "other", StyleOverlapped | StyleCaption | StyleVisible, 700, 100, 200,
+                              200, owner, 0);
+    Window* stranger = CreateWin("DialogTestOwner", "stranger", StyleOverlapped | StyleCaption | StyleVisible, 700,
+                                 400, 200, 200, nullptr, 0);
+    const struct {
+        const char* what;
+        unsigned flags;
+        Window* clicked;
+        Point at;  // in the window, from its top-left corner
+    } cases[] = {
+        {"the caption of a window the owner owns", BoxYesNo, other, {60, 8}},
+        {"inside a window the owner owns", BoxYesNo, other, {100, 120}},
+        {"the caption of a window of no owner", BoxYesNo, stranger, {60, 8}},
+        {"the owner itself", BoxOk, nullptr, {100, 120}},
+    };
+    for (const auto& c : cases) {
+        Window* clicked = c.clicked ? c.clicked : owner;
+        Window* focusAfterClick = nullptr;
+        Script({[&] {
+                    Rect r = WinRect(clicked);
+                    ClickAt(Point{r.left + c.at.x, r.top + c.at.y});
+                },
+                [&] {
+                    focusAfterClick = FocusWin();
+                    PressKey(KeyEnter);
+                }});
+        int answer = ShowMessageBox(owner, "ゲームを終了します", "花札：お知らせ", c.flags);
+        EXPECT_EQ(answer, c.flags == BoxOk ? AnswerOk : AnswerYes) << c.what;
+        EXPECT_TRUE(focusAfterClick && focusAfterClick != clicked && WinParent(focusAfterClick) != clicked) << c.what;
+        EXPECT_EQ(ActiveDialog(), nullptr) << c.what;
+    }
+    EXPECT_TRUE(IsWinEnabled(other));
+    EXPECT_TRUE(IsWinEnabled(stranger));
+    DestroyWin(other);
+    DestroyWin(stranger);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include "dialogs/koikoi_rules_dialog.h"
 
 #include "platform/dialog.h"
+#include "platform/translate.h"
 #include "rules/koikoi_rules.h"
 #include "state/app_state.h"
 #include "state/koikoi_state.h"
@@ -12,22 +13,22 @@ enum : int { IdOk = 10, IdCancel = 11, MostChoices = 3 };
 
 // clang-format off
 static const char* const OptionNames[KoikoiOptionCount] = {
-    "月数",
-    "花見で一杯・月見で一杯",
-    "菊に盃をカスにも数える",
-    "７点以上は２倍",
-    "相手のこいこいの後",
-    "手四・くっつき",
-    "両者の手札が尽きたら",
+    N_("月数"),
+    N_("花見で一杯・月見で一杯"),
+    N_("菊に盃をカスにも数える"),
+    N_("７点以上は２倍"),
+    N_("相手のこいこいの後"),
+    N_("手四・くっつき"),
+    N_("両者の手札が尽きたら"),
 };
 static const char* const ChoiceNames[KoikoiOptionCount][MostChoices] = {
-    {"12か月", "６か月", "３か月"},
-    {"数える", "数えない", ""},
-    {"数える", "数えない", ""},
-    {"２倍にする", "しない", ""},
-    {"２倍", "こいこいの回数＋１倍", "倍にしない"},
-    {"６点で勝ち", "数えない", ""},
-    {"誰も勝たない", "親権（親に６点）", ""},
+    {N_("12か月"), N_("６か月"), N_("３か月")},
+    {N_("数える"), N_("数えない"), ""},
+    {N_("数える"), N_("数えない"), ""},
+    {N_("２倍にする"), N_("しない"), ""},
+    {N_("２倍"), N_("こいこいの回数＋１倍"), N_("倍にしない")},
+    {N_("６点で勝ち"), N_("数えない"), ""},
+    {N_("誰も勝たない"), N_("親権（親に６点）"), ""},
 };
 // clang-format on
 

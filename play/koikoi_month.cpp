@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "state/app_state.h"
+#include "platform/translate.h"
 #include "state/match_save.h"
 #include "state/settings.h"
 #include "cards/month_state.h"
@@ -84,19 +85,19 @@ static bool DrawFirstDealer() {
 }
 
 static void FormatKoikoiTitle() {
-    std::snprintf(WindowTitle, sizeof WindowTitle, "%s %d／%d月", GameTitle(), MonthIndex + 1, KoikoiMonths());
+    std::snprintf(WindowTitle, sizeof WindowTitle, Tr("%s %d／%d月"), GameTitle(), MonthIndex + 1, KoikoiMonths());
     ShowWindowTitle();
 }
 
 static void ShowKoikoiRoles() {
     char title[64];
-    std::snprintf(title, sizeof title, "%s（%s）", PlayerName, Dealer == 0 ? "親" : "子");
+    std::snprintf(title, sizeof title, Tr("%s（%s）"), PlayerName, Tr(Dealer == 0 ? "親" : "子"));
     SetPlayerAreaTitle(title);
-    std::snprintf(title, sizeof title, "%s（%s）", OpponentName(ChosenOpponent[0]), Dealer == 1 ? "親" : "子");
+    std::snprintf(title, sizeof title, Tr("%s（%s）"), OpponentName(ChosenOpponent[0]), Tr(Dealer == 1 ? "親" : "子"));
     SetPanelTitle(0, title);
 }
 
-static const char* DealtHandName(int kind) { return kind == DealtFourOfAMonth ? "手四" : "くっつき"; }
+static const char* DealtHandName(int kind) { return Tr(kind == DealtFourOfAMonth ? "手四" : "くっつき"); }
 
 // A redeal is told before the table that is played.
 static void TellRedeals(const KoikoiMonth& m) {
@@ -104,16 +105,16 @@ static void TellRedeals(const KoikoiMonth& m) {
     char text[160];
     int field = m.redeals - m.redealsForBoth;
     text[0] = '\0';
-    if (field > 0) AppendText(text, sizeof text, "場に同じ月の札が４枚出たので配り直しました\n");
-    if (m.redealsForBoth > 0) AppendText(text, sizeof text, "二人とも手役（手四・くっつき）なので配り直しました\n");
-    ShowGameMessage(text, "配り直し");
+    if (field > 0) AppendText(text, sizeof text, Tr("場に同じ月の札が４枚出たので配り直しました\n"));
+    if (m.redealsForBoth > 0) AppendText(text, sizeof text, Tr("二人とも手役（手四・くっつき）なので配り直しました\n"));
+    ShowGameMessage(text, Tr("配り直し"));
 }
 
 // A dealt hand that wins: the winner's hand is shown, the month ends.
 static void TellDealtHandWin(const KoikoiMonth& m) {
     char text[160];
     int w = m.winner;
-    std::snprintf(text, sizeof text, "%sに「%s」（%d点）が出来ました", w == 0 ? "貴方" : OpponentName(ChosenOpponent[0]),
+    std::snprintf(text, sizeof text, Tr("%sに「%s」（%d点）が出来ました"), w == 0 ? PlayerName : OpponentName(ChosenOpponent[0]),
                   DealtHandName(m.dealtHand[w]), DealtHandPoints);
     if (w == 1) {
         for (int i = 0; i < KoikoiHandSize; i++) SeatCardList[0].entry[i].state = EntryFaceUp;
@@ -125,7 +126,7 @@ static void TellDealtHandWin(const KoikoiMonth& m) {
     } else {
         PlaySoundEvent(SoundHumanCombination);
     }
-    ShowGameMessage(text, w == 0 ? "貴方の手役" : "相手の手役");
+    ShowGameMessage(text, Tr(w == 0 ? "貴方の手役" : "相手の手役"));
 }
 
 void StartKoikoiMonth() {

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "state/app_state.h"
+#include "platform/translate.h"
 #include "cards/month_state.h"
 #include "cards/random.h"
 #include "cards/table_state.h"
@@ -178,7 +179,7 @@ void AppendKoikoiCombos(const KoikoiCombos& combos, char* text, size_t size) {
     for (int row = 0; row < KoikoiComboRows; row++) {
         if (combos.points[row] <= 0) continue;
         char line[64];
-        std::snprintf(line, sizeof line, "「%s」 %d点\n", KoikoiComboTable[row].name, combos.points[row]);
+        std::snprintf(line, sizeof line, Tr("「%s」 %d点\n"), Tr(KoikoiComboTable[row].name), combos.points[row]);
         AppendText(text, size, line);
     }
 }
@@ -189,15 +190,13 @@ void FormatKoikoiCall(const KoikoiMonth& m, int player, const KoikoiRules& rules
     KoikoiCombos combos = KoikoiPileCombos(m, player, rules);
     AppendKoikoiCombos(combos, text, size);
     char line[160];
-    std::snprintf(line, sizeof line, "出来役の合計 %d点\n", combos.total);
+    std::snprintf(line, sizeof line, Tr("出来役の合計 %d点\n"), combos.total);
     AppendText(text, size, line);
-    KoikoiMonth stop = m;
-    KoikoiDecide(stop, false);
     char points[128];
-    FormatKoikoiPoints(SettleKoikoiMonth(stop, rules), points, sizeof points);
-    std::snprintf(line, sizeof line, "勝負すると %s\n", points);
+    FormatKoikoiPoints(KoikoiStopNow(m, rules), points, sizeof points);
+    std::snprintf(line, sizeof line, Tr("勝負すると %s\n"), points);
     AppendText(text, size, line);
-    AppendText(text, size, "こいこいで続けますか，勝負で終えますか");
+    AppendText(text, size, Tr("こいこいで続けますか，勝負で終えますか"));
 }
 
 static const char* OpponentSays(const LineTable& table) { return PickChatLine(table, ChosenOpponent[0]); }
@@ -218,10 +217,10 @@ static void ComputerDecides() {
     char text[sizeof MessageText];
     std::snprintf(text, sizeof text, "%s：\n", OpponentName(ChosenOpponent[0]));
     AppendKoikoiCombos(KoikoiPileCombos(KoikoiTable, KoikoiComputer, KoikoiRulesInForce), text, sizeof text);
-    AppendText(text, sizeof text, call ? "「こいこい」" : "「勝負」");
+    AppendText(text, sizeof text, Tr(call ? "「こいこい」" : "「勝負」"));
     ShowBalloon(0, OpponentSays(call ? KoikoiCallLines : KoikoiStopLines), call ? BalloonTalkDeal : 0);
     PlaySoundEvent(SoundComputerCombination);
-    ShowGameMessage(text, "相手の出来役");
+    ShowGameMessage(text, Tr("相手の出来役"));
     KoikoiDecide(KoikoiTable, call);
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "bitmap/picture_sets.h"
+#include "platform/translate.h"
 #include "characters/roster.h"
 #include "dialogs/koikoi_rules_dialog.h"
 #include "platform/canvas.h"
@@ -31,9 +32,9 @@ static int ComboTexts(int player, char lines[ComboLines][40]) {
     int n = 0;
     for (int row = 0; row < KoikoiComboRows && n < ComboLines; row++) {
         if (c.points[row] <= 0) continue;
-        std::snprintf(lines[n++], 40, "%-12s%3d点", KoikoiComboTable[row].name, c.points[row]);
+        std::snprintf(lines[n++], 40, Tr("%-12s%3d点"), Tr(KoikoiComboTable[row].name), c.points[row]);
     }
-    if (n == 0) std::snprintf(lines[n++], 40, "%s", "役なし");
+    if (n == 0) std::snprintf(lines[n++], 40, "%s", Tr("役なし"));
     return n;
 }
 
@@ -41,37 +42,37 @@ static int ComboTexts(int player, char lines[ComboLines][40]) {
 void FormatKoikoiResult(const KoikoiSettlement& r, char* text, size_t size) {
     const char* who = r.winner >= 0 ? PlayerOf(r.winner) : "";
     switch (r.end) {
-    case EndStopped: std::snprintf(text, size, "勝負：%sの勝ち", who); break;
+    case EndStopped: std::snprintf(text, size, Tr("勝負：%sの勝ち"), who); break;
     case EndDealtHand:
-        std::snprintf(text, size, "%s：%sの勝ち",
-                      KoikoiTable.dealtHand[r.winner >= 0 ? r.winner : 0] == DealtFourOfAMonth ? "手四" : "くっつき",
+        std::snprintf(text, size, Tr("%s：%sの勝ち"),
+                      Tr(KoikoiTable.dealtHand[r.winner >= 0 ? r.winner : 0] == DealtFourOfAMonth ? "手四" : "くっつき"),
                       who);
         break;
     case EndHandsEmpty:
-        if (r.winner >= 0) std::snprintf(text, size, "手札が尽きて親権：%sの勝ち", who);
-        else std::snprintf(text, size, "%s", "手札が尽きて流れ（誰も勝たない）");
+        if (r.winner >= 0) std::snprintf(text, size, Tr("手札が尽きて親権：%sの勝ち"), who);
+        else std::snprintf(text, size, "%s", Tr("手札が尽きて流れ（誰も勝たない）"));
         break;
-    default: std::snprintf(text, size, "%s", "この月はまだ続いています"); break;
+    default: std::snprintf(text, size, "%s", Tr("この月はまだ続いています")); break;
     }
 }
 
 // "6点 ×2（７点以上） ×2（相手のこいこい） ＝ 24点".
 void FormatKoikoiPoints(const KoikoiSettlement& r, char* text, size_t size) {
     if (r.winner < 0) {
-        std::snprintf(text, size, "%s", "得点なし");
+        std::snprintf(text, size, "%s", Tr("得点なし"));
         return;
     }
-    std::snprintf(text, size, "%d点", r.base);
+    std::snprintf(text, size, Tr("%d点"), r.base);
     char more[48];
     if (r.sevenMultiplier > 1) {
-        std::snprintf(more, sizeof more, " ×%d（７点以上）", r.sevenMultiplier);
+        std::snprintf(more, sizeof more, Tr(" ×%d（７点以上）"), r.sevenMultiplier);
         AppendText(text, size, more);
     }
     if (r.callMultiplier > 1) {
-        std::snprintf(more, sizeof more, " ×%d（相手のこいこい）", r.callMultiplier);
+        std::snprintf(more, sizeof more, Tr(" ×%d（相手のこいこい）"), r.callMultiplier);
         AppendText(text, size, more);
     }
-    std::snprintf(more, sizeof more, " ＝ %d点", r.points);
+    std::snprintf(more, sizeof more, Tr(" ＝ %d点"), r.points);
     AppendText(text, size, more);
 }
 
@@ -82,8 +83,8 @@ int FormatKoikoiOptions(const KoikoiSettlement& r, const KoikoiRules& rules, cha
     for (int o = 0; o < KoikoiOptionCount; o++) {
         if (!(r.options & (1u << o))) continue;
         char line[96];
-        std::snprintf(line, sizeof line, "%s%s：%s", n ? "\n" : "", KoikoiOptionName(o),
-                      KoikoiChoiceName(o, KoikoiChoice(rules, o)));
+        std::snprintf(line, sizeof line, Tr("%s%s：%s"), n ? "\n" : "", Tr(KoikoiOptionName(o)),
+                      Tr(KoikoiChoiceName(o, KoikoiChoice(rules, o))));
         AppendText(text, size, line);
         n++;
     }
@@ -115,13 +116,13 @@ static void PaintPlayers(Canvas* c, const KoikoiLayout& l) {
     for (int p = 0; p < KoikoiPlayers; p++) {
         int x = l.cw + p * l.col;
         char title[64];
-        std::snprintf(title, sizeof title, "%s%s", PlayerOf(p), KoikoiTable.dealer == p ? "（親）" : "");
+        std::snprintf(title, sizeof title, "%s%s", PlayerOf(p), KoikoiTable.dealer == p ? Tr("（親）") : "");
         DrawText(c, x, l.top, title);
         char lines[ComboLines][40];
         int n = ComboTexts(p, lines);
         for (int i = 0; i < n; i++) DrawText(c, x + l.cw, l.top + (i + 1) * l.lh, lines[i]);
         char calls[32];
-        std::snprintf(calls, sizeof calls, "こいこい %d回", KoikoiTable.calls[p]);
+        std::snprintf(calls, sizeof calls, Tr("こいこい %d回"), KoikoiTable.calls[p]);
         DrawText(c, x + l.cw, l.top + (ShownComboRows + 1) * l.lh, calls);
     }
     int y = l.top + (ShownComboRows + 2) * l.lh + l.lh / 4;
@@ -138,7 +139,7 @@ static void PaintResult(Canvas* c, const KoikoiLayout& l) {
     DrawText(c, l.cw, y + l.lh, text);
     char options[256];
     int n = FormatKoikoiOptions(r, KoikoiRulesInForce, options, sizeof options);
-    DrawText(c, l.cw, y + 2 * l.lh, n ? "結果を変えたルール：" : "結果を変えたルールはありません");
+    DrawText(c, l.cw, y + 2 * l.lh, Tr(n ? "結果を変えたルール：" : "結果を変えたルールはありません"));
     const char* p = options;
     for (int i = 0; i < n && i < ShownOptionLines; i++) {
         const char* end = std::strchr(p, '\n');
@@ -162,9 +163,9 @@ static void PaintTotals(Canvas* c, const KoikoiLayout& l) {
         DrawCardPicture(c, face, x, l.faces);
         char figure[48];
         DrawText(c, x + CardWidth + l.cw, l.faces, PlayerOf(s));
-        std::snprintf(figure, sizeof figure, "今月 %5d点", MonthScore[s][month]);
+        std::snprintf(figure, sizeof figure, Tr("今月 %5d点"), MonthScore[s][month]);
         DrawText(c, x + CardWidth + l.cw, l.faces + l.lh + l.lh / 2, figure);
-        std::snprintf(figure, sizeof figure, "合計 %5d点", MatchTotal[s]);
+        std::snprintf(figure, sizeof figure, Tr("合計 %5d点"), MatchTotal[s]);
         DrawText(c, x + CardWidth + l.cw, l.faces + 2 * l.lh + l.lh / 2, figure);
     }
 }
@@ -186,7 +187,7 @@ static bool KoikoiTableProc(Window* dlg, unsigned msg, WParam wp, LParam) {
     switch (msg) {
     case MsgInitDialog: {
         char caption[64];
-        std::snprintf(caption, sizeof caption, "得点表　%d／%d月", MonthIndex + 1, KoikoiMatchMonths(KoikoiRulesInForce));
+        std::snprintf(caption, sizeof caption, Tr("得点表　%d／%d月"), MonthIndex + 1, KoikoiMatchMonths(KoikoiRulesInForce));
         SetWinText(dlg, caption);
         PlaceDialog(dlg);
         PointAtOk(dlg);

@@ -5,7 +5,7 @@ dump to the game's invariants.
   scripts/soak.py RUNNER N [--jobs J] [--first-seed S] [--timeout SECONDS]
   scripts/soak.py RUNNER --settings-lines FILE   (each line of FILE is a settings file's line)
 
-Each match is chosen by its seed: the game, two to four opponents, go or fold, the /O and /F15
+Each match is chosen by its seed: the game, two to four opponents (one in こいこい), go or fold, the /O and /F15
 switches, and for one match in four a settings file of random values (edge numbers, broken
 rectangles, odd separators). The default player plays the match to its end with a dump at every
 wait point. Printed at the end: runs, crashes, hangs, sanitizer reports and invariant breaks,
@@ -51,8 +51,8 @@ def random_settings(rng):
 
 def match_plan(seed, settings_text=None):
     rng = random.Random(seed)
-    game = rng.choice([1, 2])
-    count = rng.randint(2, 4)
+    game = rng.choice([1, 2, 3])
+    count = 1 if game == 3 else rng.randint(2, 4)  # こいこい is played against one
     opponents = rng.sample(range(601, 609), count)
     fold = rng.random() < 0.3
     args = []
@@ -88,10 +88,14 @@ def check_dump(d, problems):
         return state
     totals = numbers(d.lines["total"])
     month = numbers(d.lines["monthscore"])
-    if int(state["game"]) != 0 and sum(totals) != 0:
+    game = int(state["game"])
+    if game in (1, 2) and sum(totals) != 0:
         problems.append("the totals do not sum to zero: %s (%s)" % (totals, d.lines["state"]))
-    if int(state["game"]) != 0 and sum(month) != 0:
+    if game in (1, 2) and sum(month) != 0:
         problems.append("the month's scores do not sum to zero: %s (%s)" % (month, d.lines["state"]))
+    # こいこい: only the month's winner scores, and nobody loses points.
+    if game == 3 and (min(month) < 0 or sum(1 for v in month if v > 0) > 1 or min(totals) < 0):
+        problems.append("a こいこい month scores more than its winner: %s / %s" % (month, totals))
     if int(state["month"]) > 12:
         problems.append("month %s" % state["month"])
     w = numbers(d.lines["windows"])

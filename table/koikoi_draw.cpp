@@ -1,8 +1,10 @@
 // The first dealer's draw of a こいこい match: the row of cards, the computer's pick and the text
 // of the result.
 #include <cstdio>
+#include <cstring>
 
 #include "state/app_state.h"
+#include "platform/translate.h"
 #include "state/settings.h"
 #include "cards/cards.h"
 #include "characters/roster.h"
@@ -26,21 +28,22 @@ void MakeDealerDraw(DealerDraw* draw, int i) {
 
 static const char* ClassName(int card) {
     switch (CardPoints[card]) {
-    case 20: return "光";
-    case 10: return "タネ";
-    case 5: return "短冊";
-    default: return "カス";
+    case 20: return Tr("光札");
+    case 10: return Tr("タネ札");
+    case 5: return Tr("短冊札");
+    default: return Tr("カス札");
     }
 }
 
-// "３月（桜）の光": the month, its plant without the padding, the class.
+// "３月（桜）の光札": the month, its plant without the blanks that pad it, the class.
 static void CardDrawName(int card, char* text, size_t size) {
-    char plant[8];
-    size_t n = 0;
-    for (const char* p = PlantLabel[CardMonth(card)]; *p && n + 1 < sizeof plant; ++p)
-        if (*p != ' ') plant[n++] = *p;
-    plant[n] = '\0';
-    std::snprintf(text, size, "%s（%s）の%s", MonthLabel[CardMonth(card)], plant, ClassName(card));
+    const char* label = Tr(PlantLabel[CardMonth(card)]);
+    while (*label == ' ') ++label;
+    size_t n = std::strlen(label);
+    while (n > 0 && label[n - 1] == ' ') --n;
+    char plant[48];
+    std::snprintf(plant, sizeof plant, "%.*s", int(n), label);
+    std::snprintf(text, size, Tr("%s（%s）の%s"), Tr(MonthLabel[CardMonth(card)]), plant, ClassName(card));
 }
 
 void FormatDealerDraw(const DealerDraw& draw, char* text, size_t size) {
@@ -54,6 +57,6 @@ void FormatDealerDraw(const DealerDraw& draw, char* text, size_t size) {
     CardDrawName(h, mine, sizeof mine);
     CardDrawName(c, theirs, sizeof theirs);
     const char* dealer = draw.dealer == 0 ? PlayerName : draw.dealer == 1 ? name : nullptr;
-    if (dealer) std::snprintf(text, size, "%s：%s\n%s：%s\n%sが親です", PlayerName, mine, name, theirs, dealer);
-    else std::snprintf(text, size, "%s：%s\n%s：%s\n同じ月の同じ種類なので引き直します", PlayerName, mine, name, theirs);
+    if (dealer) std::snprintf(text, size, Tr("%s：%s\n%s：%s\n%sが親です"), PlayerName, mine, name, theirs, dealer);
+    else std::snprintf(text, size, Tr("%s：%s\n%s：%s\n同じ月の同じ種類なので引き直します"), PlayerName, mine, name, theirs);
 }

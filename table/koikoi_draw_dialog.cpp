@@ -2,6 +2,7 @@
 // one, the computer takes another, both turn face up with the result under them, and 了解
 // closes. The cards go back to the deck afterwards.
 #include "table/koikoi_draw_dialog.h"
+#include "platform/translate.h"
 
 #include <cstdio>
 
@@ -52,7 +53,7 @@ static bool DrawProc(Window* dlg, unsigned msg, WParam wp, LParam lp) {
     switch (msg) {
     case MsgInitDialog:
         PlaceDialog(dlg);
-        SetDialogItemText(dlg, IdResult, "札を１枚クリックして下さい（月の早い方が親です）");
+        SetDialogItemText(dlg, IdResult, Tr("札を１枚クリックして下さい（月の早い方が親です）"));
         return true;
     case MsgDrawItem: return DrawCardItem(reinterpret_cast<const DrawItem*>(lp));
     case MsgCommand: {

@@ -16,6 +16,7 @@
 #include "cards/random.h"
 #include "platform/canvas.h"
 #include "platform/clock.h"
+#include "platform/screen.h"
 #include "sound/sound_event.h"
 #include "platform/system.h"
 
@@ -26,6 +27,13 @@ static void ReadMetrics() {
     DialogFrameHeight = GetMetric(MetricDialogFrameHeight);
     IconWidth = GetMetric(MetricIconWidth);
     IconHeight = GetMetric(MetricIconHeight);
+}
+
+// What the player keeps when the program ends: the match in play and the settings kept for
+// the exit. Also when the display is lost, then without a box.
+static void KeepPlayersFiles() {
+    SaveMatchAtExit();
+    WriteSettingsAtExit();
 }
 
 void CreateMainWindowState(Window* w) {
@@ -42,6 +50,7 @@ void CreateMainWindowState(Window* w) {
     CheckCaptureHintItem(w);
     UseStrengthSetting(w);
     ResetMatchSave();
+    SetDisplayLostHook(KeepPlayersFiles);
     RemoveLeftoverTemporaryFiles(RecordsPath);
     RemoveLeftoverTemporaryFiles(SavePath);
     if (SavedMatchWaiting()) PostMsg(w, MsgCommand, PackCommand(CmdResumeMatch, 0));
@@ -51,8 +60,8 @@ void DestroyMainWindowState(Window*) {
     TableClosed = true;
     EndSounds();
     ReleaseBitmapSets();
-    SaveMatchAtExit();
-    WriteSettingsAtExit();
+    KeepPlayersFiles();
+    SetDisplayLostHook(nullptr);
     SetMainWindow(nullptr);
     PostQuit(0);
 }

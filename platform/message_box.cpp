@@ -6,6 +6,7 @@
 #include "platform/dialog_state.h"
 #include "platform/text_walk.h"
 #include "platform/message_box_icons.h"
+#include "platform/screen.h"
 #include "platform/watch.h"
 
 namespace {
@@ -128,10 +129,11 @@ Point PlaceBox(Window* owner, int outerW, int outerH) {
 int ShowMessageBox(Window* owner, const char* text, const char* caption, unsigned flags) {
     text = text ? Tr(text) : "";
     caption = caption ? Tr(caption) : "";
-    if (!owner) owner = TopLevelOf(FocusWin());
-    BoxLayout l = LayOut(text, caption, flags);
     BoxButtons b = ButtonsFor(flags);
     const int defaultButton = (flags & BoxDefaultSecond) && b.count > 1 ? 1 : 0;
+    if (DisplayLost()) return b.answers[defaultButton];  // nobody can see it or answer it
+    if (!owner) owner = TopLevelOf(FocusWin());
+    BoxLayout l = LayOut(text, caption, flags);
     DialogControl controls[3];
     controls[0] = DialogControl{ControlStatic, TextId,     text,           StaticLeft | StaticNoPrefix,
                                 l.text.left,   l.text.top, l.text.Width(), l.text.Height()};

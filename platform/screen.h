@@ -22,6 +22,12 @@ struct ScreenOptions {
 bool OpenScreen(const ScreenOptions& options);
 void CloseScreen();
 bool ScreenIsHeadless();
+// When the connection to the display is lost (where the OS screen can tell, on X11), the hook
+// runs without the display: no window is drawn and no box is shown any more (a message box
+// answers at once with its default button), and then the program ends with status 1.
+void SetDisplayLostHook(void (*hook)());
+bool DisplayLost();
+void LoseDisplay();  // inside the layer: the OS screen's word that the display is gone
 // The composed screen as it is now (desktop, windows, task bar); owned by the layer.
 const Bitmap* ScreenBitmap();
 bool SaveScreenshot(const char* pngPath);

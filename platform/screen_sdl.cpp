@@ -1,6 +1,7 @@
 // The screen on an OS window through SDL: zoomed by a whole factor, full screen on F11, the OS
 // pointer and cursor, and the OS events turned into the layer's raw input.
 #include <SDL.h>
+#include <dlfcn.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -38,6 +39,27 @@ static bool ParseSize(const char* s, int* w, int* h) {
 }
 
 static constexpr int TitleBarRoom = 40;  // for the OS's own title bar
+
+// Xlib calls its handler of a broken connection (the X server gone) from within SDL's event
+// pumping, and ends the program when it returns; ours gives the program its last word first.
+// Xlib is SDL's, already loaded: only its handler is set.
+static int OnXConnectionLost(void*) {
+    LoseDisplay();
+    return 0;
+}
+
+static void CatchDisplayLoss(const char* driver) {
+    if (!driver || strcmp(driver, "x11") != 0) return;
+    void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+    if (!xlib) return;
+    using Handler = int (*)(void*);
+    using SetHandler = Handler (*)(Handler);
+    void* address = dlsym(xlib, "XSetIOErrorHandler");
+    SetHandler set;
+    std::memcpy(&set, &address, sizeof set);
+    if (set) set(OnXConnectionLost);
+    dlclose(xlib);  // SDL keeps it loaded
+}
 
 static int DisplayZoom(int w, int h) {
     SDL_Rect r;
@@ -97,6 +119,7 @@ bool SdlOpenScreen(const ScreenOptions& options, int* width, int* height) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
+    CatchDisplayLoss(driver);
     SDL_Rect usable;
     if (options.fitToDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0)
         options.fitToDisplay(usable.w, usable.h - TitleBarRoom, width, height);

@@ -5,7 +5,8 @@
 # make fuzz [FUZZ_SECONDS=N] - builds the fuzz targets with clang and runs each N seconds
 # make soak [N=...] - N seeded whole matches under the sanitizers, held to the game's invariants
 # make format - lays out the C++ sources with clang-format (scripts/format)
-# make kill-loop [KILLS=...] - SIGKILLs at random moments of the exit write, writable and read-only folder
+# make kill-loop [KILLS=...] - SIGKILLs at random moments of the exit write, writable and read-only folder,
+#                               and of a match's last month, ceremony and records write
 # make strength [N=...] - N paired seeded matches per game: a character at 標準, then at 強い
 # make po    - extracts every text of the sources into po/hanafuda.pot and merges it into each po/*.po
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -46,9 +47,10 @@ test-fuzz: setup
 test-soak: build-soak
 	python3 scripts/soak.py build-soak/hanafuda-script 36 --jobs $(JOBS) --timeout 600
 
-# A few dozen kills of the exit write in each folder kind (half a minute).
+# A few dozen kills of the exit write in each folder kind, and of a match's end (half a minute).
 test-kill: build
 	python3 scripts/kill_loop.py build/hanafuda-script --kills 24 --megabytes 6 --jobs 4
+	python3 scripts/kill_loop.py build/hanafuda-script --match-end --kills 40 --jobs 4
 
 test: test-release test-asan test-fuzz test-soak test-kill
 
@@ -68,6 +70,7 @@ format:
 
 kill-loop: build
 	python3 scripts/kill_loop.py build/hanafuda-script --kills $(KILLS) --megabytes 20 --jobs 4
+	python3 scripts/kill_loop.py build/hanafuda-script --match-end --kills $(KILLS) --jobs 4
 
 # The runner, optimised, on every core.
 strength: build

@@ -5,6 +5,7 @@ what it leaves to the safe-write promise.
   scripts/kill_loop.py RUNNER [--kills N] [--mode writable|readonly|both] [--megabytes M]
                                [--jobs J] [--seed S] [--keep DIR]
   DISPLAY=:9 scripts/kill_loop.py --real GAME [--kills N] [--mode ...] [--megabytes M]
+  scripts/kill_loop.py RUNNER --match-end [--kills N] [--jobs J] [--seed S] [--keep DIR]
 
 Each round plays a 八八 match through the script runner (the real program on the headless
 screen) with WAV,MIDI chosen, so that the exit has settings to write, up to a random point of
@@ -28,6 +29,11 @@ time: it starts beside a match left unfinished (made by the runner beside it), x
 はい to playing it on, and after a random moment of the month's set-up the game gets SIGTERM;
 its exit writes the save and the settings (the file's "SOUND = 0" becomes "SOUND=0"). In the
 read-only folder the exit then waits with its warning until the kill.
+
+`--match-end` plays whole 八八 matches of random seeds and kills the runner at a random moment
+from the start of the last month to the end of the run: the last month, the ceremony and the
+records write. Then the records must hold the match once and the next start must offer nothing,
+or the records must not hold it and the next start must offer it from its last month.
 """
 import argparse
 import glob
@@ -194,6 +200,13 @@ def read(path):
             return f.read()
     except FileNotFoundError:
         return None
+
+
+def unmarked(save):
+    """A save without its match's mark, which each match draws afresh."""
+    if save is None:
+        return None
+    return b"".join(line for line in save.splitlines(True) if not line.startswith(b"MATCH="))
 
 
 def describe(text, old, new):
@@ -415,6 +428,134 @@ def real_loop(args, mode):
     return len(problems)
 
 
+FINISH_SCRIPT = """seed %d
+menu 110
+click 101
+click 10
+click 601
+click 603
+click 606
+click 10
+auto go until 12
+auto go
+"""
+
+
+def played(records):
+    """The matches of 八八 the records file counts (0 for none)."""
+    for line in (records or b"").split(b"\n"):
+        if line.startswith(b"GAME1="):
+            return int(line[6:].split(b",")[0])
+    return 0
+
+
+def match_end_loop(args):
+    """Kills the runner at random moments of a match's last month, its ceremony and its records
+    write; after each kill the records must hold the match once or the next start must offer
+    it from its last month, never both, never neither. Returns the number of failures."""
+    work = tempfile.mkdtemp(prefix="hanafuda-kill-end-", dir="/var/tmp")
+    os.chmod(work, 0o755)
+    runner = program_copy(os.path.abspath(args.runner), work)
+    rng = random.Random(args.seed)
+
+    def run(i, seed, delay):
+        """Returns (seconds from the last month's start to the kill or the end, killed, folder)."""
+        folder = os.path.join(work, "end%d" % i)
+        os.makedirs(folder)
+        script = os.path.join(folder, "finish.script")
+        with open(script, "w") as f:
+            f.write(FINISH_SCRIPT % seed)
+        p = subprocess.Popen(runner_command(runner, folder, script, False), stdout=subprocess.DEVNULL,
+                             stderr=subprocess.PIPE)
+        began = None
+        for line in p.stderr:
+            if line.strip().endswith(b": auto go"):
+                began = time.monotonic()
+                break
+        if began is None:
+            p.wait()
+            raise RuntimeError("the runner ended before the last month: %s" % script)
+        killed = False
+        if delay is not None:
+            time.sleep(delay)
+            if p.poll() is None:
+                p.send_signal(signal.SIGKILL)
+                killed = True
+        threading.Thread(target=p.stderr.read, daemon=True).start()
+        p.wait()
+        return time.monotonic() - began, killed, folder
+
+    # The usual length from the last month's start to the end of the run.
+    lengths = []
+    for i in range(3):
+        length, _, folder = run(1000000 + i, 7 + i, None)
+        if played(read(os.path.join(folder, "hanafuda.rec"))) != 1 or os.path.exists(os.path.join(folder, "hanafuda.sav")):
+            raise RuntimeError("a finished match was not recorded, or left its save: %s" % folder)
+        lengths.append(length)
+        shutil.rmtree(folder)
+    length = sorted(lengths)[1]
+    counts = {"kills": 0, "ended before the kill": 0, "recorded": 0, "offered": 0}
+    problems = []
+    lock = threading.Lock()
+
+    def one(plan):
+        i, seed, delay = plan
+        _, killed, folder = run(i, seed, delay)
+        records = os.path.join(folder, "hanafuda.rec")
+        save = os.path.join(folder, "hanafuda.sav")
+        before = read(records)
+        kept = read(save)
+        next_script = os.path.join(folder, "next.script")
+        with open(next_script, "w") as f:
+            f.write("seed 1\n")  # a question left unanswered ends the runner with an error line
+        out = subprocess.run(runner_command(runner, folder, next_script, False), stdout=subprocess.PIPE,
+                             stderr=subprocess.DEVNULL, timeout=120).stdout.decode("utf-8", "replace")
+        offered = "続きをしますか" in out
+        recorded = played(before)
+        bad = []
+        if recorded > 1:
+            bad.append("recorded %d times" % recorded)
+        if recorded and offered:
+            bad.append("recorded and offered again")
+        if not recorded and not offered:
+            bad.append("neither recorded nor offered (save %s)" % ("missing" if kept is None else "%d bytes" % len(kept)))
+        if offered and (kept is None or b"\nMONTH=11\n" not in kept):
+            bad.append("offered from another month than the last")
+        if recorded and os.path.exists(save):
+            bad.append("the save of a recorded match stayed after the next start")
+        if read(records) != before:
+            bad.append("the next start changed the records")
+        if temporaries(folder):
+            bad.append("temporary files after the next start: %s" % temporaries(folder))
+        with lock:
+            counts["kills" if killed else "ended before the kill"] += 1
+            counts["recorded" if recorded else "offered"] += 1
+            if bad:
+                problems.append("round %d (seed %d, kill %.0f ms after the last month began): %s" %
+                                (i, seed, delay * 1000, "; ".join(bad)))
+        if bad and args.keep:
+            shutil.copytree(folder, os.path.join(args.keep, "end-%d" % i))
+        shutil.rmtree(folder, ignore_errors=True)
+
+    started = time.monotonic()
+    rounds = 0
+    with ThreadPoolExecutor(max_workers=args.jobs) as pool:
+        while counts["kills"] < args.kills and rounds < 3 * args.kills:
+            more = args.kills - counts["kills"]
+            plans = [(rounds + k, rng.randrange(1, 1 << 30), rng.uniform(0, length * 1.1)) for k in range(more)]
+            rounds += more
+            list(pool.map(one, plans))
+    shutil.rmtree(work, ignore_errors=True)
+    print("the match's end: %d kills in %d rounds, %.0f s; last month to the end about %.0f ms" %
+          (counts["kills"], rounds, time.monotonic() - started, length * 1000))
+    print("  recorded %d, offered from the last month %d; ended before the kill %d" %
+          (counts["recorded"], counts["offered"], counts["ended before the kill"]))
+    print("  failures %d" % len(problems))
+    for p in problems:
+        print("    " + p)
+    return len(problems)
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("runner")
@@ -425,7 +566,11 @@ def main():
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--keep", help="keep the folder of each failed round here")
     ap.add_argument("--real", action="store_true", help="RUNNER is the game itself, run on $DISPLAY")
+    ap.add_argument("--match-end", action="store_true",
+                    help="kill at random moments of a match's last month, ceremony and records write instead")
     args = ap.parse_args()
+    if args.match_end:
+        sys.exit(1 if match_end_loop(args) else 0)
     modes = ["writable", "readonly"] if args.mode == "both" else [args.mode]
     if "readonly" in modes and os.geteuid() != 0:
         if args.mode == "readonly":
@@ -471,8 +616,8 @@ def main():
             bad = []
             if state not in ("old", "new"):
                 bad.append("settings " + state)
-            if save is not None and save != saves[point]:
-                bad.append("save %s" % describe(save, b"", saves[point] or b""))
+            if save is not None and unmarked(save) != unmarked(saves[point]):
+                bad.append("save %s" % describe(unmarked(save), b"", unmarked(saves[point]) or b""))
             # The next start finds the files as the kill left them; a save waiting would ask
             # whether to play on, so it goes, its temporary files stay.
             if save is not None:

@@ -56,6 +56,23 @@ def cases():
                 lines.append(auto)
                 lines.append("dump")
                 out.append((name, lines, args))
+    # こいこい against one opponent, each option at its default, then at every other choice.
+    for i, opponents in enumerate(OPPONENTS):
+        for style in ("go", "fold"):
+            n += 1
+            seed = 1000 + n * 37
+            name = f"koikoi-{style}-{seed}"
+            lines = [f"seed {seed}"]
+            if i % 2 == 1:
+                lines += ["menu 188", "click 401" if i % 4 == 1 else "click 402", "click 411", "click 421",
+                          "click 431", "click 441" if i % 4 == 1 else "click 442", "click 451", "click 461",
+                          "click 10"]
+            lines += ["menu 110", "click 103", "click 10", f"click {opponents[0]}", "click 10"]
+            auto = f"auto {style} dump"
+            if i % 3 == 0:
+                auto += " shots {out}/" + name
+            lines += [auto, "dump"]
+            out.append((name, lines, ["/F15"] if i == 5 else []))
     # A keyboard month and a resumed-looking run of menus: the dialogs by their keys.
     out.append(("keyboard-month", None, []))
     return out

@@ -104,7 +104,7 @@ static bool ReadRecords(MatchRecords* records) {
 MatchRecords LoadRecords() {
     MatchRecords records;
     struct stat st;
-    if (!*RecordsPath || lstat(RecordsPath, &st) != 0) return records;
+    if (!*RecordsPath || stat(RecordsPath, &st) != 0) return records;
     if (ReadRecords(&records)) return records;
     std::string aside = SetFileAside(RecordsPath);
     if (aside.empty())

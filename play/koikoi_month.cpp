@@ -105,12 +105,14 @@ static void TellRedeals(const KoikoiMonth& m) {
     char text[160];
     int field = m.redeals - m.redealsForBoth;
     text[0] = '\0';
-    if (field > 0) AppendText(text, sizeof text, Tr("場に同じ月の札が４枚出たので配り直しました\n"));
-    if (m.redealsForBoth > 0) AppendText(text, sizeof text, Tr("二人とも手役（手四・くっつき）なので配り直しました\n"));
+    if (field > 0) AppendText(text, sizeof text, Tr("場に同じ月の札が４枚出たので配り直しました"));
+    if (field > 0 && m.redealsForBoth > 0) AppendText(text, sizeof text, "\n");
+    if (m.redealsForBoth > 0) AppendText(text, sizeof text, Tr("二人とも手役（手四・くっつき）なので配り直しました"));
     ShowGameMessage(text, Tr("配り直し"));
 }
 
-// A dealt hand that wins: the winner's hand is shown, the month ends.
+// A dealt hand that wins: the winner's hand is shown, the month ends (the opponent remarks on
+// the month's result afterwards).
 static void TellDealtHandWin(const KoikoiMonth& m) {
     char text[160];
     int w = m.winner;
@@ -120,8 +122,6 @@ static void TellDealtHandWin(const KoikoiMonth& m) {
         for (int i = 0; i < KoikoiHandSize; i++) SeatCardList[0].entry[i].state = EntryFaceUp;
         ShowPanelHand(1);
         RepaintPanel(0);
-        AppendText(text, sizeof text, "\n");
-        AppendText(text, sizeof text, PickChatLine(ComboRemarks, ChosenOpponent[0]));
         PlaySoundEvent(SoundComputerCombination);
     } else {
         PlaySoundEvent(SoundHumanCombination);

@@ -52,6 +52,9 @@ bool Answer(Window* dlg, const std::string& name) {
         return Click(ShownButton(dlg, "賽振り"));
     }
     if (name == "RYOUTORI") return Click(ShownButton(dlg, "左"));
+    // こいこい: the first card of the dealer's draw, then 了解; 勝負 at every decision.
+    if (name == "FUDAHIKI") return Click(ShownButton(dlg, "了解")) || Click(DialogItem(dlg, 11));
+    if (name == "KOIKOI") return Click(ShownButton(dlg, "勝負"));
     if (name == "MESSAGE" || name == "TOKUTEN") return Click(ShownButton(dlg, "了解"));
     if (name.empty())  // a message box: no to a question, else OK
         return Click(ShownButton(dlg, "いいえ")) || Click(ShownButton(dlg, "OK"));

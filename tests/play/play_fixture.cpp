@@ -93,7 +93,7 @@ void LayTable(const std::vector<int>& hand, const std::vector<int>& seat, const 
 }
 
 int LowestHandEntry() {
-    for (int i = 0; i < HandSize; i++)
+    for (int i = 0; i < DealtHandSize(); i++)
         if (PlayerCardList.entry[i].state == EntryInHand) return i;
     return -1;
 }
@@ -131,15 +131,16 @@ std::string TableInconsistency() {
     }
     for (int i = 0; i < PlayerCardList.count; i++) {
         const CardEntry& e = PlayerCardList.entry[i];
-        if (e.state == EntryInHand && i < HandSize) mark(e.card, PlaceHand0);
+        if (e.state == EntryInHand && i < DealtHandSize()) mark(e.card, PlaceHand0);
         if (e.state == EntryCaptured || e.state == EntryWaiting) mark(e.card, PlacePile0);
     }
     for (int k = 0; k < ComputerCount; k++) {
         const CardList& list = SeatCardList[k];
         for (int i = 0; i < list.count; i++) {
             const CardEntry& e = list.entry[i];
-            if ((e.state == EntryInHand || e.state == EntryFaceUp) && i < HandSize) mark(e.card, SeatHandPlace[k]);
-            if (e.state == EntryCaptured && i >= HandSize) mark(e.card, PilePlace(k + 1));
+            if ((e.state == EntryInHand || e.state == EntryFaceUp) && i < DealtHandSize())
+                mark(e.card, SeatHandPlace[k]);
+            if (e.state == EntryCaptured && i >= DealtHandSize()) mark(e.card, PilePlace(k + 1));
         }
     }
     for (int c = 0; c < CardCount; c++) {

@@ -23,7 +23,7 @@ protected:
 
 struct MatchSetup {
     uint32_t seed;
-    int game;                    // 1 八八, 2 馬鹿っ花
+    int game;                    // 1 八八, 2 馬鹿っ花, 3 こいこい
     std::vector<int> opponents;  // OpponentIds in the order chosen
 };
 
@@ -40,7 +40,7 @@ bool RunSitOutClick();
 void LayTable(const std::vector<int>& hand, const std::vector<int>& seat, const std::vector<int>& field,
               const std::vector<int>& stock, const std::vector<int>& humanPile = {},
               const std::vector<int>& seatPile = {});
-// The first PlayerCardList entry among 0 … 6 still in the hand, or -1.
+// The first PlayerCardList entry of the dealt hand still in the hand, or -1.
 int LowestHandEntry();
 // Every way the card model can disagree with itself while the human is to play or a month has
 // just ended: "" when it is consistent, else what is wrong.

@@ -14,6 +14,7 @@ bool OpenAudioStream() { return true; }
 void LockAudioStream() {}
 void UnlockAudioStream() {}
 void MixerSetMidi(MidiRenderer render) { Renderer = render; }
+bool MixerMidiSilent() { return false; }
 
 constexpr int RenderedFrames = AudioRate / 50;  // 20 ms
 

@@ -48,8 +48,9 @@ bool WriteWaveBuffer(WaveOutput* out, WaveBuffer* buffer);
 void CloseWaveOutput(WaveOutput* out);
 
 // The MIDI sequencer: a standard MIDI file played by a General MIDI synthesiser into the
-// stream. The soundfont is Debian's default (HANAFUDA_SOUNDFONT names another), loaded when
-// the first piece is opened. Operations return 0 or one of these codes.
+// stream. The soundfont is Debian's default (HANAFUDA_SOUNDFONT names another), loaded with a
+// fresh synthesiser for each piece; a piece that has played to its end and gone silent is let
+// go with it. Operations return 0 or one of these codes.
 // clang-format off
 enum MidiError : int {
     MidiOk = 0,
@@ -61,13 +62,16 @@ enum MidiError : int {
     MidiNotOpen = 6,       // no such sequence is open
 };
 // clang-format on
-// Opens the sequence of a MIDI file's bytes (copied); *id identifies it for playing and closing.
+// Opens the sequence of a MIDI file's bytes (copied), in place of the one before; *id
+// identifies it for playing and closing.
 int OpenMidiSequence(const unsigned char* data, size_t size, int* id);
-// Plays the open sequence from its start.
+// Plays the open sequence from its start; MidiCannotPlay when the synthesiser's player cannot
+// read it.
 int PlayMidiSequence(int id);
-// Stops the sequence and releases it.
+// Stops the sequence and releases it (MidiNotOpen once it has been let go).
 int CloseMidiSequence(int id);
-// The text of a code (CP932), cut to the buffer.
+// The text of a code (CP932), cut to the buffer; a failure of the synthesiser's is followed by
+// the synthesiser's own line about it, if it gave one.
 void MidiErrorText(int code, char* buffer, int size);
 
 // Headless only: from now on everything the stream plays is written to a 16-bit stereo PCM

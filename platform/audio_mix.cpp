@@ -93,6 +93,8 @@ bool MixerTakeWaveEnd() {
     return ended;
 }
 
+bool MixerMidiSilent() { return Midi && !MidiSounding; }
+
 void MixerSetMidi(MidiRenderer render) {
     Midi = render;
     MidiSounding = render != nullptr;

@@ -22,6 +22,8 @@ bool MixerTakeWaveEnd();
 // The MIDI source adds its frames and answers whether it still sounds; null: none.
 using MidiRenderer = bool (*)(int16_t* out, int frames);
 void MixerSetMidi(MidiRenderer render);
+// A MIDI source is set and has gone silent.
+bool MixerMidiSilent();
 // Silences every source.
 void MixerReset();
 
@@ -36,7 +38,7 @@ void UnlockAudioStream();
 // Headless: mixes everything up to the virtual clock's present (written to the recording).
 void CatchUpAudio();
 // Called by the message queue before it looks for messages: a finished wave is posted to its
-// window, and an idle SDL device is given back.
+// window, a synthesiser without a piece to sound is let go, and an idle SDL device is given back.
 void PollAudio();
 // Headless: the virtual time at which the playing wave ends.
 bool NextAudioDue(uint32_t* due);
@@ -58,5 +60,8 @@ void HeadlessCloseAudio();
 // The wave output's side (wave_output.cpp): posts the notification of a finished buffer.
 void NotifyWaveEnd();
 void ForgetWaveOutput();
-// The synthesiser's side (midi_synth.cpp).
+// The synthesiser's side (midi_synth.cpp). Idle: a synthesiser is loaded, and its piece has
+// gone silent or been closed (asked under the lock); it is then let go (outside the lock).
+bool MidiSynthIdle();
+void ReleaseIdleMidiSynth();
 void CloseMidiSynth();

@@ -47,8 +47,10 @@ void PollAudio() {
     if (State == StreamState::Closed || State == StreamState::NoDevice) return;
     LockAudioStream();
     bool ended = MixerTakeWaveEnd();
+    bool midiIdle = MidiSynthIdle();
     UnlockAudioStream();
     if (ended) NotifyWaveEnd();
+    if (midiIdle) ReleaseIdleMidiSynth();
     if (State == StreamState::Device && SdlAudioIdle()) SdlCloseAudioDevice();
 }
 

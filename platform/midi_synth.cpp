@@ -1,12 +1,16 @@
 // The MIDI sequencer: FluidSynth's MIDI file player driving a General MIDI synthesiser, which
-// the mixer renders into the audio stream. The soundfont is loaded when the first piece is
-// opened, with only the instruments the pieces use brought into memory.
+// the mixer renders into the audio stream. Each piece gets a synthesiser of its own, made with
+// the soundfont when the piece is opened (only the instruments it uses are brought into
+// memory), so that nothing a piece leaves behind (a channel in mono mode, a tuning, a drum
+// channel, the effects' echo) reaches the next; once the piece has gone silent it is let go.
 #include <fluidsynth.h>
+#include <malloc.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include "platform/audio.h"
 #include "platform/audio_state.h"
+#include "platform/cp932.h"
 #include "platform/shared_library.h"
 #include "platform/system.h"
 
@@ -54,6 +58,20 @@ static struct {
 #undef FLUID_SLOT
 } Fluid;
 
+// The soundfont loaders FluidSynth uses say more through GLib's log, after FluidSynth's own
+// line about the same failure; those lines go nowhere. GLib is loaded with FluidSynth, and
+// nothing else of the program uses it.
+constexpr const char* GlibLibrary = "libglib-2.0.so.0";
+using GlibLogHandler = void (*)(const char* domain, int level, const char* message, void* data);
+static void DropGlibLine(const char*, int, const char*, void*) {}
+
+static void DropGlibLog() {
+    void* glib = OpenSharedLibrary(GlibLibrary);
+    GlibLogHandler (*setDefaultHandler)(GlibLogHandler, void*) = nullptr;
+    if (glib && FindFunction(glib, GlibLibrary, "g_log_set_default_handler", setDefaultHandler))
+        setDefaultHandler(DropGlibLine, nullptr);
+}
+
 static bool FluidSynthLoaded() {
     static int state = 0;  // 1 loaded, -1 missing
     if (state == 0) {
@@ -63,6 +81,7 @@ static bool FluidSynthLoaded() {
         FLUID_FUNCTIONS(FLUID_FIND)
 #undef FLUID_FIND
         state = found ? 1 : -1;
+        if (found) DropGlibLog();
     }
     return state == 1;
 }
@@ -74,6 +93,29 @@ static fluid_player_t* Player = nullptr;  // the open sequence
 static int PlayerId = 0;
 static int LastId = 0;
 
+// The pieces beside the program sound at most 22 voices at once; the synthesiser's 256 would
+// only take memory. A denser piece loses its oldest voices first.
+constexpr int Voices = 32;
+
+// The first frames of a piece, rendered when it starts (the player reads its file then), wait
+// here for the stream.
+constexpr int StartFrames = 64;  // one block of the synthesiser's: it renders at least one
+static int16_t StartBuffer[2 * StartFrames];
+static int StartLeft = 0, StartAt = 0;
+
+// FluidSynth's own error lines: the first one said during a call of the game's thread, the
+// most particular, is kept for the warning of the failure it belongs to; the others go
+// nowhere. Lines on the audio thread come only while no such call runs (the call holds the
+// stream lock or has no piece playing).
+static char SynthError[256];
+static bool KeepingErrors = false;
+
+static void Quiet(int, const char*, void*) {}
+
+static void KeepError(int, const char* message, void*) {
+    if (KeepingErrors && message && !SynthError[0]) std::snprintf(SynthError, sizeof SynthError, "%s", message);
+}
+
 static const char* const ErrorTexts[] = {
     "エラーはありません",
     "音声出力デバイスを開けません",
@@ -84,32 +126,43 @@ static const char* const ErrorTexts[] = {
     "ＭＩＤＩシーケンサが開かれていません",
 };
 
+// A failure of the synthesiser's is followed by its own words, when it gave any.
 void MidiErrorText(int code, char* buffer, int size) {
     if (!buffer || size <= 0) return;
     int count = int(sizeof ErrorTexts / sizeof ErrorTexts[0]);
     const char* text = code >= 0 && code < count ? ErrorTexts[code] : "ＭＩＤＩの不明なエラーです";
-    std::snprintf(buffer, size_t(size), "%s", text);
+    bool synthesiser = code == MidiNoSoundfont || code == MidiNotMidiFile || code == MidiCannotPlay;
+    if (synthesiser && SynthError[0])
+        std::snprintf(buffer, size_t(size), "%s\n%s", text, Utf8ToCp932Dropping(SynthError).c_str());
+    else std::snprintf(buffer, size_t(size), "%s", text);
+    SynthError[0] = '\0';
+}
+
+static void Mix(int16_t* out, const int16_t* in, int frames) {
+    for (int i = 0; i < 2 * frames; i++) {
+        int v = out[i] + in[i];
+        out[i] = int16_t(v > 32767 ? 32767 : v < -32768 ? -32768 : v);
+    }
 }
 
 // Runs on the audio thread (headless: as the clock moves), under the stream lock.
 static bool RenderMidi(int16_t* out, int frames) {
     if (!Synth) return false;
+    int early = StartLeft < frames ? StartLeft : frames;
+    Mix(out, StartBuffer + 2 * StartAt, early);
+    StartLeft -= early;
+    StartAt += early;
     bool playing = Player && Fluid.fluid_player_get_status(Player) == FLUID_PLAYER_PLAYING;
-    if (!playing && Fluid.fluid_synth_get_active_voice_count(Synth) == 0) return false;
+    if (!playing && Fluid.fluid_synth_get_active_voice_count(Synth) == 0) return early > 0;
     int16_t chunk[RenderChunk * 2];
-    for (int done = 0; done < frames;) {
+    for (int done = early; done < frames;) {
         int n = frames - done < RenderChunk ? frames - done : RenderChunk;
         Fluid.fluid_synth_write_s16(Synth, n, chunk, 0, 2, chunk, 1, 2);
-        for (int i = 0; i < 2 * n; i++) {
-            int v = out[2 * done + i] + chunk[i];
-            out[2 * done + i] = int16_t(v > 32767 ? 32767 : v < -32768 ? -32768 : v);
-        }
+        Mix(out + 2 * done, chunk, n);
         done += n;
     }
     return true;
 }
-
-static void Quiet(int, const char*, void*) {}
 
 // The synthesiser takes a channel message's values as they come, so values beyond MIDI's
 // seven bits (fourteen for a pitch bend), which no well-made piece holds, are never sent.
@@ -129,9 +182,8 @@ static bool ValuesInRange(fluid_midi_event_t* event) {
 
 // A note on a channel that the piece has given no instrument gets the General MIDI default,
 // the piano (the drum kit on channel 10), loaded only then. A channel still without one
-// neither strikes nor releases a note: in mono mode, which a piece may leave behind for the
-// next, the synthesiser answers a release by striking the note held before, and with no
-// instrument it crashes.
+// neither strikes nor releases a note: in mono mode, which a piece may set, the synthesiser
+// answers a release by striking the note held before, and with no instrument it crashes.
 static int PlayEvent(void* synth, fluid_midi_event_t* event) {
     if (!ValuesInRange(event)) return FLUID_OK;
     fluid_synth_t* s = static_cast<fluid_synth_t*>(synth);
@@ -147,15 +199,23 @@ static int PlayEvent(void* synth, fluid_midi_event_t* event) {
 
 static int LoadSynth() {
     if (Synth) return MidiOk;
-    if (SoundfontFailed) return MidiNoSoundfont;
+    if (SoundfontFailed) return MidiNoSoundfont;  // its error line is still kept
     if (!FluidSynthLoaded()) return MidiCannotPlay;
+    Fluid.fluid_set_log_function(FLUID_PANIC, KeepError, nullptr);
+    Fluid.fluid_set_log_function(FLUID_ERR, KeepError, nullptr);
     Fluid.fluid_set_log_function(FLUID_WARN, Quiet, nullptr);
     Fluid.fluid_set_log_function(FLUID_INFO, Quiet, nullptr);
     Fluid.fluid_set_log_function(FLUID_DBG, Quiet, nullptr);
+    SynthError[0] = '\0';
+    KeepingErrors = true;
     Settings = Fluid.new_fluid_settings();
-    if (!Settings) return MidiCannotPlay;
+    if (!Settings) {
+        KeepingErrors = false;
+        return MidiCannotPlay;
+    }
     Fluid.fluid_settings_setnum(Settings, "synth.sample-rate", AudioRate);
     Fluid.fluid_settings_setint(Settings, "synth.dynamic-sample-loading", 1);
+    Fluid.fluid_settings_setint(Settings, "synth.polyphony", Voices);
     Fluid.fluid_settings_setstr(Settings, "player.timing-source", "sample");
     // A reset would give every channel its default instrument and load its samples; each piece
     // chooses the instruments it plays, and only those are loaded.
@@ -165,7 +225,9 @@ static int LoadSynth() {
     const char* path = std::getenv("HANAFUDA_SOUNDFONT");
     if (!path || !*path) path = DefaultSoundfont;
     // Only a regular file is handed over: FluidSynth would wait on a FIFO for good.
-    if (!Synth || !IsReadableRegularFile(path) || Fluid.fluid_synth_sfload(Synth, path, 0) == FLUID_FAILED) {
+    bool loaded = Synth && IsReadableRegularFile(path) && Fluid.fluid_synth_sfload(Synth, path, 0) != FLUID_FAILED;
+    KeepingErrors = false;
+    if (!loaded) {
         if (Synth) Fluid.delete_fluid_synth(Synth);
         Fluid.delete_fluid_settings(Settings);
         Synth = nullptr;
@@ -173,14 +235,34 @@ static int LoadSynth() {
         SoundfontFailed = true;
         return MidiNoSoundfont;
     }
+    for (int channel = 0; channel < 16; channel++) Fluid.fluid_synth_unset_program(Synth, channel);
     return MidiOk;
+}
+
+// The synthesiser and its piece are taken from the mixer under the lock, and deleted after it.
+static void ReleaseSynth() {
+    LockAudioStream();
+    MixerSetMidi(nullptr);
+    if (Player) Fluid.delete_fluid_player(Player);
+    Player = nullptr;
+    PlayerId = 0;
+    StartLeft = StartAt = 0;
+    UnlockAudioStream();
+    bool held = Synth != nullptr;
+    if (Synth) Fluid.delete_fluid_synth(Synth);
+    if (Settings) Fluid.delete_fluid_settings(Settings);
+    Synth = nullptr;
+    Settings = nullptr;
+    // The soundfont's many small records leave the heap full of holes; they go back to the
+    // system rather than waiting for the next piece.
+    if (held) malloc_trim(0);
 }
 
 int OpenMidiSequence(const unsigned char* data, size_t size, int* id) {
     if (!data || size == 0) return MidiNotMidiFile;
     if (!OpenAudioStream()) return MidiNoDevice;
+    ReleaseSynth();  // the piece before, if any, with its synthesiser
     if (int error = LoadSynth()) return error;
-    if (Player) CloseMidiSequence(PlayerId);
     fluid_player_t* player = Fluid.new_fluid_player(Synth);
     if (!player) return MidiCannotPlay;
     Fluid.fluid_player_set_playback_callback(player, PlayEvent, Synth);
@@ -194,6 +276,9 @@ int OpenMidiSequence(const unsigned char* data, size_t size, int* id) {
     return MidiOk;
 }
 
+// The player reads the file as the synthesiser renders its first block, so that block is
+// rendered here: a piece the player cannot read would play nothing, and is refused like a
+// piece that cannot be played.
 int PlayMidiSequence(int id) {
     if (!Player || id != PlayerId) return MidiNotOpen;
     if (!OpenAudioStream()) return MidiNoDevice;
@@ -203,8 +288,18 @@ int PlayMidiSequence(int id) {
         Fluid.fluid_synth_cc(Synth, channel, 121, 0);  // controllers reset
         Fluid.fluid_synth_unset_program(Synth, channel);
     }
+    SynthError[0] = '\0';
+    KeepingErrors = true;
     int result = Fluid.fluid_player_play(Player) == FLUID_OK ? MidiOk : MidiCannotPlay;
+    if (result == MidiOk) {
+        Fluid.fluid_synth_write_s16(Synth, StartFrames, StartBuffer, 0, 2, StartBuffer, 1, 2);
+        StartLeft = StartFrames;
+        StartAt = 0;
+        if (Fluid.fluid_player_get_status(Player) != FLUID_PLAYER_PLAYING) result = MidiCannotPlay;
+    }
+    KeepingErrors = false;
     if (result == MidiOk) MixerSetMidi(RenderMidi);
+    else StartLeft = 0;
     UnlockAudioStream();
     return result;
 }
@@ -222,16 +317,13 @@ int CloseMidiSequence(int id) {
     return MidiOk;
 }
 
+bool MidiSynthIdle() { return Synth && (!Player || MixerMidiSilent()); }
+
+void ReleaseIdleMidiSynth() {
+    if (Synth) ReleaseSynth();
+}
+
 void CloseMidiSynth() {
-    LockAudioStream();
-    MixerSetMidi(nullptr);
-    if (Player) Fluid.delete_fluid_player(Player);
-    Player = nullptr;
-    PlayerId = 0;
-    UnlockAudioStream();
-    if (Synth) Fluid.delete_fluid_synth(Synth);
-    if (Settings) Fluid.delete_fluid_settings(Settings);
-    Synth = nullptr;
-    Settings = nullptr;
+    ReleaseSynth();
     SoundfontFailed = false;
 }

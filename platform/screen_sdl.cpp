@@ -2,6 +2,7 @@
 // pointer and cursor, and the OS events turned into the layer's raw input.
 #include <SDL.h>
 #include <dlfcn.h>
+#include <malloc.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -88,6 +89,10 @@ static void Layout() {
 }
 
 bool SdlOpenScreen(const ScreenOptions& options, int* width, int* height) {
+    // SDL's threads (the audio device's above all, where the synthesiser loads its instruments)
+    // allocate from the program's one heap: a heap of each thread's own would hold on to what
+    // the synthesiser frees, apart from everything else.
+    mallopt(M_ARENA_MAX, 1);
     if (const char* env = getenv("HANAFUDA_SCREEN"))
         if (!ParseSize(env, width, height))
             fprintf(stderr, "hanafuda: HANAFUDA_SCREEN=%s is not a size like 1024x768; using %dx%d\n", env, *width,

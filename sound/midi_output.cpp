@@ -14,10 +14,8 @@ int PlayMidiFile(int number) {
     if (number < 0 || number > 5) return MidiNoFile;
     char path[PathSize + 16];
     std::snprintf(path, sizeof path, "%s/%s", ProgramDirectory, MidiNames[number]);
-    if (MidiOpen) {
-        if (int error = CloseMidiSequence(MidiId)) return error;
-        MidiOpen = false;
-    }
+    // A piece that has played to its end has been let go already: closing it again is no fault.
+    CloseMidiFile();
     // The synthesiser gets only a file whose chunks lie within it; one byte more than a piece
     // may hold is read, so that a larger file is known as such.
     std::vector<unsigned char> bytes;

@@ -33,27 +33,40 @@ double PeakMiB() {
     return double(u.ru_maxrss) / 1024.0;
 }
 
-// One iteration: a second of the piece, from its start; the time is the share of one core a
-// playing piece takes, in milliseconds a second.
+// One iteration: a second of the piece, from its start (opened afresh, out of the timing); the
+// time is the share of one core a playing piece takes, in milliseconds a second.
 void BM_PieceSecond(benchmark::State& state) {
     ScreenOptions o;
     o.headless = true;
     OpenScreen(o);
-    int id = 0;
-    if (OpenPiece(int(state.range(0)), &id) != MidiOk) {
-        state.SkipWithError("the piece or the soundfont cannot be opened");
-        CloseScreen();
-        return;
-    }
     for (auto _ : state) {
         state.PauseTiming();
-        PlayMidiSequence(id);
+        int id = 0;
+        if (OpenPiece(int(state.range(0)), &id) != MidiOk || PlayMidiSequence(id) != MidiOk) {
+            state.SkipWithError("the piece or the soundfont cannot be opened");
+            break;
+        }
         state.ResumeTiming();
         RunFor(1000);
     }
-    CloseMidiSequence(id);
     CloseScreen();
 }
+
+// Opening a piece: a synthesiser of its own, with the soundfont.
+void BM_OpenPiece(benchmark::State& state) {
+    ScreenOptions o;
+    o.headless = true;
+    OpenScreen(o);
+    for (auto _ : state) {
+        int id = 0;
+        if (OpenPiece(1, &id) != MidiOk || PlayMidiSequence(id) != MidiOk) {
+            state.SkipWithError("the piece or the soundfont cannot be opened");
+            break;
+        }
+    }
+    CloseScreen();
+}
+BENCHMARK(BM_OpenPiece)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PieceSecond)->DenseRange(1, 4)->Unit(benchmark::kMillisecond);
 
 // All four pieces played to their end, one after the other, as a match can play them.

@@ -15,14 +15,20 @@
 
 namespace {
 
+static bool SoundfontThere() {
+    std::vector<unsigned char> probe;
+    return std::getenv("HANAFUDA_SOUNDFONT") || ReadFileStart("/usr/share/sounds/sf2/default-GM.sf2", 1, &probe);
+}
+
 class MidiPlayback : public HeadlessGame {
 protected:
     void SetUp() override {
         HeadlessGame::SetUp();
         WriteSettings("SOUND=1\nWAV=1\n");
     }
-    // A piece that is missing, or whose chunks do not lie within the file, is not played: its
-    // warning comes first, then the event's beep melody.
+    // A piece that is missing, whose chunks do not lie within the file, or that the
+    // synthesiser cannot read, is not played: its warning comes first, then the event's beep
+    // melody.
     void WarnsThenPlaysTheBeepMelody(const char* warning) {
         static uint32_t start;
         Then([] {
@@ -75,10 +81,94 @@ TEST_F(MidiPlayback, APieceWithItsTrackCutWarnsAndPlaysTheBeepMelody) {
     WarnsThenPlaysTheBeepMelody("ＭＩＤＩファイルではありません");
 }
 
+// A system-exclusive continuation passes the game's look at the file, but the synthesiser's
+// player cannot read it: the piece would play nothing.
+TEST_F(MidiPlayback, APieceTheSynthesiserCannotReadWarnsAndPlaysTheBeepMelody) {
+    if (!SoundfontThere()) GTEST_SKIP() << "no soundfont";
+    WriteBytes(dir + "/HANA1.MID", MidiFile({0, 0xF7, 1, 0x7E, 0, 0x90, 60, 100, 0x60, 0x80, 60, 0, 0, 0xFF, 0x2F, 0}));
+    WarnsThenPlaysTheBeepMelody("ＭＩＤＩファイルを演奏できません\nUnrecognized MIDI event");
+}
+
+// A soundfont the synthesiser cannot load: its own line about it is part of the warning under
+// /T, and without /T nothing of it reaches standard error.
+TEST_F(MidiPlayback, TheSynthesisersOwnLinesGoToTheWarningOrNowhere) {
+    WriteBytes(dir + "/HANA1.MID", HeldNote);
+    WriteBytes(dir + "/broken.sf2", Bytes(4000, 'x'));
+    const char* kept = std::getenv("HANAFUDA_SOUNDFONT");
+    std::string before = kept ? kept : "";
+    setenv("HANAFUDA_SOUNDFONT", (dir + "/broken.sf2").c_str(), 1);
+    static std::string warning;
+    warning.clear();
+    Then([] { PlaySoundEvent(SoundHumanCombination); });
+    Then([] {
+        Window* box = ActiveDialog();
+        ASSERT_TRUE(box);
+        Window* children[16];
+        int n = ListChildren(box, children, 16);
+        for (int i = 0; i < n; i++)
+            if (std::string(WinText(children[i])).rfind("音色ファイル", 0) == 0) warning = WinText(children[i]);
+        PressKey(KeyEnter);
+    });
+    Run("/T");
+    EXPECT_EQ(warning.rfind("音色ファイル（サウンドフォント）を読み込めません\n", 0), 0u) << warning;
+    EXPECT_GT(warning.size(), std::string("音色ファイル（サウンドフォント）を読み込めません\n").size()) << warning;
+
+    TearDown();
+    SetUp();
+    WriteBytes(dir + "/HANA1.MID", HeldNote);
+    WriteBytes(dir + "/broken.sf2", Bytes(4000, 'x'));
+    setenv("HANAFUDA_SOUNDFONT", (dir + "/broken.sf2").c_str(), 1);
+    Then([] {
+        PlaySoundEvent(SoundHumanCombination);
+        EXPECT_EQ(ActiveDialog(), nullptr);
+    });
+    testing::internal::CaptureStderr();
+    Run();
+    std::string said = testing::internal::GetCapturedStderr();
+    if (kept) setenv("HANAFUDA_SOUNDFONT", before.c_str(), 1);
+    else unsetenv("HANAFUDA_SOUNDFONT");
+    EXPECT_EQ(said, "");
+}
+
+// Each piece starts from a synthesiser as it was before any piece: the second one sounds the
+// same after a piece that switched its channel to mono mode as it does alone.
+TEST_F(MidiPlayback, APieceSoundsTheSameWhateverPlayedBefore) {
+    if (!SoundfontThere()) GTEST_SKIP() << "no soundfont";
+    // Mono mode on channel 1 and a note; then two notes that overlap on that channel.
+    const Bytes mono = MidiFile({0, 0xB0, 0x7E, 0, 0, 0x90, 60, 100, 0x60, 0x80, 60, 0, 0, 0xFF, 0x2F, 0});
+    const Bytes chord = MidiFile({0, 0x90, 64, 100, 0x30, 0x90, 67, 100, 0x60, 0x80, 64, 0, 0, 0x80, 67, 0, 0, 0xFF, 0x2F, 0});
+    std::vector<int16_t> heard[2];
+    for (int after = 0; after < 2; after++) {
+        SCOPED_TRACE(after ? "after another piece" : "alone");
+        if (after) {
+            TearDown();
+            SetUp();
+        }
+        WriteBytes(dir + "/HANA1.MID", mono);
+        WriteBytes(dir + "/HANA2.MID", chord);
+        std::string path = dir + "/heard.wav";
+        static bool first;
+        first = after;
+        Then([path] {
+            if (first) {
+                PlaySoundEvent(SoundHumanCombination);
+                RunFor(700);
+            }
+            ASSERT_TRUE(StartAudioRecording(path.c_str()));
+            PlaySoundEvent(SoundComputerCombination);
+            RunFor(2000);
+            StopAudioRecording();
+            EXPECT_EQ(ActiveDialog(), nullptr);
+        });
+        Run("/T");
+        heard[after] = ReadRecording(path);
+    }
+    ASSERT_GT(Loudness(heard[0], 400, 900), 100.0);
+    EXPECT_TRUE(heard[0] == heard[1]);
+}
+
 TEST_F(MidiPlayback, ANewPieceStopsTheOneStillPlaying) {
-    const char* font = std::getenv("HANAFUDA_SOUNDFONT");
-    std::vector<unsigned char> probe;
-    if (!font && !ReadWholeFile("/usr/share/sounds/sf2/default-GM.sf2", &probe)) GTEST_SKIP() << "no soundfont";
+    if (!SoundfontThere()) GTEST_SKIP() << "no soundfont";
     WriteBytes(dir + "/HANA1.MID", HeldNote);
     WriteBytes(dir + "/HANA2.MID", Nothing);
     std::string path = dir + "/heard.wav";

@@ -1,4 +1,4 @@
-// Timing of whole matches of both games played at the table's real windows on the headless
+// Timing of whole matches of the three games played at the table's real windows on the headless
 // screen: the rules and flows, the dialogs, the glides and the painting of every step, in
 // virtual time (a glide's pauses take none). A player answers each dialog as a user would, and
 // plays the first card of his hand with a double-click whenever it is his turn.
@@ -18,6 +18,7 @@
 #include "platform/screen.h"
 #include "platform/system.h"
 #include "platform/window.h"
+#include "play/koikoi.h"
 #include "play/start_month.h"
 #include "tests/play/dialog_answers.h"
 #include "table/window_set.h"
@@ -25,7 +26,7 @@
 namespace {
 
 int FirstHandEntry() {
-    for (int e = 0; e < HandSize; e++)
+    for (int e = 0; e < DealtHandSize(); e++)
         if (PlayerCardList.entry[e].state == EntryInHand) return e;
     return -1;
 }
@@ -46,7 +47,7 @@ bool PlayMatch(uint32_t seed, int game, int opponents) {
             PostMsg(PlayerCardWindow[entry], MsgLButtonDoubleClick, 0, PackLParam(1, 1));
         RunFor(0);
     }
-    return CurrentGame == GameNone && MonthIndex == MatchMonths;
+    return CurrentGame == GameNone && MonthIndex == (game == GameKoikoi ? KoikoiMonths() : int(MatchMonths));
 }
 
 void BM_WholeMatch(benchmark::State& state) {
@@ -70,7 +71,7 @@ void BM_WholeMatch(benchmark::State& state) {
             state.SkipWithError("the match does not end");
             break;
         }
-    state.SetLabel(game == GameHachiHachi ? "hachi-hachi" : "bakappana");
+    state.SetLabel(game == GameHachiHachi ? "hachi-hachi" : game == GameBakappana ? "bakappana" : "koikoi");
     StopAnsweringDialogs();
     DestroyWin(MainWindow());
     CloseScreen();
@@ -84,6 +85,7 @@ BENCHMARK(BM_WholeMatch)
     ->Args({GameHachiHachi, 4})
     ->Args({GameBakappana, 2})
     ->Args({GameBakappana, 4})
+    ->Args({GameKoikoi, 1})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

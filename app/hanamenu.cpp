@@ -29,6 +29,7 @@ static const MenuItem SettingsMenu[] = {
     {N_("WAV,MIDI(&W)"), CmdWaveMidi},
     {N_("BEEP音(&E)"), CmdBeep},
     {N_("音なし(&D)"), CmdNoSound},
+    {N_("音量(&L)..."), CmdVolume},
     {nullptr, 0, MenuItemSeparator},
     {N_("BEEP音設定(&O)..."), CmdMelodies},
     {},

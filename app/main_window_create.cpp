@@ -14,6 +14,7 @@
 #include "state/settings.h"
 #include "app/sound_menu.h"
 #include "cards/random.h"
+#include "dialogs/set_volume.h"
 #include "platform/canvas.h"
 #include "platform/clock.h"
 #include "platform/screen.h"
@@ -46,6 +47,7 @@ void CreateMainWindowState(Window* w) {
     UseSettings();
     SeedRandom(SeedGiven ? SeedValue : SystemTickCount());
     ReadSoundChoice();
+    UseVolumeSettings();
     CheckSoundItem(w);
     CheckCaptureHintItem(w);
     UseStrengthSetting(w);

@@ -20,6 +20,7 @@
 #include "dialogs/select_table_pattern.h"
 #include "dialogs/set_name.h"
 #include "dialogs/set_speed.h"
+#include "dialogs/set_volume.h"
 #include "opponents/panels.h"
 #include "characters/roster.h"
 #include "opponents/select_opponents.h"
@@ -61,6 +62,7 @@ static const DialogCommand DialogCommands[] = {
     {CmdAreaColour, SelectPattern, RepaintPlayerArea | RepaintPanels, 1},
     {CmdCardBack, SelectBack, RepaintPanels | RepaintPlayerArea | RepaintTable, -1},
     {CmdSpeed, SetSpeed, RepaintNone, -1},
+    {CmdVolume, SetVolumes, RepaintNone, -1},
     {CmdName, SetName, RepaintNone, -1},
     {CmdCardSize, ChooseCardSize, RepaintNone, -1},
     {CmdMelodies, SelectSound, RepaintNone, -1},

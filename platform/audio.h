@@ -82,3 +82,8 @@ void StopAudioRecording();
 
 // The stream's rate, in frames a second.
 inline constexpr int AudioRate = 44100;
+
+// How loud each kind of sound plays, in percent of its full level (0 … 100; 100 at the start).
+enum VolumeKind : int { VolumeBeep = 0, VolumeWave = 1, VolumeMidi = 2, VolumeKinds = 3 };
+void SetSoundVolume(int kind, int percent);
+int SoundVolume(int kind);

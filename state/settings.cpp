@@ -139,9 +139,19 @@ int ReadEarlySettingsKey(const char* key, const char* defaultValue, char* buffer
     return ReadKey(key, defaultValue, buffer, size);
 }
 
+int SoundVolumeSetting[VolumeSettingCount] = {100, 100, 100};
+static const char* const VolumeKeys[VolumeSettingCount] = {"VOLBEEP", "VOLWAV", "VOLMIDI"};
+
+// A volume that is no number of 0 … 100 is the full one.
 void ReadSoundChoice() {
     SoundOn = int(ReadNumberKey("SOUND", "0"));
     WaveMidiMode = int(ReadNumberKey("WAV", "0"));
+    for (int k = 0; k < VolumeSettingCount; k++) {
+        char text[8];
+        ReadKey(VolumeKeys[k], "100", text, sizeof text);
+        int v = int(ReadNumber(text));
+        SoundVolumeSetting[k] = text[0] >= '0' && text[0] <= '9' && v <= 100 ? v : 100;
+    }
 }
 
 // The first write of a run that fails says so once; the file stays as it was.
@@ -156,6 +166,16 @@ static void WriteSettingsKeys(const ProfileKey* keys, int count) {
 void WriteSettingsKey(const char* key, const char* text) {
     ProfileKey one{key, text};
     WriteSettingsKeys(&one, 1);
+}
+
+void WriteVolumeSettings() {
+    char texts[VolumeSettingCount][8];
+    ProfileKey keys[VolumeSettingCount];
+    for (int k = 0; k < VolumeSettingCount; k++) {
+        std::snprintf(texts[k], sizeof texts[k], "%d", SoundVolumeSetting[k]);
+        keys[k] = {VolumeKeys[k], texts[k]};
+    }
+    WriteSettingsKeys(keys, VolumeSettingCount);
 }
 
 void WriteSettingsNumber(const char* key, int value) {

@@ -21,6 +21,11 @@ inline constexpr int MelodySlotCount = MelodyCount + 1;
 extern char Melodies[MelodySlotCount][MelodySize];
 extern int SoundOn;       // 1: sound on
 extern int WaveMidiMode;  // 1: wave and MIDI files, else beep melodies
+// VOLBEEP, VOLWAV, VOLMIDI: how loud beeps, waves and MIDI pieces play, 0 … 100 percent.
+enum : int { VolumeSettingCount = 3 };
+extern int SoundVolumeSetting[VolumeSettingCount];
+// Writes the three volumes in one rewrite of the file.
+void WriteVolumeSettings();
 extern int CaptureHintsOn;  // HINT: 1 frames the field cards a hand card would take
 extern int OpponentStrength;  // TSUYOSA: 0 標準 (the fixed evaluation), 1 強い (the search)
 

@@ -183,20 +183,30 @@ void PlayOut(Sim& s, int p, Rng& rng) {
     }
 }
 
-// The month's result for `self`, as the settlement shares it: a value paid to a player counts
-// twice for it and once against each other player.
-int Result(const Sim& s, int self, int dealer) {
-    auto share = [self](int p, int v) { return p == self ? 2 * v : -v; };
+// The month's scores of the three table positions, as the settlement shares them: a value paid
+// to a player counts twice for it and once against each other player.
+void Scores(const Sim& s, int dealer, int score[3]) {
+    auto pay = [score](int to, int v) {
+        for (int p = 0; p < 3; p++) score[p] += p == to ? 2 * v : -v;
+    };
+    for (int p = 0; p < 3; p++) score[p] = 0;
     if (s.game == GameBakappana) {
-        int r = Points(s.pile[self]) - 80;
-        for (int p = 0; p < 3; p++) r += share(p, BakappanaCombos(s.pile[p]));
-        return r;
+        for (int p = 0; p < 3; p++) {
+            score[p] += Points(s.pile[p]) - 80;
+            pay(p, BakappanaCombos(s.pile[p]));
+        }
+        return;
     }
-    if (s.ender >= 0) return share(s.ender, s.enderValue);
-    int points[3];
-    for (int p = 0; p < 3; p++) points[p] = HachiHachiPoints(s.pile[p]);
-    if (points[0] == 88 && points[1] == 88 && points[2] == 88) return share(dealer, 50);
-    return points[self] - 88;
+    if (s.ender >= 0) return pay(s.ender, s.enderValue);
+    for (int p = 0; p < 3; p++) score[p] = HachiHachiPoints(s.pile[p]) - 88;
+    if (score[0] == 0 && score[1] == 0 && score[2] == 0) pay(dealer, 50);
+}
+
+// What the month brings `self`.
+int Result(const Sim& s, int self, int dealer) {
+    int score[3];
+    Scores(s, dealer, score);
+    return score[self];
 }
 
 // The month as the view shows it, with nothing dealt yet of what is unseen.
@@ -290,12 +300,16 @@ StrongPlay SearchPlay(const TableView& view, uint32_t seed, int deals) {
         Sim dealt, s;
         for (int d = 0; d < deals; d++) {
             Deal(st, view, rng, &dealt);
+            // Every play meets the same random plays in the rest of the month.
+            Rng month = rng;
+            rng.Next();
             for (int i = 0; i < n; i++) {
+                Rng r = month;
                 s = dealt;
                 s.hand[self] &= ~Bit(options[i].card);
                 s.Lay(self, options[i].card, options[i].take);
                 s.TurnUp(self);
-                if (!s.Ends(self)) PlayOut(s, Next(self), rng);
+                if (!s.Ends(self)) PlayOut(s, Next(self), r);
                 options[i].total += Result(s, self, view.dealer);
             }
         }
@@ -321,10 +335,13 @@ int SearchTurnedTake(const TableView& view, int first, int second, uint32_t seed
     Sim dealt, s;
     for (int d = 0; d < deals; d++) {
         Deal(st, view, rng, &dealt);
+        Rng month = rng;
+        rng.Next();
         for (int i = 0; i < 2; i++) {
+            Rng r = month;
             s = dealt;
             s.Lay(self, st.turned, choice[i]);
-            if (!s.Ends(self)) PlayOut(s, Next(self), rng);
+            if (!s.Ends(self)) PlayOut(s, Next(self), r);
             total[i] += Result(s, self, view.dealer);
         }
     }

@@ -2,7 +2,7 @@
 // walks to the opponent panels during play.
 #include "state/app_state.h"
 #include "app/main_window.h"
-#include "scores/capture_dialog.h"
+#include "table/capture_dialog.h"
 #include "table/window_set.h"
 
 void MainWindowKey(Window* w, unsigned key) {

@@ -29,7 +29,7 @@
 #include "play/begin_match.h"
 #include "play/start_month.h"
 #include "play/turns.h"
-#include "scores/capture_dialog.h"
+#include "table/capture_dialog.h"
 #include "scores/card_list_dialog.h"
 #include "scores/combination_dialog.h"
 #include "scores/records_dialog.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "characters/roster.h"
-#include "characters/table_view.h"
+#include "characters/visible_table.h"
 
 enum : int { StrengthStandard = 0, StrengthStrong = 1 };
 // Per character (OpponentId): StrengthStrong when it chooses by the search. The settings give

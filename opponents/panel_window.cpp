@@ -9,7 +9,7 @@
 #include "platform/canvas.h"
 #include "platform/window.h"
 #include "rules/dealer.h"
-#include "scores/capture_dialog.h"
+#include "table/capture_dialog.h"
 #include "table/card_picture.h"
 #include "table/keyboard_move.h"
 #include "table/window_set.h"

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include "state/app_state.h"
+#include "state/settings.h"
 #include "cards/random.h"
 #include "cards/table_state.h"
 #include "opponents/balloon.h"
@@ -91,7 +92,7 @@ bool EndMatch() {
     if (TableClosed) return false;  // the program ended during the ceremony
     // The standings stand above the question, so no one misses how the match ended.
     char question[640];
-    FormatStandings(question, sizeof question);
+    FormatStandings(question, sizeof question, PlayerName);
     AppendText(question, sizeof question, "\n");
     AppendText(question, sizeof question, Tr("ゲームを続けますか"));
     if (AskYesNo(question, "お知らせ")) return true;

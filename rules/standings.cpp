@@ -5,7 +5,6 @@
 #include "characters/roster.h"
 #include "platform/translate.h"
 #include "rules/combo_text.h"
-#include "state/settings.h"
 
 int MatchStandings(Standing standings[MatchSeatLimit]) {
     const int seats = MatchSeats();
@@ -23,13 +22,15 @@ int MatchStandings(Standing standings[MatchSeatLimit]) {
     return seats;
 }
 
-static const char* SeatName(int seat) { return seat == 0 ? PlayerName : OpponentName(ChosenOpponent[seat - 1]); }
+static const char* SeatName(int seat, const char* playerName) {
+    return seat == 0 ? playerName : OpponentName(ChosenOpponent[seat - 1]);
+}
 
 // Digits 0 … 9 as full-width characters, as the game writes small counts in its sentences.
 static const char* const WideDigit[] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
 static const char* Wide(int n) { return n >= 0 && n <= 9 ? WideDigit[n] : "？"; }
 
-void FormatStandings(char* text, size_t size) {
+void FormatStandings(char* text, size_t size, const char* playerName) {
     if (size == 0) return;
     text[0] = '\0';
     Standing standings[MatchSeatLimit];
@@ -41,20 +42,20 @@ void FormatStandings(char* text, size_t size) {
     for (int i = 0; i < seats; i++) {
         if (standings[i].place == 1) {
             if (winners++ > 0) AppendText(text, size, Tr("と"));
-            AppendText(text, size, SeatName(standings[i].seat));
+            AppendText(text, size, SeatName(standings[i].seat, playerName));
         }
         if (standings[i].seat == 0) playerPlace = standings[i].place;
     }
     for (int i = 0; i < seats; i++)
         if (standings[i].seat != 0 && standings[i].place == playerPlace) playerTied = true;
     const char* tie = Tr("（同点）");
-    std::snprintf(line, sizeof line, Tr("%sです。%sは%s人中%s位%sでした。\n\n"), winners > 1 ? tie : "", PlayerName,
+    std::snprintf(line, sizeof line, Tr("%sです。%sは%s人中%s位%sでした。\n\n"), winners > 1 ? tie : "", playerName,
                   Wide(seats), Wide(playerPlace), playerTied ? tie : "");
     AppendText(text, size, line);
     for (int i = 0; i < seats; i++) {
         // こいこい counts points, the other games 文.
         const char* format = CurrentGame == GameKoikoi ? Tr("　%s位　%-10s %+7d点\n") : Tr("　%s位　%-10s %+7d文\n");
-        std::snprintf(line, sizeof line, format, Wide(standings[i].place), SeatName(standings[i].seat),
+        std::snprintf(line, sizeof line, format, Wide(standings[i].place), SeatName(standings[i].seat, playerName),
                       standings[i].total);
         AppendText(text, size, line);
     }

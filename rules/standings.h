@@ -12,6 +12,7 @@ struct Standing {
 // The seats of the match, highest total first (on a tie, in seat order). Returns how many.
 int MatchStandings(Standing standings[MatchSeatLimit]);
 // The match's last word before the question whether to play on: the winner (all who share the
-// lead) and the player's place, then a line a seat with its place, name and total, e.g.
+// lead) and the place of the player, who is named playerName, then a line a seat with its
+// place, name and total, e.g.
 // "優勝は親戚の緑です。貴方は３人中２位でした。\n\n　１位　親戚の緑　　　 +120文\n…". Cut at `size`.
-void FormatStandings(char* text, size_t size);
+void FormatStandings(char* text, size_t size, const char* playerName);

@@ -12,7 +12,7 @@
 #include "table/card_windows.h"
 #include "table/keyboard_move.h"
 #include "table/player_area_layout.h"
-#include "scores/capture_dialog.h"
+#include "table/capture_dialog.h"
 #include "table/turn_cue.h"
 #include "table/window_set.h"
 

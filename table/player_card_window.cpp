@@ -3,7 +3,7 @@
 #include "bitmap/picture_sets.h"
 #include "cards/table_state.h"
 #include "platform/window.h"
-#include "scores/capture_dialog.h"
+#include "table/capture_dialog.h"
 #include "table/capture_hint.h"
 #include "table/card_drag.h"
 #include "table/card_picture.h"

@@ -10,7 +10,7 @@
 #include "cards/month_state.h"
 #include "cards/table_state.h"
 #include "characters/strong_choice.h"
-#include "characters/table_view.h"
+#include "characters/visible_table.h"
 
 namespace {
 

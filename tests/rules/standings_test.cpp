@@ -48,7 +48,7 @@ TEST(Standings, OrderPlacesAndTheWinnersLine) {
         EXPECT_EQ(order, c.order) << c.what;
         EXPECT_EQ(places, c.places) << c.what;
         char text[512];
-        FormatStandings(text, sizeof text);
+        FormatStandings(text, sizeof text, PlayerName);
         std::string all = text;
         EXPECT_EQ(all.substr(0, all.find('\n')), c.firstLine) << c.what;
         EXPECT_EQ(std::count(all.begin(), all.end(), '\n'), n + 2) << c.what;  // a line a seat
@@ -64,12 +64,12 @@ TEST(Standings, ALineASeatWithItsTotal) {
     MatchTotal[1] = 1234;
     MatchTotal[2] = -1229;
     char text[512];
-    FormatStandings(text, sizeof text);
+    FormatStandings(text, sizeof text, PlayerName);
     std::string all = text;
     EXPECT_NE(all.find("　１位　親戚の緑     +1234文\n"), std::string::npos) << all;
     EXPECT_NE(all.find("　２位　貴方            -5文\n"), std::string::npos) << all;
     char small[20];
-    FormatStandings(small, sizeof small);  // cut, never overrun
+    FormatStandings(small, sizeof small, PlayerName);  // cut, never overrun
     EXPECT_LT(std::strlen(small), sizeof small);
 }
 

@@ -1,6 +1,6 @@
 // The view of a computer player: the card records copied where they are open to it, and only
 // counted where they are not.
-#include "characters/table_view.h"
+#include "characters/visible_table.h"
 
 #include "cards/game_state.h"
 #include "cards/month_state.h"

@@ -2,7 +2,7 @@
 // card points, its captured cards in the game's four classes, every card whole, and the lines of
 // the combinations it holds and those one more card would make. The cards are drawn in the
 // table's size, or smaller when the three piles would not fit on the screen so.
-#include "scores/capture_dialog.h"
+#include "table/capture_dialog.h"
 
 #include <cstdio>
 #include <cstring>

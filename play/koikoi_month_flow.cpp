@@ -116,8 +116,9 @@ static void TellRedeals(const KoikoiMonth& m) {
 static void TellDealtHandWin(const KoikoiMonth& m) {
     char text[160];
     int w = m.winner;
-    std::snprintf(text, sizeof text, Tr("%sに「%s」（%d点）が出来ました"), w == 0 ? PlayerName : OpponentName(ChosenOpponent[0]),
-                  DealtHandName(m.dealtHand[w]), DealtHandPoints);
+    std::snprintf(text, sizeof text, Tr("%sに「%s」（%d点）が出来ました"),
+                  w == 0 ? PlayerName : OpponentName(ChosenOpponent[0]), DealtHandName(m.dealtHand[w]),
+                  DealtHandPoints);
     if (w == 1) {
         for (int i = 0; i < KoikoiHandSize; i++) SeatCardList[0].entry[i].state = EntryFaceUp;
         ShowPanelHand(1);

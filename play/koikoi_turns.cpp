@@ -58,7 +58,8 @@ void ShowKoikoiDeal(const KoikoiMonth& m) {
     int n = 0, k = 0;
     for (int c = 0; c < CardCount; c++) {
         if (m.place[c] == PlaceHand0 && n < KoikoiHandSize) PlayerCardList.entry[n++] = CardEntry{EntryInHand, c, 0, 0};
-        if (m.place[c] == PlaceHand1 && k < KoikoiHandSize) SeatCardList[0].entry[k++] = CardEntry{EntryInHand, c, 0, 0};
+        if (m.place[c] == PlaceHand1 && k < KoikoiHandSize)
+            SeatCardList[0].entry[k++] = CardEntry{EntryInHand, c, 0, 0};
     }
     PlayerCardList.count = n;
     SeatCardList[0].count = k;

@@ -48,8 +48,8 @@ static int ShownPage = 0;
 // "「こいこい」役：五光［10点］"; a counted row says its points at the least: "［1点〜］".
 void FormatKoikoiCaption(char* text, unsigned long size, int page) {
     const KoikoiComboEntry& e = KoikoiComboTable[Pages[std::clamp(page, 0, KoikoiComboRows - 1)].row];
-    std::snprintf(text, size, Tr(e.least > 0 ? "「こいこい」役：%s［%d点〜］" : "「こいこい」役：%s［%d点］"), Tr(e.name),
-                  e.points);
+    std::snprintf(text, size, Tr(e.least > 0 ? "「こいこい」役：%s［%d点〜］" : "「こいこい」役：%s［%d点］"),
+                  Tr(e.name), e.points);
 }
 
 static void ShowPage(Window* dlg) {

@@ -44,9 +44,9 @@ void FormatKoikoiResult(const KoikoiSettlement& r, char* text, size_t size) {
     switch (r.end) {
     case EndStopped: std::snprintf(text, size, Tr("勝負：%sの勝ち"), who); break;
     case EndDealtHand:
-        std::snprintf(text, size, Tr("%s：%sの勝ち"),
-                      Tr(KoikoiTable.dealtHand[r.winner >= 0 ? r.winner : 0] == DealtFourOfAMonth ? "手四" : "くっつき"),
-                      who);
+        std::snprintf(
+            text, size, Tr("%s：%sの勝ち"),
+            Tr(KoikoiTable.dealtHand[r.winner >= 0 ? r.winner : 0] == DealtFourOfAMonth ? "手四" : "くっつき"), who);
         break;
     case EndHandsEmpty:
         if (r.winner >= 0) std::snprintf(text, size, Tr("手札が尽きて親権：%sの勝ち"), who);
@@ -149,6 +149,14 @@ static void PaintResult(Canvas* c, const KoikoiLayout& l) {
     }
 }
 
+// The player's face, or the opponent's, which looks beaten while it is behind.
+static const Bitmap* SeatFace(int seat) {
+    if (seat == 0) return FacePicture(PlayerFaceIndex);
+    if (ChosenCount <= 0) return nullptr;
+    int id = ChosenOpponent[0];
+    return FacePicture(MatchTotal[1] < MatchTotal[0] ? LosingFace(id) : NormalFace(id));
+}
+
 // Both players: face, name, the month's score and the total.
 static void PaintTotals(Canvas* c, const KoikoiLayout& l) {
     int month = MonthIndex >= 0 && MonthIndex < MatchMonths ? MonthIndex : MatchMonths - 1;
@@ -156,10 +164,7 @@ static void PaintTotals(Canvas* c, const KoikoiLayout& l) {
     Line(c, l.cw, l.faces - l.lh / 4, l.cw + 2 * l.col, l.faces - l.lh / 4);
     for (int s = 0; s < KoikoiPlayers; s++) {
         int x = l.cw + s * l.col;
-        const Bitmap* face = s == 0 ? FacePicture(PlayerFaceIndex)
-            : ChosenCount > 0 ? FacePicture(MatchTotal[1] < MatchTotal[0] ? LosingFace(ChosenOpponent[0])
-                                                                         : NormalFace(ChosenOpponent[0]))
-                              : nullptr;
+        const Bitmap* face = SeatFace(s);
         DrawCardPicture(c, face, x, l.faces);
         char figure[48];
         DrawText(c, x + CardWidth + l.cw, l.faces, PlayerOf(s));
@@ -187,7 +192,8 @@ static bool KoikoiTableProc(Window* dlg, unsigned msg, WParam wp, LParam) {
     switch (msg) {
     case MsgInitDialog: {
         char caption[64];
-        std::snprintf(caption, sizeof caption, Tr("得点表　%d／%d月"), MonthIndex + 1, KoikoiMatchMonths(KoikoiRulesInForce));
+        std::snprintf(caption, sizeof caption, Tr("得点表　%d／%d月"), MonthIndex + 1,
+                      KoikoiMatchMonths(KoikoiRulesInForce));
         SetWinText(dlg, caption);
         PlaceDialog(dlg);
         PointAtOk(dlg);

@@ -110,7 +110,7 @@ static Point WalkCaptures(Canvas* c, const CaptureLayout& l) {
                 inLine++;
             }
             if (right > widest) widest = right;
-            int bottom = cy + l.cardH + l.gap;
+            int bottom = n > 0 ? cy + l.cardH + l.gap : y + LineHeight + LineHeight / 2;  // an empty class: its label
             if (bottom > lineBottom) lineBottom = bottom;
             if (cy > y + LineHeight) {  // the group broke over lines: the next one starts under it
                 x = margin;

@@ -1,8 +1,10 @@
 // Message boxes: a text, a caption, an icon and the buttons OK, Yes/No or Retry/Cancel, sized to
 // the text and centred on their owner; they return the button pressed.
 #include <algorithm>
+#include <cstdio>
 #include "platform/translate.h"
 #include "platform/control_look.h"
+#include "platform/cp932.h"
 #include "platform/dialog_state.h"
 #include "platform/text_walk.h"
 #include "platform/message_box_icons.h"
@@ -131,7 +133,11 @@ int ShowMessageBox(Window* owner, const char* text, const char* caption, unsigne
     caption = caption ? Tr(caption) : "";
     BoxButtons b = ButtonsFor(flags);
     const int defaultButton = (flags & BoxDefaultSecond) && b.count > 1 ? 1 : 0;
-    if (DisplayLost()) return b.answers[defaultButton];  // nobody can see it or answer it
+    // Nobody can see it or answer it: at a logout nobody waits for it either, and its text goes
+    // to standard error.
+    if (SessionEnding() && !DisplayLost())
+        std::fprintf(stderr, "hanafuda: %s: %s\n", Cp932ToUtf8(caption).c_str(), Cp932ToUtf8(text).c_str());
+    if (DisplayLost() || SessionEnding()) return b.answers[defaultButton];
     if (!owner) owner = TopLevelOf(FocusWin());
     BoxLayout l = LayOut(text, caption, flags);
     DialogControl controls[3];

@@ -60,6 +60,8 @@ void ReleaseStopSignals() {
 
 bool StopSignalCaught() { return StopSignal != 0; }
 
+bool SessionEnding() { return StopSignal != 0; }
+
 void DeliverStopSignal() {
     if (!StopSignal || Delivered) return;
     Delivered = true;

@@ -207,6 +207,9 @@ void PostQuit(int code);
 bool GetMsg(Msg* m);
 // Takes (remove) or looks at the next message without waiting. False when there is none.
 bool PeekMsg(Msg* m, bool remove);
+// True from the first terminating signal on (a logout, a shutdown, a hang-up): the program is
+// ending, and nothing should wait any more (pauses are skipped, message boxes answer at once).
+bool SessionEnding();
 // Waits until a message is there to be taken, without taking it and without the idle hook:
 // headless, the clock goes on to the next timer or the end of the playing sound.
 void WaitMsg();

@@ -11,9 +11,10 @@
 
 // The pauses keep the glide's pace: step k of a glide that began at `start` waits until
 // start + k × StepDelay, so the time spent drawing a step comes out of its pause instead of
-// adding to it.
+// adding to it. Once the session ends (a logout) the cards go on without pausing, so that the
+// flow reaches the next message, and the program's exit, at once.
 static void PauseUntilStep(uint32_t start, int step) {
-    if (StepDelay > 0) SleepUntil(start + uint32_t(step) * uint32_t(StepDelay));
+    if (StepDelay > 0 && !SessionEnding()) SleepUntil(start + uint32_t(step) * uint32_t(StepDelay));
 }
 
 static void PutCard(Window* w, Point p) { SetWinPos(w, p.x, p.y); }

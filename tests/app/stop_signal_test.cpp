@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include "platform/cp932.h"
+#include "platform/watch.h"
 #include "state/app_state.h"
+#include "state/paths.h"
 #include "headless_game.h"
 
 namespace {
@@ -53,6 +56,28 @@ TEST_F(StopSignal, EndsThroughTheNormalExit) {
         EXPECT_FALSE(MainWindow());
         EXPECT_NE(ReadBack().find("WAV=1"), std::string::npos) << ReadBack();
     }
+}
+
+// At a logout nobody answers a box: the exit's warning that the settings cannot be saved goes
+// to standard error, and the program ends.
+TEST_F(StopSignal, NoBoxWaitsAtTheExit) {
+    std::string unwritable = dir + "/no-such-folder/hanafuda.ini";
+    SettingsOverride = unwritable.c_str();
+    static int boxes;
+    boxes = 0;
+    static LayerWatcher watch;
+    watch.messageBoxShown = [](const char*, const char*) { boxes++; };
+    Watcher = &watch;
+    Then([] { Command(183); });  // a sound choice, so that the exit has something to write
+    Then([] { raise(SIGTERM); });
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run(), 0);
+    std::string said = testing::internal::GetCapturedStderr();
+    Watcher = nullptr;
+    SettingsOverride = nullptr;
+    EXPECT_FALSE(MainWindow());
+    EXPECT_EQ(boxes, 0);
+    EXPECT_NE(said.find(Cp932ToUtf8("設定を保存できません") + "\n" + unwritable), std::string::npos) << said;
 }
 
 // The second signal does not wait for the exit: the program ends by it.

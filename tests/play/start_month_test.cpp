@@ -2,8 +2,11 @@
 // and the computer players' open hands.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <string>
+#include "platform/clock.h"
 #include "state/app_state.h"
+#include "state/game_watch.h"
 #include "cards/table_state.h"
 #include "cards/month_state.h"
 #include "tests/play/play_fixture.h"
@@ -11,6 +14,7 @@
 #include "rules/made_combinations.h"
 #include "rules/participation.h"
 #include "play/start_month.h"
+#include "play/turns.h"
 #include "table/message_dialog.h"
 
 namespace {
@@ -130,6 +134,40 @@ TEST_F(MonthStart, AnnouncesWhatTheDealtHandsHold) {
     }
     EXPECT_GT(humanCombos, 0);
     EXPECT_GT(allChaff, 0);
+}
+
+// A logout while the cards glide, after the human's play: the glides of the play, its capture
+// and the computer players' turns go on without their pauses (at a slow card speed they would
+// take seconds), and the session ends at the next message the program takes.
+TEST_F(MonthStart, ALogoutDuringTheGlidesEndsAtOnce) {
+    static bool raised;
+    static uint32_t signalled;
+    static GameWatcher watch;
+    watch.glideEnded = [](int) {
+        if (raised) return;
+        raised = true;
+        signalled = TickCount();
+        raise(SIGTERM);
+    };
+    for (uint32_t seed : {2u, 3u, 10u}) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        if (seed != 2) {
+            TearDown();
+            SetUp();
+        }
+        DeriveSpeed(10);
+        BeginTestMatch(MatchSetup{seed, GameHachiHachi, {0, 1}});
+        StartMonth();
+        Wait();
+        raised = false;
+        GameWatch = &watch;
+        PlayHumanTurn(LowestHandEntry());
+        GameWatch = nullptr;
+        Wait();
+        ASSERT_TRUE(raised);
+        EXPECT_EQ(MainWindow(), nullptr) << "the session did not end";
+        EXPECT_LT(TickCount() - signalled, 500u);
+    }
 }
 
 }  // namespace

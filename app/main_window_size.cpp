@@ -1,6 +1,7 @@
 // Moving, sizing and minimising the main window: its caption, the table laid out anew, the
 // windows that hide with it, and the remembered position.
 #include "state/app_state.h"
+#include "platform/translate.h"
 #include "app/main_window.h"
 #include "state/settings.h"
 #include "opponents/panels.h"
@@ -25,7 +26,7 @@ void MainWindowSized(Window* w, unsigned sizeType) {
     if (sizeType == SizeMinimised) {
         // The panels and the player area are owned by the main window: they hide with it and
         // come back when it is restored.
-        SetWinText(w, "花札");
+        SetWinText(w, Tr("花札"));
         return;
     }
     if (sizeType != SizeRestored) return;

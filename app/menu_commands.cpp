@@ -2,6 +2,7 @@
 // window, and set ModalOpen while they are open; the game and opponent choices do not.
 #include <cstring>
 #include "app/about_box.h"
+#include "platform/translate.h"
 #include "state/app_state.h"
 #include "app/hanamenu.h"
 #include "app/hint_menu.h"
@@ -110,9 +111,9 @@ static void ChooseOpponents(Window* main) {
 
 // During a match the question says that the match is kept for the next start.
 static void ConfirmExit(Window* main) {
-    const char* text = MonthStartKept() ? "ゲームを終了します\n試合は残り、次に始めたときにこの月の始めから続けられます"
-                                        : "ゲームを終了します";
-    if (ShowMessageBox(FocusWin(), text, "花札：お知らせ", BoxYesNo | BoxIconInformation) == AnswerYes)
+    const char* text = MonthStartKept() ? Tr("ゲームを終了します\n試合は残り、次に始めたときにこの月の始めから続けられます")
+                                        : Tr("ゲームを終了します");
+    if (ShowMessageBox(FocusWin(), text, Tr("花札：お知らせ"), BoxYesNo | BoxIconInformation) == AnswerYes)
         DestroyWin(main);
 }
 

@@ -1,6 +1,7 @@
 // At start-up, the match left unfinished last time: played on from the start of its month, or
 // discarded.
 #include "app/resume_match.h"
+#include "platform/translate.h"
 
 #include <cstdio>
 #include "cards/cards.h"
@@ -21,13 +22,13 @@
 
 // "前回の八八の試合（３月から、お相手は親戚の緑・姉貴の白石）の続きをしますか"
 static void FormatResumeQuestion(char* text, size_t size, const MonthStart& start) {
-    static const char* const GameNames[] = {"", "八八", "馬鹿っ花", "こいこい"};
+    static const char* const GameNames[] = {"", N_("八八"), N_("馬鹿っ花"), N_("こいこい")};
     const char* game = start.game >= 0 && start.game <= 3 ? GameNames[start.game] : "";
     const char* month = start.monthIndex >= 0 && start.monthIndex < MonthCount ? MonthLabel[start.monthIndex] : "";
     char opponents[64] = "";
     for (int k = 0; k < start.chosenCount && k < MaxChosen; k++) {
-        if (k > 0) AppendText(opponents, sizeof opponents, "・");
-        AppendText(opponents, sizeof opponents, Tr(OpponentName(start.chosen[k])));
+        if (k > 0) AppendText(opponents, sizeof opponents, Tr("・"));
+        AppendText(opponents, sizeof opponents, OpponentName(start.chosen[k]));
     }
     std::snprintf(text, size, Tr("前回の%sの試合（%sから、お相手は%s）の続きをしますか"), Tr(game), Tr(month), opponents);
 }
@@ -37,7 +38,7 @@ void OfferSavedMatch(Window* main) {
     switch (ReadSavedMatch(&start)) {
     case SavedMatch::None: return;
     case SavedMatch::Broken:
-        ShowMessageBox(main, "前回の試合の記録が壊れているので、続きはできません", "花札：注意",
+        ShowMessageBox(main, Tr("前回の試合の記録が壊れているので、続きはできません"), Tr("花札：注意"),
                        BoxOk | BoxIconExclamation);
         if (SetFileAside(SavePath).empty()) RemoveSavedMatch();
         return;
@@ -50,7 +51,7 @@ void OfferSavedMatch(Window* main) {
     }
     char question[192];
     FormatResumeQuestion(question, sizeof question, start);
-    if (ShowMessageBox(main, question, "花札：お知らせ", BoxYesNo | BoxIconInformation) != AnswerYes) {
+    if (ShowMessageBox(main, question, Tr("花札：お知らせ"), BoxYesNo | BoxIconInformation) != AnswerYes) {
         RemoveSavedMatch();
         return;
     }

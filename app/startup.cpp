@@ -22,7 +22,7 @@ static void ResetStartupState() {
     GameMode = ModeTitle;
     ModalOpen = 0;
     TableClosed = false;
-    std::strcpy(WindowTitle, "花札");
+    std::strcpy(WindowTitle, Tr("花札"));
     CurrentGame = GameNone;
     CardScale = 0;
     ScaledCards = false;
@@ -44,7 +44,7 @@ static int RunMessageLoop() {
 int HanafudaMain(const char* commandLine, int show) {
     UseCatalogue(DesktopCatalogue());
     if (InstanceName && AnotherInstanceRunning(InstanceName, InstanceFolder)) {
-        ShowMessageBox(nullptr, "貴方は既に花札で遊んでいます", "花札", BoxOk | BoxIconStop | BoxTaskModal);
+        ShowMessageBox(nullptr, Tr("貴方は既に花札で遊んでいます"), Tr("花札"), BoxOk | BoxIconStop | BoxTaskModal);
         return 0;
     }
     ResetStartupState();

@@ -2,6 +2,7 @@
 // pixel data to the layer's bitmap conversion. Every offset and count comes from the file, so
 // each is checked against the bytes there are; what lies past the end is read as zeros.
 #include "bitmap/bmp_read.h"
+#include "platform/translate.h"
 #include <algorithm>
 #include <new>
 #include "platform/canvas.h"
@@ -125,13 +126,13 @@ std::vector<uint8_t> ReadPixels(const Bytes& b, const InfoHeader& h, uint64_t at
 
 const char* BackgroundStepText(BackgroundStep step) {
     switch (step) {
-    case BackgroundNotBmp: return "ERR01:種類が違います";
+    case BackgroundNotBmp: return Tr("ERR01:種類が違います");
     case BackgroundCore:
-        return "ERR03:このタイプのファイルは扱えません。\nペイントブラシで，いったん読み込んで\nセーブして下さい";
-    case BackgroundTrueColour: return "現バージョンでは２４ビットカラーはサポートしていません";
-    case BackgroundNoBuffer: return "ERR02:格納メモリ不足です";
-    case BackgroundNoPalette: return "ERR04:ローカルヒープが足りません";
-    case BackgroundNoBitmap: return "ERR05:ＢＩＴＭＡＰが作れません";
+        return Tr("ERR03:このタイプのファイルは扱えません。\nペイントブラシで，いったん読み込んで\nセーブして下さい");
+    case BackgroundTrueColour: return Tr("現バージョンでは２４ビットカラーはサポートしていません");
+    case BackgroundNoBuffer: return Tr("ERR02:格納メモリ不足です");
+    case BackgroundNoPalette: return Tr("ERR04:ローカルヒープが足りません");
+    case BackgroundNoBitmap: return Tr("ERR05:ＢＩＴＭＡＰが作れません");
     default: return nullptr;
     }
 }

@@ -1,5 +1,6 @@
 // The constant facts of the 48 cards: points, month and plant labels, kinds, picture names.
 #include "cards/cards.h"
+#include "platform/translate.h"
 
 #include <cstdio>
 
@@ -21,11 +22,11 @@ const int CardPoints[CardCount] = {
 // clang-format on
 
 const char* const MonthLabel[MonthCount] = {
-    "１月", "２月", "３月", "４月", "５月", "６月", "７月", "８月", "９月", "10月", "11月", "12月",
+    N_("１月"), N_("２月"), N_("３月"), N_("４月"), N_("５月"), N_("６月"), N_("７月"), N_("８月"), N_("９月"), N_("10月"), N_("11月"), N_("12月"),
 };
 
 const char* const PlantLabel[MonthCount] = {
-    " 松 ", " 梅 ", " 桜 ", " 藤 ", "菖蒲", "牡丹", " 萩 ", " 芒 ", " 菊 ", "紅葉", " 雨 ", " 桐 ",
+    N_(" 松 "), N_(" 梅 "), N_(" 桜 "), N_(" 藤 "), N_("菖蒲"), N_("牡丹"), N_(" 萩 "), N_(" 芒 "), N_(" 菊 "), N_("紅葉"), N_(" 雨 "), N_(" 桐 "),
 };
 
 PointClass CardPointClass(CardId card) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "cards/game_state.h"
+#include "platform/translate.h"
 
 enum : int {
     RosterSize = 8,
@@ -18,7 +19,7 @@ extern const RosterEntry Roster[RosterSize];
 
 // The character's name, or "" for a number outside the roster.
 inline const char* OpponentName(int opponent) {
-    return opponent >= 0 && opponent < RosterSize ? Roster[opponent].name : "";
+    return opponent >= 0 && opponent < RosterSize ? Tr(Roster[opponent].name) : "";
 }
 
 inline int NormalFace(int opponent) { return opponent; }

@@ -3,6 +3,7 @@
 // the bottom right. It opens centred over the main window, but never right of or below the
 // screen's centre position.
 #include "dialogs/select_back.h"
+#include "platform/translate.h"
 #include <algorithm>
 #include "state/app_state.h"
 #include "bitmap/picture_sets.h"
@@ -14,20 +15,20 @@
 enum : int { IdOk = 10, IdCancel = 11, IdFirstPattern = 611 };
 
 static const DialogControl SelectBackControls[] = {
-    {ControlButton, IdFirstPattern + 0, "輪", ButtonRadio | StyleTabStop | StyleGroup, 0, 0, 44, 20},
-    {ControlButton, IdFirstPattern + 1, "杭", ButtonRadio, 0, 0, 44, 20},
-    {ControlButton, IdFirstPattern + 2, "雷", ButtonRadio, 0, 0, 44, 20},
-    {ControlButton, IdFirstPattern + 3, "片", ButtonRadio, 0, 0, 44, 20},
-    {ControlButton, IdFirstPattern + 4, "球", ButtonRadio, 0, 0, 44, 20},
-    {ControlButton, IdFirstPattern + 5, "帯", ButtonRadio, 0, 0, 44, 20},
-    {ControlButton, IdFirstPattern + 6, "光", ButtonRadio, 0, 0, 44, 20},
-    {ControlButton, IdFirstPattern + 7, "乱", ButtonRadio, 0, 0, 44, 20},
-    {ControlButton, IdOk, "了解", ButtonDefault | StyleTabStop | StyleGroup, 0, 0, 80, 26},
-    {ControlButton, IdCancel, "取消", StyleTabStop, 0, 0, 80, 26},
+    {ControlButton, IdFirstPattern + 0, N_("輪"), ButtonRadio | StyleTabStop | StyleGroup, 0, 0, 44, 20},
+    {ControlButton, IdFirstPattern + 1, N_("杭"), ButtonRadio, 0, 0, 44, 20},
+    {ControlButton, IdFirstPattern + 2, N_("雷"), ButtonRadio, 0, 0, 44, 20},
+    {ControlButton, IdFirstPattern + 3, N_("片"), ButtonRadio, 0, 0, 44, 20},
+    {ControlButton, IdFirstPattern + 4, N_("球"), ButtonRadio, 0, 0, 44, 20},
+    {ControlButton, IdFirstPattern + 5, N_("帯"), ButtonRadio, 0, 0, 44, 20},
+    {ControlButton, IdFirstPattern + 6, N_("光"), ButtonRadio, 0, 0, 44, 20},
+    {ControlButton, IdFirstPattern + 7, N_("乱"), ButtonRadio, 0, 0, 44, 20},
+    {ControlButton, IdOk, N_("了解"), ButtonDefault | StyleTabStop | StyleGroup, 0, 0, 80, 26},
+    {ControlButton, IdCancel, N_("取消"), StyleTabStop, 0, 0, 80, 26},
 };
 // clang-format off
 static const DialogTemplate SelectBackTemplate = {
-    "SELPAT2", "札色柄選択", DialogCaption | DialogSysMenu | DialogModalFrame, 0, 0, 300, 200,
+    "SELPAT2", N_("札色柄選択"), DialogCaption | DialogSysMenu | DialogModalFrame, 0, 0, 300, 200,
     SelectBackControls, int(sizeof SelectBackControls / sizeof SelectBackControls[0]),
 };
 // clang-format on

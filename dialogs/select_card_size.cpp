@@ -3,6 +3,7 @@
 // cards were cut to fit the display or set by /F); the size chosen is kept in the settings and
 // used from the next start; sizes whose table does not fit this display are greyed.
 #include "dialogs/select_card_size.h"
+#include "platform/translate.h"
 #include "table/card_scale.h"
 #include "platform/dialog.h"
 #include "table/message_dialog.h"
@@ -14,18 +15,18 @@
 enum : int { IdOk = 10, IdCancel = 11, IdFirstSize = 101, IdInUse = 120 };
 
 static const DialogControl CardSizeControls[] = {
-    {ControlButton, IdFirstSize, "標準（40×62）", ButtonRadio | StyleGroup | StyleTabStop, 32, 14, 196, 20},
-    {ControlButton, IdFirstSize + 1, "1.2倍（48×74）", ButtonRadio | StyleTabStop, 32, 40, 196, 20},
-    {ControlButton, IdFirstSize + 2, "1.5倍（60×93）", ButtonRadio | StyleTabStop, 32, 66, 196, 20},
-    {ControlButton, IdFirstSize + 3, "2倍（80×124）", ButtonRadio | StyleTabStop, 32, 92, 196, 20},
+    {ControlButton, IdFirstSize, N_("標準（40×62）"), ButtonRadio | StyleGroup | StyleTabStop, 32, 14, 196, 20},
+    {ControlButton, IdFirstSize + 1, N_("1.2倍（48×74）"), ButtonRadio | StyleTabStop, 32, 40, 196, 20},
+    {ControlButton, IdFirstSize + 2, N_("1.5倍（60×93）"), ButtonRadio | StyleTabStop, 32, 66, 196, 20},
+    {ControlButton, IdFirstSize + 3, N_("2倍（80×124）"), ButtonRadio | StyleTabStop, 32, 92, 196, 20},
     {ControlStatic, IdInUse, "", StaticCentre | StaticNoPrefix, 10, 120, 240, 18},
-    {ControlStatic, -1, "次の起動から変わります", StaticCentre, 10, 142, 240, 18},
-    {ControlButton, IdOk, "了解", ButtonDefault | StyleGroup | StyleTabStop, 36, 170, 80, 26},
-    {ControlButton, IdCancel, "取消", StyleTabStop, 144, 170, 80, 26},
+    {ControlStatic, -1, N_("次の起動から変わります"), StaticCentre, 10, 142, 240, 18},
+    {ControlButton, IdOk, N_("了解"), ButtonDefault | StyleGroup | StyleTabStop, 36, 170, 80, 26},
+    {ControlButton, IdCancel, N_("取消"), StyleTabStop, 144, 170, 80, 26},
 };
 // clang-format off
 static const DialogTemplate CardSizeTemplate = {
-    "OOKISA", "札の大きさ", DialogCaption | DialogSysMenu | DialogModalFrame, 0, 0, 260, 210,
+    "OOKISA", N_("札の大きさ"), DialogCaption | DialogSysMenu | DialogModalFrame, 0, 0, 260, 210,
     CardSizeControls, int(sizeof CardSizeControls / sizeof CardSizeControls[0]),
 };
 // clang-format on

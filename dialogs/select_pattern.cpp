@@ -1,5 +1,6 @@
 // The colour dialog SELPAT (手札場色): the three colour rows, the preview, 了解 and 取消.
 #include "dialogs/select_pattern.h"
+#include "platform/translate.h"
 #include "dialogs/colour_controls.h"
 #include "table/message_dialog.h"
 
@@ -7,13 +8,13 @@ enum : int { IdOk = 10, IdCancel = 11 };
 
 static constexpr DialogControl OwnControls[] = {
     {ControlButton, IdPreview, "", ButtonOwnerDraw, 272, 14, 86, 80},
-    {ControlButton, IdOk, "了解", ButtonDefault | StyleTabStop | StyleGroup, 188, 112, 80, 26},
-    {ControlButton, IdCancel, "取消", StyleTabStop, 278, 112, 80, 26},
+    {ControlButton, IdOk, N_("了解"), ButtonDefault | StyleTabStop | StyleGroup, 188, 112, 80, 26},
+    {ControlButton, IdCancel, N_("取消"), StyleTabStop, 278, 112, 80, 26},
 };
 static constexpr auto SelectPatternControls = WithColourRows(OwnControls);
 // clang-format off
 static const DialogTemplate SelectPatternTemplate = {
-    "SELPAT", "手札場色", DialogCaption | DialogSysMenu | DialogModalFrame, 0, 0, 370, 150,
+    "SELPAT", N_("手札場色"), DialogCaption | DialogSysMenu | DialogModalFrame, 0, 0, 370, 150,
     SelectPatternControls.data(), int(SelectPatternControls.size()),
 };
 // clang-format on
@@ -22,7 +23,7 @@ static bool SelectPatternProc(Window* dlg, unsigned msg, WParam wp, LParam lp) {
     switch (msg) {
     case MsgInitDialog:
         OpenColourControls(dlg, false);
-        SetWinText(dlg, "手札場色");
+        SetWinText(dlg, Tr("手札場色"));
         PlaceDialog(dlg);
         PointAtOk(dlg);
         return true;

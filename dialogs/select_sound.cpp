@@ -2,6 +2,7 @@
 // holds its melody, 再生 sounds the text as it stands (in beep mode only), 登録 stores it in the
 // settings file at once and 終了 closes. An edit not stored is lost when another event is chosen.
 #include "dialogs/select_sound.h"
+#include "platform/translate.h"
 #include <cstdio>
 #include <cstring>
 #include "state/settings.h"
@@ -13,23 +14,23 @@
 enum : int { IdStore = 10, IdClose = 11, IdNotes = 150, IdFirstEvent = 611, IdLastEvent = 617, IdPlay = 619 };
 
 static const DialogControl SelectSoundControls[] = {
-    {ControlButton, -1, "種類", ButtonGroupBox, 12, 8, 176, 196},
-    {ControlButton, IdFirstEvent, "賽子振り", ButtonRadio | StyleGroup | StyleTabStop, 26, 30, 152, 20},
-    {ControlButton, IdFirstEvent + 1, "貴方のあがり", ButtonRadio, 26, 54, 152, 20},
-    {ControlButton, IdFirstEvent + 2, "相手のあがり", ButtonRadio, 26, 78, 152, 20},
-    {ControlButton, IdFirstEvent + 3, "札捨て", ButtonRadio, 26, 102, 152, 20},
-    {ControlButton, IdFirstEvent + 4, "相手の選択", ButtonRadio, 26, 126, 152, 20},
-    {ControlButton, IdFirstEvent + 5, "貴方の勝ち", ButtonRadio, 26, 150, 152, 20},
-    {ControlButton, IdFirstEvent + 6, "貴方の負け", ButtonRadio, 26, 174, 152, 20},
-    {ControlStatic, -1, "音符", StaticLeft, 202, 26, 60, 18},
+    {ControlButton, -1, N_("種類"), ButtonGroupBox, 12, 8, 176, 196},
+    {ControlButton, IdFirstEvent, N_("賽子振り"), ButtonRadio | StyleGroup | StyleTabStop, 26, 30, 152, 20},
+    {ControlButton, IdFirstEvent + 1, N_("貴方のあがり"), ButtonRadio, 26, 54, 152, 20},
+    {ControlButton, IdFirstEvent + 2, N_("相手のあがり"), ButtonRadio, 26, 78, 152, 20},
+    {ControlButton, IdFirstEvent + 3, N_("札捨て"), ButtonRadio, 26, 102, 152, 20},
+    {ControlButton, IdFirstEvent + 4, N_("相手の選択"), ButtonRadio, 26, 126, 152, 20},
+    {ControlButton, IdFirstEvent + 5, N_("貴方の勝ち"), ButtonRadio, 26, 150, 152, 20},
+    {ControlButton, IdFirstEvent + 6, N_("貴方の負け"), ButtonRadio, 26, 174, 152, 20},
+    {ControlStatic, -1, N_("音符"), StaticLeft, 202, 26, 60, 18},
     {ControlEdit, IdNotes, "", StyleTabStop | StyleGroup, 202, 48, 356, 24},
-    {ControlButton, IdPlay, "再生", StyleTabStop | StyleGroup, 202, 94, 80, 26},
-    {ControlButton, IdStore, "登録", ButtonDefault | StyleTabStop, 292, 94, 80, 26},
-    {ControlButton, IdClose, "終了", StyleTabStop, 382, 94, 80, 26},
+    {ControlButton, IdPlay, N_("再生"), StyleTabStop | StyleGroup, 202, 94, 80, 26},
+    {ControlButton, IdStore, N_("登録"), ButtonDefault | StyleTabStop, 292, 94, 80, 26},
+    {ControlButton, IdClose, N_("終了"), StyleTabStop, 382, 94, 80, 26},
 };
 // clang-format off
 static const DialogTemplate SelectSoundTemplate = {
-    "SELSOUND", "サウンド(ﾋﾞｰﾌﾟ音)設定", DialogCaption | DialogSysMenu | DialogModalFrame, 0, 0, 572, 216,
+    "SELSOUND", N_("サウンド(ﾋﾞｰﾌﾟ音)設定"), DialogCaption | DialogSysMenu | DialogModalFrame, 0, 0, 572, 216,
     SelectSoundControls, int(sizeof SelectSoundControls / sizeof SelectSoundControls[0]),
 };
 // clang-format on

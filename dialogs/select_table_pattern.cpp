@@ -2,6 +2,7 @@
 // pictures and the preview of the colour or the picture. A picture picked from the list is
 // loaded at once, in either mode; 取消 gives back the colour only.
 #include "dialogs/select_table_pattern.h"
+#include "platform/translate.h"
 #include <cstdio>
 #include <string>
 #include "state/settings.h"
@@ -14,17 +15,17 @@ enum : int { IdOk = 10, IdCancel = 11, IdPictures = 700, IdPlain = 1002, IdPictu
 
 static constexpr DialogControl OwnControls[] = {
     {ControlButton, -1, "", ButtonGroupBox, 12, 100, 130, 76},
-    {ControlButton, IdPlain, "単色", ButtonRadio | StyleTabStop | StyleGroup, 18, 114, 120, 22},
-    {ControlButton, IdPicture, "ビットマップ", ButtonRadio | StyleTabStop, 18, 144, 120, 22},
+    {ControlButton, IdPlain, N_("単色"), ButtonRadio | StyleTabStop | StyleGroup, 18, 114, 120, 22},
+    {ControlButton, IdPicture, N_("ビットマップ"), ButtonRadio | StyleTabStop, 18, 144, 120, 22},
     {ControlButton, IdPreview, "", ButtonOwnerDraw, 150, 104, 108, 72},
     {ControlListBox, IdPictures, "", StyleTabStop | StyleGroup, 272, 14, 186, 162},
-    {ControlButton, IdOk, "了解", ButtonDefault | StyleTabStop | StyleGroup, 288, 190, 80, 26},
-    {ControlButton, IdCancel, "取消", StyleTabStop, 378, 190, 80, 26},
+    {ControlButton, IdOk, N_("了解"), ButtonDefault | StyleTabStop | StyleGroup, 288, 190, 80, 26},
+    {ControlButton, IdCancel, N_("取消"), StyleTabStop, 378, 190, 80, 26},
 };
 static constexpr auto SelectTablePatternControls = WithColourRows(OwnControls);
 // clang-format off
 static const DialogTemplate SelectTablePatternTemplate = {
-    "SELPAT_BA", "背景設定", DialogCaption | DialogSysMenu | DialogModalFrame, 0, 0, 470, 228,
+    "SELPAT_BA", N_("背景設定"), DialogCaption | DialogSysMenu | DialogModalFrame, 0, 0, 470, 228,
     SelectTablePatternControls.data(), int(SelectTablePatternControls.size()),
 };
 // clang-format on

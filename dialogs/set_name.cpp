@@ -1,6 +1,7 @@
 // The name dialog SETNAME: an edit field for the name, 了解 and 取消. While a month is in play the
 // player area's caption shows the human's role after the new name.
 #include "dialogs/set_name.h"
+#include "platform/translate.h"
 #include <cstdio>
 #include <cstring>
 #include "state/app_state.h"
@@ -14,15 +15,15 @@
 enum : int { IdOk = 10, IdCancel = 11, IdName = 150 };
 
 static const DialogControl SetNameControls[] = {
-    {ControlStatic, -1, "名前を入力して下さい", StaticLeft, 20, 12, 200, 18},
-    {ControlStatic, -1, "（漢字５文字以内）", StaticLeft, 20, 32, 200, 18},
+    {ControlStatic, -1, N_("名前を入力して下さい"), StaticLeft, 20, 12, 200, 18},
+    {ControlStatic, -1, N_("（漢字５文字以内）"), StaticLeft, 20, 32, 200, 18},
     {ControlEdit, IdName, "", StyleTabStop | StyleGroup, 20, 56, 104, 24},
-    {ControlButton, IdOk, "了解", ButtonDefault | StyleTabStop | StyleGroup, 40, 94, 80, 26},
-    {ControlButton, IdCancel, "取消", StyleTabStop, 130, 94, 80, 26},
+    {ControlButton, IdOk, N_("了解"), ButtonDefault | StyleTabStop | StyleGroup, 40, 94, 80, 26},
+    {ControlButton, IdCancel, N_("取消"), StyleTabStop, 130, 94, 80, 26},
 };
 // clang-format off
 static const DialogTemplate SetNameTemplate = {
-    "SETNAME", "名前登録", DialogCaption | DialogSysMenu | DialogModalFrame, 0, 0, 230, 132,
+    "SETNAME", N_("名前登録"), DialogCaption | DialogSysMenu | DialogModalFrame, 0, 0, 230, 132,
     SetNameControls, int(sizeof SetNameControls / sizeof SetNameControls[0]),
 };
 // clang-format on
@@ -41,7 +42,7 @@ static void KeepName(Window* dlg) {
     std::strcpy(PlayerName, text);
     WriteSettingsKey("NAME", PlayerName);
     char title[64];
-    std::snprintf(title, sizeof title, "%s%s", PlayerName, GameMode > ModeSeated ? RoleText[RoleOf(0)] : "");
+    std::snprintf(title, sizeof title, "%s%s", ShownPlayerName(), GameMode > ModeSeated ? Tr(RoleText[RoleOf(0)]) : "");
     SetPlayerAreaTitle(title);
 }
 

@@ -1,6 +1,7 @@
 // The speed dialog SPEED: a scroll bar between 遅 and 速, the number beside it and 了解. There is
 // no cancel: what the bar was moved to stays.
 #include "dialogs/set_speed.h"
+#include "platform/translate.h"
 #include <algorithm>
 #include "state/settings.h"
 #include "platform/dialog.h"
@@ -11,15 +12,15 @@ enum : int { IdOk = 10, IdBar = 140, IdNumber = 141 };
 enum : int { SlowestSpeed = 1, FastestSpeed = 50, SpeedPage = 5 };
 
 static const DialogControl SetSpeedControls[] = {
-    {ControlStatic, -1, "遅", StaticLeft, 14, 22, 18, 18},
+    {ControlStatic, -1, N_("遅"), StaticLeft, 14, 22, 18, 18},
     {ControlScrollBar, IdBar, "", StyleTabStop | StyleGroup, 36, 22, 188, 18},
-    {ControlStatic, -1, "速", StaticLeft, 230, 22, 18, 18},
+    {ControlStatic, -1, N_("速"), StaticLeft, 230, 22, 18, 18},
     {ControlStatic, IdNumber, "", StaticRight, 164, 48, 60, 18},
-    {ControlButton, IdOk, "了解", ButtonDefault | StyleTabStop | StyleGroup, 91, 76, 80, 26},
+    {ControlButton, IdOk, N_("了解"), ButtonDefault | StyleTabStop | StyleGroup, 91, 76, 80, 26},
 };
 // clang-format off
 static const DialogTemplate SetSpeedTemplate = {
-    "SPEED", "札移動速度", DialogCaption | DialogSysMenu | DialogModalFrame, 0, 0, 262, 114,
+    "SPEED", N_("札移動速度"), DialogCaption | DialogSysMenu | DialogModalFrame, 0, 0, 262, 114,
     SetSpeedControls, int(sizeof SetSpeedControls / sizeof SetSpeedControls[0]),
 };
 // clang-format on

@@ -2,6 +2,7 @@
 // prompt and 了解 / 取消 along the bottom. The dialog lays itself out from the font and card
 // sizes and places itself near the main window's top left corner.
 #include "opponents/select_opponents.h"
+#include "platform/translate.h"
 #include <algorithm>
 #include <cstdio>
 #include "state/app_state.h"
@@ -26,19 +27,19 @@ enum : int {
 
 // clang-format off
 static const char* const Prompts[] = {
-    "お相手の名前をクリックして下さい",
-    "最低あと１人選んで下さい",
-    "これでゲームは出来ますが，あと２人まで選べます",
-    "必要ならもう１人選んで下さい",
-    "メンバーは揃いました",
+    N_("お相手の名前をクリックして下さい"),
+    N_("最低あと１人選んで下さい"),
+    N_("これでゲームは出来ますが，あと２人まで選べます"),
+    N_("必要ならもう１人選んで下さい"),
+    N_("メンバーは揃いました"),
 };
 // clang-format on
 // こいこい is played against one character.
 static const char* const OnePrompts[] = {
-    "こいこいのお相手を１人クリックして下さい",
-    "お相手は決まりました（別の人をクリックすると替わります）",
+    N_("こいこいのお相手を１人クリックして下さい"),
+    N_("お相手は決まりました（別の人をクリックすると替わります）"),
 };
-static const char* const BlankGreeting = "　　　　　　　　　　　　";  // twelve full-width spaces
+static const char* const BlankGreeting = N_("　　　　　　　　　　　　");  // twelve full-width spaces
 
 // The buttons keep their size; everything else is placed when the dialog opens.
 static const DialogControl SelectOpponentsControls[] = {
@@ -51,8 +52,8 @@ static const DialogControl SelectOpponentsControls[] = {
     {ControlButton, IdFirstName + 6, "", StyleTabStop, 0, 0, 10, 10},
     {ControlButton, IdFirstName + 7, "", StyleTabStop, 0, 0, 10, 10},
     {ControlStatic, IdPrompt, "", StaticLeft, 0, 0, 10, 10},
-    {ControlButton, IdOk, "了解", ButtonDefault | StyleTabStop | StyleGroup, 0, 0, 80, 26},
-    {ControlButton, IdCancel, "取消", StyleTabStop, 0, 0, 80, 26},
+    {ControlButton, IdOk, N_("了解"), ButtonDefault | StyleTabStop | StyleGroup, 0, 0, 80, 26},
+    {ControlButton, IdCancel, N_("取消"), StyleTabStop, 0, 0, 80, 26},
     {ControlStatic, IdFirstGreeting + 0, "", StaticFrame, 0, 0, 10, 10},
     {ControlStatic, IdFirstGreeting + 1, "", StaticFrame, 0, 0, 10, 10},
     {ControlStatic, IdFirstGreeting + 2, "", StaticFrame, 0, 0, 10, 10},
@@ -64,7 +65,7 @@ static const DialogControl SelectOpponentsControls[] = {
 };
 // clang-format off
 static const DialogTemplate SelectOpponentsTemplate = {
-    "SELECTAITE", "お相手の選択", DialogCaption | DialogSysMenu | DialogModalFrame, 0, 0, 600, 240,
+    "SELECTAITE", N_("お相手の選択"), DialogCaption | DialogSysMenu | DialogModalFrame, 0, 0, 600, 240,
     SelectOpponentsControls, int(sizeof SelectOpponentsControls / sizeof SelectOpponentsControls[0]),
 };
 // clang-format on
@@ -94,8 +95,8 @@ int PickOne(OpponentPicks* picks, int i) {
     return 1;
 }
 
-const char* PickPrompt(int count) { return Prompts[std::clamp(count, 0, int(MaxChosen))]; }
-const char* OnePickPrompt(int count) { return OnePrompts[std::clamp(count, 0, 1)]; }
+const char* PickPrompt(int count) { return Tr(Prompts[std::clamp(count, 0, int(MaxChosen))]); }
+const char* OnePickPrompt(int count) { return Tr(OnePrompts[std::clamp(count, 0, 1)]); }
 
 static bool OneOpponent() { return CurrentGame == GameKoikoi; }
 static const char* Prompt(int count) { return OneOpponent() ? OnePickPrompt(count) : PickPrompt(count); }
@@ -151,16 +152,16 @@ static void PaintFaces(Window* dlg) {
 }
 
 static void InitChoice(Window* dlg) {
-    if (OpponentStrength == 1) SetWinText(dlg, "お相手の選択（相手の強さ：強い）");
+    if (OpponentStrength == 1) SetWinText(dlg, Tr("お相手の選択（相手の強さ：強い）"));
     LayOutChoice(dlg);
-    for (int i = 0; i < RosterSize; i++) SetDialogItemText(dlg, IdFirstName + i, Roster[i].name);
+    for (int i = 0; i < RosterSize; i++) SetDialogItemText(dlg, IdFirstName + i, Tr(Roster[i].name));
     Picks = OpponentPicks{};
     SetDialogItemText(dlg, IdPrompt, Prompt(0));
     PointAtOk(dlg);
 }
 
 static void ShowPicked(Window* dlg, int i, bool picked) {
-    SetDialogItemText(dlg, IdFirstGreeting + i, picked ? PickChatLine(Greetings, i) : BlankGreeting);
+    SetDialogItemText(dlg, IdFirstGreeting + i, picked ? PickChatLine(Greetings, i) : Tr(BlankGreeting));
     SendDialogItemMsg(dlg, IdFirstName + i, ControlSetCheck, picked ? 1 : 0);
 }
 
@@ -185,8 +186,8 @@ static void ClickName(Window* dlg, int i) {
 static void ConfirmChoice(Window* dlg) {
     if (Picks.count < MinimumOpponents(CurrentGame)) {
         std::snprintf(MessageText, sizeof MessageText, "%s",
-                      OneOpponent() ? "こいこいのお相手を１名選んで下さい" : "お相手は最低２名選んで下さい");
-        std::snprintf(MessageTitle, sizeof MessageTitle, "花札：注意");
+                      Tr(OneOpponent() ? N_("こいこいのお相手を１名選んで下さい") : N_("お相手は最低２名選んで下さい")));
+        std::snprintf(MessageTitle, sizeof MessageTitle, "%s", Tr("花札：注意"));
         ShowMessage(dlg, false);
         SetFocusWin(dlg);
         return;

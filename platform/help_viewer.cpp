@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 #include "platform/control_look.h"
+#include "platform/translate.h"
 #include "platform/dialog.h"
 #include "platform/help.h"
 #include "platform/help_text.h"
@@ -22,11 +23,11 @@ const int BarWidth = 16;
 
 const DialogControl HelpControls[] = {
     {PaneClass, IdPane, "", StyleTabStop, 0, 0, 10, 10},
-    {ControlButton, IdClose, "閉じる", ButtonDefault | StyleTabStop, 0, 0, 10, 10},
+    {ControlButton, IdClose, N_("閉じる"), ButtonDefault | StyleTabStop, 0, 0, 10, 10},
 };
 // clang-format off
 const DialogTemplate HelpTemplate = {
-    "HELPVIEW", "花札：ヘルプ", DialogCaption | DialogSysMenu | DialogModalFrame, 0, 0, 100, 100,
+    "HELPVIEW", N_("花札：ヘルプ"), DialogCaption | DialogSysMenu | DialogModalFrame, 0, 0, 100, 100,
     HelpControls, int(sizeof HelpControls / sizeof HelpControls[0]),
 };
 // clang-format on
@@ -192,7 +193,7 @@ bool ShowHelpContents(Window* owner, const char* path) {
     }
     std::vector<unsigned char> bytes;
     if (!path || !ReadWholeFile(path, &bytes)) {
-        ShowMessageBox(owner, "ヘルプファイルが見つかりません", "花札：警告", BoxOk | BoxIconExclamation);
+        ShowMessageBox(owner, Tr("ヘルプファイルが見つかりません"), Tr("花札：警告"), BoxOk | BoxIconExclamation);
         return false;
     }
     WindowClass pane;

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include "platform/audio.h"
+#include "platform/translate.h"
 #include "platform/audio_state.h"
 #include "platform/cp932.h"
 #include "platform/shared_library.h"
@@ -117,20 +118,20 @@ static void KeepError(int, const char* message, void*) {
 }
 
 static const char* const ErrorTexts[] = {
-    "エラーはありません",
-    "音声出力デバイスを開けません",
-    "音色ファイル（サウンドフォント）を読み込めません",
-    "ＭＩＤＩファイルをオープン出来ません",
-    "ＭＩＤＩファイルではありません",
-    "ＭＩＤＩファイルを演奏できません",
-    "ＭＩＤＩシーケンサが開かれていません",
+    N_("エラーはありません"),
+    N_("音声出力デバイスを開けません"),
+    N_("音色ファイル（サウンドフォント）を読み込めません"),
+    N_("ＭＩＤＩファイルをオープン出来ません"),
+    N_("ＭＩＤＩファイルではありません"),
+    N_("ＭＩＤＩファイルを演奏できません"),
+    N_("ＭＩＤＩシーケンサが開かれていません"),
 };
 
 // A failure of the synthesiser's is followed by its own words, when it gave any.
 void MidiErrorText(int code, char* buffer, int size) {
     if (!buffer || size <= 0) return;
     int count = int(sizeof ErrorTexts / sizeof ErrorTexts[0]);
-    const char* text = code >= 0 && code < count ? ErrorTexts[code] : "ＭＩＤＩの不明なエラーです";
+    const char* text = Tr(code >= 0 && code < count ? ErrorTexts[code] : N_("ＭＩＤＩの不明なエラーです"));
     bool synthesiser = code == MidiNoSoundfont || code == MidiNotMidiFile || code == MidiCannotPlay;
     if (synthesiser && SynthError[0])
         std::snprintf(buffer, size_t(size), "%s\n%s", text, Utf8ToCp932Dropping(SynthError).c_str());

@@ -1,5 +1,6 @@
 // Between two months: the cards are gathered to the stock and the captions lose the month.
 #include "play/turns.h"
+#include "platform/translate.h"
 
 #include <cstdio>
 #include "state/app_state.h"
@@ -13,14 +14,14 @@
 #include "table/table_view.h"
 
 const char* GameTitle() {
-    return CurrentGame == GameBakappana ? "花札：馬鹿っ花" : CurrentGame == GameKoikoi ? "花札：こいこい" : "花札：八八";
+    return Tr(CurrentGame == GameBakappana ? N_("花札：馬鹿っ花") : CurrentGame == GameKoikoi ? N_("花札：こいこい") : N_("花札：八八"));
 }
 
 // The captions without the month: the game, the player's name, the two players' names.
 void ShowPlainCaptions() {
     std::snprintf(WindowTitle, sizeof WindowTitle, "%s", GameTitle());
     ShowWindowTitle();
-    SetPlayerAreaTitle(PlayerName);
+    SetPlayerAreaTitle(ShownPlayerName());
     SetPanelTitle(0, OpponentName(TableOpponent[1]));
     SetPanelTitle(1, OpponentName(TableOpponent[2]));
 }

@@ -2,6 +2,7 @@
 // tumble from the first paint; 賽振り sets them rolling for 20 … 29 ticks, and 了解 confirms once
 // they have stopped.
 #include "play/dealer_dialog.h"
+#include "platform/translate.h"
 
 #include "state/app_state.h"
 #include "bitmap/picture_sets.h"
@@ -89,12 +90,12 @@ static void RunDiceDialog() {
     const int width = 2 * bw + 3 * cw > 2 * IconW() + 20 ? 2 * bw + 3 * cw : 2 * IconW() + 20;
     const int buttons = IconH() + 5 + lh;
     const DialogControl controls[] = {
-        {ControlButton, IdRoll, "賽振り", unsigned(StyleTabStop) | ButtonDefault, cw, buttons, bw, bh},
-        {ControlButton, IdOk, "了解", StyleTabStop, 2 * cw + bw, buttons, bw, bh, true},
+        {ControlButton, IdRoll, N_("賽振り"), unsigned(StyleTabStop) | ButtonDefault, cw, buttons, bw, bh},
+        {ControlButton, IdOk, N_("了解"), StyleTabStop, 2 * cw + bw, buttons, bw, bh, true},
     };
     DialogTemplate tpl;
     tpl.name = "OYAGIME";
-    tpl.caption = "親決め・賽振り";
+    tpl.caption = N_("親決め・賽振り");
     tpl.style = DialogCaption | DialogModalFrame;
     tpl.w = width;
     tpl.h = buttons + bh + lh / 2;

@@ -1,6 +1,7 @@
 // The turn sequence of both games: the human's play, the computer plays up to the human's next
 // turn, the made combinations of 八八 that end a month early, and the month end.
 #include "play/turns.h"
+#include "platform/translate.h"
 
 #include <cstdio>
 #include "state/app_state.h"
@@ -77,19 +78,19 @@ static void AnnounceMadeCombinations() {
     char text[sizeof MessageText];
     text[0] = '\0';
     if (AppendComboLines(text, sizeof text, table, MadeComboCount[0], false) > 0) {
-        AppendText(text, sizeof text, "が出来ました");
+        AppendText(text, sizeof text, Tr("が出来ました"));
         SetPanelFace(0, LosingFace(TableOpponent[1]));
         SetPanelFace(1, LosingFace(TableOpponent[2]));
         PlaySoundEvent(SoundHumanCombination);
-        ShowGameMessage(text, "貴方の出来役");
+        ShowGameMessage(text, Tr("貴方の出来役"));
     }
     for (int p = 1; p < TablePositions; p++) {
         int who = TableOpponent[p];
-        std::snprintf(text, sizeof text, "%s：\n", OpponentName(who));
+        std::snprintf(text, sizeof text, Tr("%s：\n"), OpponentName(who));
         if (AppendComboLines(text, sizeof text, table, MadeComboCount[p], false) == 0) continue;
         AppendText(text, sizeof text, PickChatLine(ComboRemarks, who));
         PlaySoundEvent(SoundComputerCombination);
-        ShowGameMessage(text, "相手の出来役");
+        ShowGameMessage(text, Tr("相手の出来役"));
     }
 }
 
@@ -108,7 +109,7 @@ void NextMonth() {
         return;
     }
     KeepMonthStart();  // what the next month's set-up starts from
-    ShowGameMessage("次の月へ行きます", "終了");
+    ShowGameMessage(Tr("次の月へ行きます"), Tr("終了"));
     if (TableClosed) return;
     ClearTable();
     StartMonth();

@@ -1,6 +1,7 @@
 // The end of a match: the farewell of the first computer player, a shower of cards over a
 // table in the result's colour, and the question whether to play on.
 #include "play/match.h"
+#include "platform/translate.h"
 
 #include <cstdio>
 #include "state/app_state.h"
@@ -95,11 +96,11 @@ bool EndMatch() {
     FormatStandings(question, sizeof question, PlayerName);
     AppendText(question, sizeof question, "\n");
     AppendText(question, sizeof question, Tr("ゲームを続けますか"));
-    if (AskYesNo(question, "お知らせ")) return true;
+    if (AskYesNo(question, Tr("お知らせ"))) return true;
     CurrentGame = GameNone;
     ChosenCount = 0;
     SetMenuForIdle();
-    std::snprintf(WindowTitle, sizeof WindowTitle, "%s", "花札");
+    std::snprintf(WindowTitle, sizeof WindowTitle, "%s", Tr("花札"));
     ShowWindowTitle();
     return false;
 }

@@ -1,6 +1,7 @@
 // The participation dialog (SANNKA, 参加宣言): the fee on offer, and whether the human goes on
 // (行く) or sits the month out (下りる); once only three players are left, just 了解.
 #include "play/participation_dialog.h"
+#include "platform/translate.h"
 
 #include <cstdio>
 
@@ -85,16 +86,16 @@ static void RunParticipationDialog() {
     const int row = lh;
     const int buttons = 3 * lh;
     const DialogControl controls[] = {
-        {ControlStatic, IdFeeLabel, "下り賃", StaticRight, cw, row, 8 * cw, lh},
+        {ControlStatic, IdFeeLabel, N_("下り賃"), StaticRight, cw, row, 8 * cw, lh},
         {ControlStatic, IdFee, "12", StaticRight, 10 * cw, row, 5 * cw, lh},
-        {ControlStatic, IdFeeUnit, "文", StaticLeft, 16 * cw, row, 3 * cw, lh},
-        {ControlButton, IdGoOn, "行く", unsigned(StyleTabStop) | ButtonDefault, cw, buttons, bw, bh},
-        {ControlButton, IdFold, "下りる", StyleTabStop, 2 * cw + bw, buttons, bw, bh},
-        {ControlButton, IdOk, "了解", StyleTabStop, 3 * cw + 2 * bw, buttons, bw, bh, true},
+        {ControlStatic, IdFeeUnit, N_("文"), StaticLeft, 16 * cw, row, 3 * cw, lh},
+        {ControlButton, IdGoOn, N_("行く"), unsigned(StyleTabStop) | ButtonDefault, cw, buttons, bw, bh},
+        {ControlButton, IdFold, N_("下りる"), StyleTabStop, 2 * cw + bw, buttons, bw, bh},
+        {ControlButton, IdOk, N_("了解"), StyleTabStop, 3 * cw + 2 * bw, buttons, bw, bh, true},
     };
     DialogTemplate tpl;
     tpl.name = "SANNKA";
-    tpl.caption = "参加宣言";
+    tpl.caption = N_("参加宣言");
     tpl.style = DialogCaption | DialogModalFrame;
     tpl.w = width;
     tpl.h = buttons + bh + lh;

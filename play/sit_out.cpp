@@ -1,6 +1,7 @@
 // A month the human sits out: the three opponents who play get random results that sum to
 // zero, the best of them takes the fees of those who sat out, and the match goes on.
 #include "play/turns.h"
+#include "platform/translate.h"
 
 #include <cstdio>
 #include <cstring>
@@ -25,17 +26,18 @@ static int RandomResult() {
 
 static void AppendLine(char* text, size_t size, const char* name, int score) {
     size_t used = std::strlen(text);
-    if (used < size) std::snprintf(text + used, size - used, "%sが %d点\n", name, score);
+    if (used < size) std::snprintf(text + used, size - used, Tr("%sが %d点\n"), name, score);
 }
 
 // The match's final standing, shown when the last month is sat out.
 static void ShowMatchResult() {
     ComputeMatchTotals(MatchMonths - 1);
-    char text[256] = "今回の試合は\n";
+    char text[256];
+    std::snprintf(text, sizeof text, "%s", Tr("今回の試合は\n"));
     for (int s = 0; s < MatchSeats(); s++)
-        AppendLine(text, sizeof text, s == 0 ? PlayerName : OpponentName(ChosenOpponent[s - 1]), MatchTotal[s]);
-    AppendText(text, sizeof text, "でした");
-    ShowGameMessage(text, "試合結果");
+        AppendLine(text, sizeof text, s == 0 ? ShownPlayerName() : OpponentName(ChosenOpponent[s - 1]), MatchTotal[s]);
+    AppendText(text, sizeof text, Tr("でした"));
+    ShowGameMessage(text, Tr("試合結果"));
 }
 
 // The three results are multiplied by the field class; a tie at the top goes to the third.
@@ -56,7 +58,7 @@ void SettleSatOutMonth(int first, int second) {
         pool -= FoldFee[k + 1];
     }
     char text[256];
-    std::snprintf(text, sizeof text, "%d月は\n", month + 1);
+    std::snprintf(text, sizeof text, Tr("%d月は\n"), month + 1);
     for (int k = 0, j = 0; k < ChosenInMatch() && j < 3; k++) {
         if (!TakesPart[k]) continue;
         MonthScore[k + 1][month] = r[j] + (j == winner ? pool : 0);
@@ -64,11 +66,11 @@ void SettleSatOutMonth(int first, int second) {
         RepaintPanel(k);
         j++;
     }
-    AppendText(text, sizeof text, "でした");
+    AppendText(text, sizeof text, Tr("でした"));
     HidePlayerCards();
     for (int c = 0; c < CardCount; c++) HideTableCard(c);
     RepaintMainWindow();
-    ShowGameMessage(text, "試合経過");
+    ShowGameMessage(text, Tr("試合経過"));
 }
 
 void SitOutMonth() {

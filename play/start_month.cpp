@@ -1,6 +1,7 @@
 // The set-up of a month, as the player sees it: the table reset, the human's hand and the field dealt, the field
 // class, participation, seating and dealer, the hand announcements and the opening plays.
 #include "play/start_month.h"
+#include "platform/translate.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -118,7 +119,7 @@ static void DecideClassAndTitle() {
     FormatMonthTitle(CurrentGame, MonthIndex, WindowTitle, sizeof WindowTitle);
     ShowWindowTitle();
     char text[128];
-    if (FormatFieldClassMessage(text, sizeof text)) ShowGameMessage(text, "場設定");
+    if (FormatFieldClassMessage(text, sizeof text)) ShowGameMessage(text, Tr("場設定"));
 }
 
 // Panels 0 and 1 now belong to positions 1 and 2; the panels of the others are hidden.
@@ -133,10 +134,10 @@ static void ShowSeating() {
 // The player area and the two panels show their player's name with its role.
 static void ShowRoles() {
     char title[64];
-    std::snprintf(title, sizeof title, "%s%s", PlayerName, RoleText[RoleOf(0)]);
+    std::snprintf(title, sizeof title, "%s%s", ShownPlayerName(), Tr(RoleText[RoleOf(0)]));
     SetPlayerAreaTitle(title);
     for (int p = 1; p < TablePositions; p++) {
-        std::snprintf(title, sizeof title, "%s%s", OpponentName(TableOpponent[p]), RoleText[RoleOf(p)]);
+        std::snprintf(title, sizeof title, "%s%s", OpponentName(TableOpponent[p]), Tr(RoleText[RoleOf(p)]));
         SetPanelTitle(p - 1, title);
     }
 }
@@ -148,7 +149,7 @@ static void AnnounceHandCombinations() {
     char text[256];
     if (HumanHandAnnouncement(text, sizeof text)) {
         PlaySoundEvent(SoundHumanCombination);
-        ShowGameMessage(text, "貴方の手役");
+        ShowGameMessage(text, Tr("貴方の手役"));
     }
     for (int p = 1; p < TablePositions; p++) {
         if (!ComputerHandAnnouncement(p, text, sizeof text)) continue;
@@ -163,11 +164,12 @@ static void AnnounceHandCombinations() {
 static void AnnounceAllChaff() {
     if (HandIsAllChaff(0)) {
         MadeComboCount[0][BakaSoukasu] = 1;
-        ShowGameMessage("総カスが出来ました", "貴方の出来役");
+        ShowGameMessage(Tr("総カスが出来ました"), Tr("貴方の出来役"));
     }
     for (int p = 1; p < TablePositions; p++) {
         if (!HandIsAllChaff(p)) continue;
-        char text[128] = "「総カス」";
+        char text[128];
+        std::snprintf(text, sizeof text, "%s", Tr("「総カス」"));
         const char* remark = PickChatLine(ComboRemarks, TableOpponent[p]);
         MadeComboCount[p][BakaSoukasu] = 1;
         AppendText(text, sizeof text, remark);

@@ -1,15 +1,16 @@
 // The capture summary of a pile: grouping by class, and the combinations held or one card short,
 // worked out with each game's own count of a pile.
 #include "rules/capture_summary.h"
+#include "platform/translate.h"
 
 #include "cards/game_state.h"
 #include "cards/table_state.h"
 #include "rules/koikoi_combos.h"
 #include "rules/made_combinations.h"
 
-static const char* HachiHachiRow(int row) { return HachiHachiMadeTable[row].name; }
-static const char* BakappanaRow(int row) { return BakappanaMadeTable[row].name; }
-static const char* KoikoiRow(int row) { return KoikoiComboTable[row].name; }
+static const char* HachiHachiRow(int row) { return Tr(HachiHachiMadeTable[row].name); }
+static const char* BakappanaRow(int row) { return Tr(BakappanaMadeTable[row].name); }
+static const char* KoikoiRow(int row) { return Tr(KoikoiComboTable[row].name); }
 
 static void CountHachiHachi(const bool pile[CardCount], int count[CaptureRowLimit]) { CountHachiHachiPile(pile, count); }
 static void CountBakappana(const bool pile[CardCount], int count[CaptureRowLimit]) { CountBakappanaPile(pile, count); }
@@ -21,15 +22,15 @@ static void CountKoikoi(const bool pile[CardCount], int count[CaptureRowLimit]) 
 
 // clang-format off
 static const CaptureTerms HachiHachiTerms = {
-    {"光（二十点）", "十点", "短冊（五点）", "素（一点）"},
+    {N_("光（二十点）"), N_("十点"), N_("短冊（五点）"), N_("素（一点）")},
     3, ComboRows, HachiHachiRow, CountHachiHachi, HachiHachiAverage,
 };
 static const CaptureTerms BakappanaTerms = {
-    {"光（二十点）", "タネ（十点）", "短冊（五点）", "カス"},
+    {N_("光（二十点）"), N_("タネ（十点）"), N_("短冊（五点）"), N_("カス")},
     3, BakaSoukasu, BakappanaRow, CountBakappana, BakappanaAverage,
 };
 static const CaptureTerms KoikoiTerms = {
-    {"光", "タネ", "短冊", "カス"},
+    {N_("光"), N_("タネ"), N_("短冊"), N_("カス")},
     2, KoikoiComboRows, KoikoiRow, CountKoikoi, 0,
 };
 // clang-format on

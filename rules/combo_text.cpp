@@ -1,5 +1,6 @@
 // The announcement lines of combinations, built into fixed buffers.
 #include "rules/combo_text.h"
+#include "platform/translate.h"
 
 #include <cstdio>
 #include <cstring>
@@ -28,7 +29,7 @@ int AppendComboLines(char* text, size_t size, const ComboRow table[ComboRows], c
         int times = count[row] <= 0 ? 0 : perUnit ? count[row] : 1;
         for (int i = 0; i < times; i++) {
             char line[64];
-            std::snprintf(line, sizeof line, "「%s（%d文）」\n", table[row].name, table[row].value);
+            std::snprintf(line, sizeof line, Tr("「%s（%d文）」\n"), Tr(table[row].name), table[row].value);
             AppendText(text, size, line);
             lines++;
         }
@@ -41,7 +42,7 @@ int AppendComboNames(char* text, size_t size, const ComboRow table[ComboRows], c
     for (int row = 0; row < ComboRows; row++) {
         if (count[row] <= 0) continue;
         char name[32];
-        std::snprintf(name, sizeof name, "「%8s」", table[row].name);
+        std::snprintf(name, sizeof name, Tr("「%8s」"), Tr(table[row].name));
         AppendText(text, size, name);
         names++;
     }

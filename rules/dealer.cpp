@@ -1,12 +1,13 @@
 // Seating, dice and the dealer: the first two opponents still in sit at positions 1 and 2,
 // everybody throws two dice, and the dealer is the best throw or last month's best scorer.
 #include "rules/dealer.h"
+#include "platform/translate.h"
 
 #include <cstdio>
 #include "cards/random.h"
 #include "characters/chat_lines.h"
 
-const char* const RoleText[3] = {"：親", "：胴ニ", "：びき"};
+const char* const RoleText[3] = {N_("：親"), N_("：胴ニ"), N_("：びき")};
 
 int RoleOf(int position) { return ((Dealer - position) % 3 + 3) % 3; }
 
@@ -49,7 +50,7 @@ int DealerByScores(int human, int first, int second) {
 }
 
 void FormatDiceAnnouncement(int position, char* text, size_t size) {
-    std::snprintf(text, size, "%1d，%1dで%2d%s", DiceRoll[position][0] + 1, DiceRoll[position][1] + 1,
+    std::snprintf(text, size, Tr("%1d，%1dで%2d%s"), DiceRoll[position][0] + 1, DiceRoll[position][1] + 1,
                   DiceRoll[position][0] + DiceRoll[position][1] + 2,
                   ChatLine(DiceSuffixes, TableOpponent[position], 0));
 }

@@ -1,11 +1,12 @@
 // The field class of a 八八 month, its carry, and the month's title and class message.
 #include "rules/field_class.h"
+#include "platform/translate.h"
 
 #include <cstdio>
 
 #include "cards/month_state.h"
 
-const char* const FieldClassName[FieldClassCount] = {"小場", "大場", "絶場"};
+const char* const FieldClassName[FieldClassCount] = {N_("小場"), N_("大場"), N_("絶場")};
 
 void ClassifyField() {
     int a = CountCardsAt(LargeFieldSet, PlaceField), b = CountCardsAt(SupremeFieldSet, PlaceField);
@@ -29,21 +30,21 @@ void DecideFieldClass() {
 int FieldClassMultiplier() { return FieldClass > 0 && FieldClass < FieldClassCount ? 1 << FieldClass : 1; }
 
 static const char* ClassName(int fieldClass) {
-    return FieldClassName[fieldClass >= 0 && fieldClass < FieldClassCount ? fieldClass : 0];
+    return Tr(FieldClassName[fieldClass >= 0 && fieldClass < FieldClassCount ? fieldClass : 0]);
 }
 
 void FormatMonthTitle(int game, int monthIndex, char* text, size_t size) {
     if (size == 0) return;
-    const char* month = MonthLabel[monthIndex >= 0 && monthIndex < MonthCount ? monthIndex : 0];
-    if (game == GameBakappana) std::snprintf(text, size, "%s %s", "花札：馬鹿っ花", month);
-    else std::snprintf(text, size, "%s  【%s】 %s", "花札：八八", ClassName(FieldClass), month);
+    const char* month = Tr(MonthLabel[monthIndex >= 0 && monthIndex < MonthCount ? monthIndex : 0]);
+    if (game == GameBakappana) std::snprintf(text, size, "%s %s", Tr("花札：馬鹿っ花"), month);
+    else std::snprintf(text, size, Tr("%s  【%s】 %s"), Tr("花札：八八"), ClassName(FieldClass), month);
 }
 
 bool FormatFieldClassMessage(char* text, size_t size) {
     if (size == 0) return false;
     text[0] = '\0';
     if (FieldClass == 0) return false;
-    std::snprintf(text, size, "今回は「%s」です。%s", ClassName(FieldClass),
-                  CarriedClass != 0 ? "\n ２代しばりです。" : "");
+    std::snprintf(text, size, Tr("今回は「%s」です。%s"), ClassName(FieldClass),
+                  CarriedClass != 0 ? Tr("\n ２代しばりです。") : "");
     return true;
 }

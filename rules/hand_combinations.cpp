@@ -1,12 +1,13 @@
 // Hand combinations of 八八, their announcement texts, and the 総カス check of 馬鹿っ花.
 #include "rules/hand_combinations.h"
+#include "platform/translate.h"
 
 #include "cards/table_state.h"
 
 // clang-format off
 const ComboRow HandComboTable[ComboRows] = {
-    {"三本", 10}, {"立三本", 15}, {"赤", 15}, {"短一", 20}, {"十一", 20}, {"光一", 20},
-    {"喰付", 20}, {"空巣", 25}, {"手四", 30}, {"はねけん", 30}, {"一二四", 35}, {"四三", 50},
+    {N_("三本"), 10}, {N_("立三本"), 15}, {N_("赤"), 15}, {N_("短一"), 20}, {N_("十一"), 20}, {N_("光一"), 20},
+    {N_("喰付"), 20}, {N_("空巣"), 25}, {N_("手四"), 30}, {N_("はねけん"), 30}, {N_("一二四"), 35}, {N_("四三"), 50},
 };
 // clang-format on
 
@@ -134,7 +135,7 @@ bool HumanHandAnnouncement(char* text, size_t size) {
     if (size == 0) return false;
     text[0] = '\0';
     if (AppendComboLines(text, size, HandComboTable, HandComboCount[0], true) == 0) return false;
-    AppendText(text, size, "が出来ました");
+    AppendText(text, size, Tr("が出来ました"));
     return true;
 }
 

@@ -1,19 +1,20 @@
 // The made combinations of 八八 and 馬鹿っ花 and the card points of the captured piles.
 #include "rules/made_combinations.h"
+#include "platform/translate.h"
 
 #include "cards/month_state.h"
 
 // clang-format off
 const ComboRow HachiHachiMadeTable[ComboRows] = {
-    {"赤短", 35}, {"青短", 35}, {"猪鹿蝶", 35}, {"七短", 50}, {"総八", 50}, {"二八", 50},
-    {"四光", 50}, {"五光", 75}, {"素十六", 50}, {"素十七", 60}, {"素十八", 75}, {"素十九", 100},
+    {N_("赤短"), 35}, {N_("青短"), 35}, {N_("猪鹿蝶"), 35}, {N_("七短"), 50}, {N_("総八"), 50}, {N_("二八"), 50},
+    {N_("四光"), 50}, {N_("五光"), 75}, {N_("素十六"), 50}, {N_("素十七"), 60}, {N_("素十八"), 75}, {N_("素十九"), 100},
 };
 // clang-format on
 
 // clang-format off
 const ComboRow BakappanaMadeTable[ComboRows] = {
-    {"五光", 60}, {"四光", 40}, {"松桐芒", 20}, {"赤短", 20}, {"青短", 20}, {"雨ぞろ", 20},
-    {"七短", 10}, {"七頭", 10}, {"十二カス", 10}, {"総カス", 80}, {"フケ役", 80}, {"", 0},
+    {N_("五光"), 60}, {N_("四光"), 40}, {N_("松桐芒"), 20}, {N_("赤短"), 20}, {N_("青短"), 20}, {N_("雨ぞろ"), 20},
+    {N_("七短"), 10}, {N_("七頭"), 10}, {N_("十二カス"), 10}, {N_("総カス"), 80}, {N_("フケ役"), 80}, {"", 0},
 };
 // clang-format on
 

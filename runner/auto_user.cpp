@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/translate.h"
 #include "state/app_state.h"
 #include "cards/table_state.h"
 #include "cards/month_state.h"
@@ -77,7 +78,7 @@ static bool Press(Window* dialog, int id) {
 
 static bool AnswerBox(Window* box) {
     const std::string& text = LastMessageBoxText();
-    if (text.find("ゲームを続けますか") != std::string::npos && Press(box, AnswerNo)) return true;
+    if (text.find(Tr("ゲームを続けますか")) != std::string::npos && Press(box, AnswerNo)) return true;
     for (int id : {AnswerOk, AnswerYes, AnswerRetry})
         if (Press(box, id)) return true;
     return false;

@@ -2,6 +2,7 @@
 // its four cards under it, the most valuable first. 次 turns to the next month, December to
 // January; 了解 closes.
 #include "scores/card_list_dialog.h"
+#include "platform/translate.h"
 
 #include <cstdio>
 
@@ -15,7 +16,7 @@ static int CardListMonth;
 
 static void ShowMonth(Window* dlg) {
     char text[32];
-    std::snprintf(text, sizeof text, "%s：%s", PlantLabel[CardListMonth], MonthLabel[CardListMonth]);
+    std::snprintf(text, sizeof text, Tr("%s：%s"), Tr(PlantLabel[CardListMonth]), Tr(MonthLabel[CardListMonth]));
     SetDialogItemText(dlg, ReferenceText, text);
 }
 
@@ -41,4 +42,4 @@ static bool CardListProc(Window* dlg, unsigned msg, WParam wp, LParam) {
     return false;
 }
 
-void ShowCardList(Window* owner) { RunDialog(ReferenceTemplate("DISPFUDA", "札表示"), owner, CardListProc); }
+void ShowCardList(Window* owner) { RunDialog(ReferenceTemplate("DISPFUDA", Tr("札表示")), owner, CardListProc); }

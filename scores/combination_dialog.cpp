@@ -2,6 +2,7 @@
 // the caption, its rule on the text line and seven cards that make it under that. 次 turns the
 // page, the last to the first; 了解 closes.
 #include "scores/combination_dialog.h"
+#include "platform/translate.h"
 
 #include <algorithm>
 
@@ -18,7 +19,7 @@ static void ShowPage(Window* dlg) {
     char caption[96];
     FormatCombinationCaption(caption, sizeof caption, ReferenceGame, ShownPage);
     SetWinText(dlg, caption);
-    SetDialogItemText(dlg, ReferenceText, CombinationPages(ReferenceGame, nullptr)[ShownPage].rule);
+    SetDialogItemText(dlg, ReferenceText, Tr(CombinationPages(ReferenceGame, nullptr)[ShownPage].rule));
 }
 
 static bool CombinationProc(Window* dlg, unsigned msg, WParam wp, LParam) {
@@ -41,7 +42,7 @@ static bool CombinationProc(Window* dlg, unsigned msg, WParam wp, LParam) {
 
 static void ShowCombinations(Window* owner, int game) {
     ReferenceGame = game;
-    RunDialog(ReferenceTemplate("DISPYAKU", "役表示"), owner, CombinationProc);
+    RunDialog(ReferenceTemplate("DISPYAKU", Tr("役表示")), owner, CombinationProc);
 }
 
 void ShowHachiHachiCombinations(Window* owner) { ShowCombinations(owner, GameHachiHachi); }

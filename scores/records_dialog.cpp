@@ -2,6 +2,7 @@
 // worst and summed final totals) above a table of the eight characters (matches against each,
 // and how often the player finished above it). 記録を消す asks first, then empties both.
 #include "scores/records_dialog.h"
+#include "platform/translate.h"
 
 #include <cstdio>
 #include <vector>
@@ -14,9 +15,9 @@
 enum : int { IdOk = 10, IdClear = 11, GameCellBase = 200, OpponentCellBase = 300 };
 enum : int { GameColumns = 6, OpponentColumns = 2 };
 
-static const char* const GameNames[RecordedGames] = {"八八", "馬鹿っ花", "こいこい"};
-static const char* const GameHeadings[GameColumns] = {"試合", "勝ち", "負け", "最高", "最低", "合計"};
-static const char* const OpponentHeadings[OpponentColumns] = {"対戦", "上回った"};
+static const char* const GameNames[RecordedGames] = {N_("八八"), N_("馬鹿っ花"), N_("こいこい")};
+static const char* const GameHeadings[GameColumns] = {N_("試合"), N_("勝ち"), N_("負け"), N_("最高"), N_("最低"), N_("合計")};
+static const char* const OpponentHeadings[OpponentColumns] = {N_("対戦"), N_("上回った")};
 
 static MatchRecords Shown;
 
@@ -51,7 +52,7 @@ static void FillRecords(Window* dlg) {
         const GameRecord& r = Shown.game[g];
         long long values[GameColumns] = {r.played, r.won, r.lost, r.best, r.worst, r.sum};
         for (int c = 0; c < GameColumns; c++) {
-            if (r.played == 0 && c >= 3 && c <= 4) SetDialogItemText(dlg, GameCell(g, c), "－");
+            if (r.played == 0 && c >= 3 && c <= 4) SetDialogItemText(dlg, GameCell(g, c), Tr("－"));
             else Put(dlg, GameCell(g, c), values[c]);
         }
     }
@@ -62,7 +63,7 @@ static void FillRecords(Window* dlg) {
 }
 
 static void AskToClear(Window* dlg) {
-    if (ShowMessageBox(dlg, "成績の記録をすべて消しますか", "花札：お知らせ", BoxYesNo | BoxIconInformation | BoxDefaultSecond) ==
+    if (ShowMessageBox(dlg, Tr("成績の記録をすべて消しますか"), Tr("花札：お知らせ"), BoxYesNo | BoxIconInformation | BoxDefaultSecond) ==
         AnswerYes) {
         ClearRecords();
         Shown = MatchRecords{};
@@ -107,13 +108,13 @@ void ShowRecordsDialog(Window* owner) {
     RecordsLayout l = Layout();
     std::vector<DialogControl> controls;
     int y = l.margin / 2;
-    controls.push_back({ControlStatic, -1, "ゲーム別", StaticLeft, l.margin, y, l.nameW, LineHeight});
+    controls.push_back({ControlStatic, -1, N_("ゲーム別"), StaticLeft, l.margin, y, l.nameW, LineHeight});
     AddRow(&controls, l, y, nullptr, GameHeadings, 0, GameColumns);
     y += l.rowH;
     for (int g = 0; g < RecordedGames; g++, y += l.rowH)
         AddRow(&controls, l, y, GameNames[g], nullptr, GameCell(g, 0), GameColumns);
     y += l.rowH / 2;
-    controls.push_back({ControlStatic, -1, "相手別", StaticLeft, l.margin, y, l.nameW, LineHeight});
+    controls.push_back({ControlStatic, -1, N_("相手別"), StaticLeft, l.margin, y, l.nameW, LineHeight});
     AddRow(&controls, l, y, nullptr, OpponentHeadings, 0, OpponentColumns);
     y += l.rowH;
     for (int k = 0; k < RosterSize; k++, y += l.rowH)
@@ -123,12 +124,12 @@ void ShowRecordsDialog(Window* owner) {
     y += l.rowH / 2;
     // 了解 first: it has the focus when the dialog opens.
     controls.push_back(
-        {ControlButton, IdOk, "了解", ButtonDefault | StyleTabStop, width - l.margin - l.okW, y, l.okW, l.buttonH});
-    controls.push_back({ControlButton, IdClear, "記録を消す(&C)", StyleTabStop,
+        {ControlButton, IdOk, N_("了解"), ButtonDefault | StyleTabStop, width - l.margin - l.okW, y, l.okW, l.buttonH});
+    controls.push_back({ControlButton, IdClear, N_("記録を消す(&C)"), StyleTabStop,
                         width - l.margin - l.okW - CharWidth - l.clearW, y, l.clearW, l.buttonH});
     DialogTemplate tpl;
     tpl.name = "SEISEKI";
-    tpl.caption = "成績";
+    tpl.caption = N_("成績");
     tpl.style = DialogCaption | DialogModalFrame;
     tpl.w = width;
     tpl.h = y + l.buttonH + l.margin / 2;

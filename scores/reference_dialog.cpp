@@ -1,6 +1,7 @@
 // The frame both reference dialogs share: their template, their layout from the card size and
 // the font, and the row of cards they paint.
 #include "scores/reference_dialog.h"
+#include "platform/translate.h"
 
 #include "state/app_state.h"
 #include "bitmap/picture_sets.h"
@@ -13,8 +14,8 @@
 // like any other command than the two buttons, does nothing.
 static const DialogControl ReferenceControls[] = {
     {ControlStatic, ReferenceText, "", StaticLeft | StaticNoPrefix, 0, 0, 16, 16},
-    {ControlButton, ReferenceOk, "了解", ButtonDefault | StyleTabStop, 0, 0, 64, 24},
-    {ControlButton, ReferenceNext, "次", StyleTabStop, 0, 0, 64, 24},
+    {ControlButton, ReferenceOk, N_("了解"), ButtonDefault | StyleTabStop, 0, 0, 64, 24},
+    {ControlButton, ReferenceNext, N_("次"), StyleTabStop, 0, 0, 64, 24},
 };
 
 DialogTemplate ReferenceTemplate(const char* name, const char* caption) {

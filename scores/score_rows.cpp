@@ -1,5 +1,6 @@
 // The month section of the score table: what each player holds and scores this month.
 #include "scores/score_rows.h"
+#include "platform/translate.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -13,12 +14,12 @@
 #include "rules/made_combinations.h"
 #include "rules/participation.h"
 
-static const char* const HandLabel = "手  役";
-static const char* const MadeLabel = "出来役";
-static const char* const PointsLabel = "札  点";
-static const char* const FeeLabel = "下り賃";
-static const char* const TotalLabel = "合  計";
-static const char* const ClassCaption[FieldClassCount] = {"：小場", "：大場（２倍付）", "：絶場（４倍付）"};
+static const char* const HandLabel = N_("手  役");
+static const char* const MadeLabel = N_("出来役");
+static const char* const PointsLabel = N_("札  点");
+static const char* const FeeLabel = N_("下り賃");
+static const char* const TotalLabel = N_("合  計");
+static const char* const ClassCaption[FieldClassCount] = {N_("：小場"), N_("：大場（２倍付）"), N_("：絶場（４倍付）")};
 
 enum : int { SectionRows = 4 };  // rows 0 … 3 take the combinations and points
 
@@ -33,8 +34,8 @@ static int CurrentMonth() { return MonthIndex >= 0 && MonthIndex < MatchMonths ?
 // "name (value x2)" once, "name(n組) (value x2)" for a combination held n times: the value is
 // what each of the other two pays for one.
 static void FormatComboLine(char* cell, const ComboRow& row, int count, int multiplier) {
-    if (count == 1) std::snprintf(cell, ScoreCellSize, "%s (%2d x2)", row.name, row.value * multiplier);
-    else std::snprintf(cell, ScoreCellSize, "%s(%1d組) (%2d x2)", row.name, count, row.value * multiplier);
+    if (count == 1) std::snprintf(cell, ScoreCellSize, "%s (%2d x2)", Tr(row.name), row.value * multiplier);
+    else std::snprintf(cell, ScoreCellSize, Tr("%s(%1d組) (%2d x2)"), Tr(row.name), count, row.value * multiplier);
 }
 
 // The counting combinations of 馬鹿っ花 show how many cards made them: ribbons and 10-point
@@ -42,10 +43,10 @@ static void FormatComboLine(char* cell, const ComboRow& row, int count, int mult
 static void FormatBakappanaLine(char* cell, int row, int count) {
     const ComboRow& r = BakappanaMadeTable[row];
     if (row == BakaShichitan || row == BakaShichito)
-        std::snprintf(cell, ScoreCellSize, "%s[%2d](%2dx2)", r.name, count + 5, r.value * count);
+        std::snprintf(cell, ScoreCellSize, "%s[%2d](%2dx2)", Tr(r.name), count + 5, r.value * count);
     else if (row == BakaJuniKasu)
-        std::snprintf(cell, ScoreCellSize, "%s[%2d](%2dx2)", r.name, count + 10, r.value * count);
-    else std::snprintf(cell, ScoreCellSize, "%s (%2d x2)", r.name, r.value);
+        std::snprintf(cell, ScoreCellSize, "%s[%2d](%2dx2)", Tr(r.name), count + 10, r.value * count);
+    else std::snprintf(cell, ScoreCellSize, "%s (%2d x2)", Tr(r.name), r.value);
 }
 
 // The lines of a column's combinations from row `from`; returns the row after the last.
@@ -126,7 +127,7 @@ void BuildMonthSection(MonthSection* s) {
 }
 
 void FormatScoreCaption(char* text, int size) {
-    std::snprintf(text, size_t(size), "得点表");
+    std::snprintf(text, size_t(size), Tr("得点表"));
     if (CurrentGame == GameHachiHachi && FieldClass >= 0 && FieldClass < FieldClassCount)
-        std::snprintf(text + std::strlen(text), size_t(size) - std::strlen(text), "%s", ClassCaption[FieldClass]);
+        std::snprintf(text + std::strlen(text), size_t(size) - std::strlen(text), "%s", Tr(ClassCaption[FieldClass]));
 }

@@ -2,6 +2,7 @@
 // and every seat's name, face, month score and running total below. Each paint settles the
 // month anew, so the figures are always those of the piles as they lie.
 #include "scores/score_table.h"
+#include "platform/translate.h"
 
 #include <cstdio>
 #include <initializer_list>
@@ -47,9 +48,9 @@ static int ButtonHeight() { return LineHeight + 6 * BorderHeight; }
 static void Line(Canvas* c, int x0, int y0, int x1, int y1) { DrawLine(c, Point{x0, y0}, Point{x1, y1}); }
 
 static const char* SeatName(int seat) {
-    if (seat == 0) return PlayerName;
+    if (seat == 0) return ShownPlayerName();
     int k = seat - 1;
-    return k < ChosenCount && ChosenOpponent[k] >= 0 && ChosenOpponent[k] < RosterSize ? Roster[ChosenOpponent[k]].name
+    return k < ChosenCount && ChosenOpponent[k] >= 0 && ChosenOpponent[k] < RosterSize ? Tr(Roster[ChosenOpponent[k]].name)
                                                                                        : "";
 }
 
@@ -68,7 +69,7 @@ static void PaintMonthTable(Canvas* c, const ScoreLayout& l) {
     Line(c, l.cw, l.t + l.R, left + 3 * l.W3, l.t + l.R);
     Line(c, l.cw, l.t + 7 * l.R, left + 3 * l.W3, l.t + 7 * l.R);
 
-    DrawText(c, left + l.h, l.t + l.p, PlayerName);
+    DrawText(c, left + l.h, l.t + l.p, ShownPlayerName());
     if (HumanPlays)
         for (int j = 1; j <= 2; ++j) DrawText(c, left + l.h + j * l.W3, l.t + l.p, SeatName(TableSeat[j]));
 
@@ -77,7 +78,7 @@ static void PaintMonthTable(Canvas* c, const ScoreLayout& l) {
     BuildMonthSection(&s);
     for (int row = 0; row < ScoreRows; ++row) {
         int y = l.t + l.R + l.p + row * l.R;
-        if (s.label[row]) DrawText(c, l.cw + l.h, y, s.label[row]);
+        if (s.label[row]) DrawText(c, l.cw + l.h, y, Tr(s.label[row]));
         for (int j = 0; j < ScoreColumns; ++j) DrawText(c, left + l.h + j * l.W3, y, s.cell[j][row]);
     }
 }
@@ -92,8 +93,8 @@ static void PaintMatchTable(Canvas* c, const ScoreLayout& l) {
     Line(c, left, top, left + 5 * l.W5, top);
     Line(c, left, top + l.R, left + 5 * l.W5, top + l.R);
     for (int y : {rows, rows + l.R, bottom}) Line(c, l.cw, y, left + 5 * l.W5, y);
-    DrawText(c, l.cw + l.h, rows + l.p, "今  月");
-    DrawText(c, l.cw + l.h, rows + l.R + l.p, "合  計");
+    DrawText(c, l.cw + l.h, rows + l.p, Tr("今  月"));
+    DrawText(c, l.cw + l.h, rows + l.R + l.p, Tr("合  計"));
 
     const int month = MonthIndex >= 0 && MonthIndex < MatchMonths ? MonthIndex : MatchMonths - 1;
     ComputeMatchTotals(month);
@@ -158,12 +159,12 @@ void ShowScoreTable() {
     const int width = 5 * l.colw + 8 * l.cw + 2 * l.h;
     const int height = l.cardH + 10 * l.R + 7 * l.t + ButtonHeight();
     const DialogControl controls[] = {
-        {ControlButton, IdOk, "了解", unsigned(StyleTabStop) | ButtonDefault, width - l.cw - ButtonWidth(),
+        {ControlButton, IdOk, N_("了解"), unsigned(StyleTabStop) | ButtonDefault, width - l.cw - ButtonWidth(),
          height - l.t - ButtonHeight(), ButtonWidth(), ButtonHeight()},
     };
     DialogTemplate tpl;
     tpl.name = "TOKUTEN";
-    tpl.caption = "成績表";
+    tpl.caption = N_("成績表");
     tpl.style = DialogCaption | DialogModalFrame;
     tpl.w = width;
     tpl.h = height;

@@ -1,6 +1,7 @@
 // The sound dispatcher: each event becomes a wave file, a MIDI file or a beep melody, as the
 // sound menu chose; and the two sound warnings.
 #include "sound/sound_event.h"
+#include "platform/translate.h"
 #include "state/app_state.h"
 #include "state/game_watch.h"
 #include "state/settings.h"
@@ -63,12 +64,12 @@ static void ShowSoundWarning(const char* text, const char* caption) {
 }
 
 void ShowMidiWarning(const char* text) {
-    if (ShowSoundWarnings) ShowSoundWarning(text, "ＭＩＤＩ音警告");
+    if (ShowSoundWarnings) ShowSoundWarning(text, Tr("ＭＩＤＩ音警告"));
 }
 
 void ShowWaveWarning(const char* text) {
     if (!ShowSoundWarnings) return;
-    ShowSoundWarning(text, "ＷＡＶＥ出力警告");
+    ShowSoundWarning(text, Tr("ＷＡＶＥ出力警告"));
     WaveEnabled = false;
 }
 

@@ -1,38 +1,39 @@
 // Reading a RIFF WAVE file step by step. The data chunk is looked for only after the format
 // chunk, so a file whose samples come first has none.
 #include "sound/wave_file.h"
+#include "platform/translate.h"
 #include <cstring>
 #include <new>
 
 static const char* const StepMessages[WaveStepCount] = {
     "",
-    "ファイルがオープン出来ません",
-    "ＷＡＶファイルではありません",
-    "ＷＡＶファイルが不正です",
-    "メモリが不足です",
-    "フォーマットチャンクのメモリをロック出来ませんでした",
-    "フォーマットチャンクが読めません",
-    "ＰＣＭファイルではありません",
-    "デバイスが演奏できません",
-    "データチャンクがありません",
-    "データチャンクにデータがありません",
-    "ＷＡＶ出力デバイスをオープン出来ません",
-    "メモリが足りません",
-    "データチャンクメモリをロックできません",
-    "データチャンクが読めません",
-    "ヘッダ用のメモリが足りません",
-    "ヘッダーメモリをロック出来ません",
-    "インスタンスデータのメモリが不足です",
-    "インスタンスデータのメモリをロックできません",
-    "ＷＡＶヘッダを用意できません",
-    "デバイスに書き込み出来ません",
+    N_("ファイルがオープン出来ません"),
+    N_("ＷＡＶファイルではありません"),
+    N_("ＷＡＶファイルが不正です"),
+    N_("メモリが不足です"),
+    N_("フォーマットチャンクのメモリをロック出来ませんでした"),
+    N_("フォーマットチャンクが読めません"),
+    N_("ＰＣＭファイルではありません"),
+    N_("デバイスが演奏できません"),
+    N_("データチャンクがありません"),
+    N_("データチャンクにデータがありません"),
+    N_("ＷＡＶ出力デバイスをオープン出来ません"),
+    N_("メモリが足りません"),
+    N_("データチャンクメモリをロックできません"),
+    N_("データチャンクが読めません"),
+    N_("ヘッダ用のメモリが足りません"),
+    N_("ヘッダーメモリをロック出来ません"),
+    N_("インスタンスデータのメモリが不足です"),
+    N_("インスタンスデータのメモリをロックできません"),
+    N_("ＷＡＶヘッダを用意できません"),
+    N_("デバイスに書き込み出来ません"),
 };
 
 // The format buffer holds chunks below 64 KiB.
 constexpr uint32_t MaxFormatSize = 0xFFFF;
 
 const char* WaveStepMessage(WaveStep step) {
-    return step > WaveStepsOk && step < WaveStepCount ? StepMessages[step] : "";
+    return step > WaveStepsOk && step < WaveStepCount ? Tr(StepMessages[step]) : "";
 }
 
 static uint16_t Get16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }

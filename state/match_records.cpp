@@ -1,5 +1,6 @@
 // The records of finished matches and their file.
 #include "state/match_records.h"
+#include "platform/translate.h"
 
 #include <sys/stat.h>
 #include <cstdio>
@@ -108,10 +109,10 @@ MatchRecords LoadRecords() {
     if (ReadRecords(&records)) return records;
     std::string aside = SetFileAside(RecordsPath);
     if (aside.empty())
-        Tell("成績の記録が読めません。新しい記録は保存されません\n" + Utf8ToCp932(RecordsPath), "花札：警告");
+        Tell(Tr("成績の記録が読めません。新しい記録は保存されません\n") + Utf8ToCp932(RecordsPath), Tr("花札：警告"));
     else
-        Tell("成績の記録が読めないので、次の名前で残しました。記録は新しく始めます\n" + Utf8ToCp932(aside),
-             "花札：注意");
+        Tell(Tr("成績の記録が読めないので、次の名前で残しました。記録は新しく始めます\n") + Utf8ToCp932(aside),
+             Tr("花札：注意"));
     return MatchRecords{};
 }
 
@@ -121,7 +122,7 @@ bool StoreRecords(const MatchRecords& records) {
     if (!*RecordsPath || WritePlayerFile(RecordsPath, FormatRecords(records))) return true;
     if (StoreWarned) return false;
     StoreWarned = true;
-    Tell("成績を保存できません\n" + Utf8ToCp932(RecordsPath), "花札：警告");
+    Tell(Tr("成績を保存できません\n") + Utf8ToCp932(RecordsPath), Tr("花札：警告"));
     return false;
 }
 

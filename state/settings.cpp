@@ -1,6 +1,7 @@
 // The settings file: every key read when the main window is created, and the keys written
 // when it is destroyed. The readers of the values are in settings_readers.cpp.
 #include "state/settings.h"
+#include "platform/translate.h"
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -11,6 +12,8 @@
 #include "state/warnings.h"
 
 char PlayerName[PlayerNameSize] = "貴方";
+
+const char* ShownPlayerName() { return std::strcmp(PlayerName, DefaultPlayerName) == 0 ? Tr(DefaultPlayerName) : PlayerName; }
 int Speed = 18;
 int CardBack = 3;
 int PlainBackground = 1;
@@ -108,7 +111,7 @@ static bool WriteWarned = false;
 void ReadSettings() {
     WriteWarned = false;  // each run says once that its settings cannot be saved
     OpenSettingsFile();
-    ReadKey("NAME", "貴方", PlayerName, PlayerNameSize);
+    ReadKey("NAME", DefaultPlayerName, PlayerName, PlayerNameSize);
     DropHalfCharacter(PlayerName);
     Speed = int(ReadNumberKey("SPEED", "18"));
     CardBack = int(ReadNumberKey("GARA", "3"));
@@ -159,8 +162,8 @@ static void WriteSettingsKeys(const ProfileKey* keys, int count) {
     MakeSettingsFolder();
     if (WriteProfileStrings(SettingsSection, keys, count, SettingsPath) || WriteWarned || !*SettingsPath) return;
     WriteWarned = true;
-    std::string message = "設定を保存できません\n" + Utf8ToCp932(SettingsPath);
-    ShowWarning(message.c_str(), "花札：警告", WarningAboveAll);
+    std::string message = Tr("設定を保存できません\n") + Utf8ToCp932(SettingsPath);
+    ShowWarning(message.c_str(), Tr("花札：警告"), WarningAboveAll);
 }
 
 void WriteSettingsKey(const char* key, const char* text) {

@@ -3,11 +3,16 @@
 #pragma once
 #include <cstdint>
 #include "platform/geometry.h"
+#include "platform/translate.h"
 
 inline constexpr const char* SettingsSection = "HANAFUDA_8B";
 
 inline constexpr int PlayerNameSize = 11;  // 10 bytes and the terminator
 extern char PlayerName[PlayerNameSize];
+// The name a player has until they register one ("you").
+inline constexpr const char* DefaultPlayerName = N_("貴方");
+// The player's name as the table shows it: the default one in the language in use.
+const char* ShownPlayerName();
 extern int Speed;            // SPEED, 1 … 50 as the dialog writes it
 extern int CardBack;         // card-back pattern 0 … 7
 extern int PlainBackground;  // 0: the picture is tiled over the table

@@ -43,7 +43,7 @@ static void FormatHeading(char* text, size_t size, int p, const PileSummary& s, 
         return;
     }
     std::snprintf(text, size, Tr("%s%s　　%d点（%d点より%s%d）"), PositionName(p), p == Dealer ? Tr("（親）") : "",
-                  s.points, average, diff < 0 ? "−" : "＋", diff < 0 ? -diff : diff);
+                  s.points, average, diff < 0 ? Tr("−") : Tr("＋"), diff < 0 ? -diff : diff);
 }
 
 // "出来役：赤短　七短" or "あと一枚：猪鹿蝶", with なし when there is none.
@@ -52,7 +52,7 @@ static void FormatRows(char* text, size_t size, const char* label, const int* ro
     std::snprintf(text, size, "%s", Tr(label));
     if (count == 0 || !terms) AppendText(text, size, Tr("なし"));
     for (int i = 0; i < count && terms; i++) {
-        if (i > 0) AppendText(text, size, "　");
+        if (i > 0) AppendText(text, size, Tr("　"));
         AppendText(text, size, Tr(terms->rowName(rows[i])));
     }
 }
@@ -120,11 +120,11 @@ static Point WalkCaptures(Canvas* c, const CaptureLayout& l) {
             }
         }
         y = lineBottom;
-        FormatRows(text, sizeof text, "出来役：", s.madeRow, s.madeCount, terms);
+        FormatRows(text, sizeof text, Tr("出来役："), s.madeRow, s.madeCount, terms);
         DrawLabel(c, margin, y, text);
         if (TextWidth(text) + margin > widest) widest = TextWidth(text) + margin;
         y += LineHeight;
-        FormatRows(text, sizeof text, "あと一枚：", s.shortRow, s.shortCount, terms);
+        FormatRows(text, sizeof text, Tr("あと一枚："), s.shortRow, s.shortCount, terms);
         DrawLabel(c, margin, y, text);
         if (TextWidth(text) + margin > widest) widest = TextWidth(text) + margin;
         y += LineHeight + LineHeight / 2;
@@ -200,12 +200,12 @@ void ShowCaptures() {
     used = WalkCaptures(nullptr, Shown);
     const int height = used.y + ButtonHeight() + LineHeight / 2;
     const DialogControl controls[] = {
-        {ControlButton, IdOk, "了解", unsigned(StyleTabStop) | ButtonDefault, width - CharWidth - ButtonWidth(),
+        {ControlButton, IdOk, N_("了解"), unsigned(StyleTabStop) | ButtonDefault, width - CharWidth - ButtonWidth(),
          height - LineHeight / 4 - ButtonHeight(), ButtonWidth(), ButtonHeight()},
     };
     DialogTemplate tpl;
     tpl.name = "TORIFUDA";
-    tpl.caption = "取り札";
+    tpl.caption = N_("取り札");
     tpl.style = DialogCaption | DialogModalFrame;
     tpl.w = width;
     tpl.h = height;

@@ -1,6 +1,7 @@
 // The choice between two field cards (RYOUTORI, 場札選択): the human's card could capture either
 // of two cards of its month, and the player picks the left (左) or the right (右) one.
 #include "table/choose_field_card.h"
+#include "platform/translate.h"
 
 #include "state/app_state.h"
 #include "bitmap/picture_sets.h"
@@ -59,12 +60,12 @@ int ChooseFieldCard(int first, int second) {
     const int bw = 3 * CharWidth + 2 * BorderWidth, bh = 6 * BorderHeight + LineHeight;
     const int by = CardHeight + 12 * BorderHeight;
     const DialogControl controls[] = {
-        {ControlButton, IdLeft, "左", unsigned(StyleTabStop) | ButtonDefault, CharWidth, by, bw, bh},
-        {ControlButton, IdRight, "右", StyleTabStop, CardWidth + 2 * CharWidth, by, bw, bh},
+        {ControlButton, IdLeft, N_("左"), unsigned(StyleTabStop) | ButtonDefault, CharWidth, by, bw, bh},
+        {ControlButton, IdRight, N_("右"), StyleTabStop, CardWidth + 2 * CharWidth, by, bw, bh},
     };
     DialogTemplate tpl;
     tpl.name = "RYOUTORI";
-    tpl.caption = "場札選択";
+    tpl.caption = N_("場札選択");
     tpl.style = DialogCaption | DialogModalFrame;
     tpl.w = 3 * CharWidth + 2 * CardWidth;
     tpl.h = 24 * BorderHeight + LineHeight + CardHeight;

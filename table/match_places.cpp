@@ -26,7 +26,7 @@ void PlaceMatchWindows() {
     MoveWin(main, g.main.left, g.main.top, g.main.Width(), g.main.Height());
     RepaintMainWindow();
     MoveWin(PlayerArea, g.playerArea.left, g.playerArea.top, g.playerArea.Width(), g.playerArea.Height());
-    SetWinText(PlayerArea, PlayerName);
+    SetWinText(PlayerArea, ShownPlayerName());
     ShowWin(PlayerArea, true);
     EnableMenuItem(main, CmdSelectGame, false);
     EnableMenuItem(main, CmdScoreTable, true);

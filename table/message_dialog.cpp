@@ -1,5 +1,6 @@
 // The message dialog: a caption, a text of one or more lines and a 了解 button, sized to the text.
 #include "state/app_state.h"
+#include "platform/translate.h"
 #include "platform/dialog.h"
 #include "table/game_dialog.h"
 #include "table/message_dialog.h"
@@ -12,7 +13,7 @@ static const int OkButton = 10, TextControl = 300;
 // The template's sizes are replaced from the text when the dialog opens; only the button's size
 // stays as it is here. The text shows an '&' (in a player's name, say) as it is.
 static const DialogControl MessageControls[] = {
-    {ControlButton, OkButton, "了解", ButtonDefault | StyleTabStop, 8, 40, 64, 24},
+    {ControlButton, OkButton, N_("了解"), ButtonDefault | StyleTabStop, 8, 40, 64, 24},
     {ControlStatic, TextControl, "", StaticLeft | StaticNoPrefix, 8, 16, 16, 16},
 };
 // clang-format off

@@ -1,5 +1,6 @@
 // Creating the window set of the table.
 #include "table/window_set.h"
+#include "platform/translate.h"
 #include "state/app_state.h"
 #include "table/screen_metrics.h"
 #include "table/card_scale.h"
@@ -29,7 +30,7 @@ static void ReadScreenMetrics() {
 static Window* CreateMainWindow(int show, int* bottom) {
     int w = ScreenWidth / 2, h = ScreenHeight / 2, y = (ScreenHeight - h) / 2;
     *bottom = y + h;
-    Window* main = CreateWin("HanaWClass", "花札", StyleOverlapped | StyleCaption | StyleSysMenu | StyleMinimiseBox,
+    Window* main = CreateWin("HanaWClass", Tr("花札"), StyleOverlapped | StyleCaption | StyleSysMenu | StyleMinimiseBox,
                              (ScreenWidth - w) / 2, y, w, h, nullptr, 0);
     if (!main) return nullptr;
     if (show == ShowMinimised) MinimiseWin(main);

@@ -1,6 +1,7 @@
 // Every line the computer characters say in こいこい, table by table, character by character;
 // each is marked for the catalogues and passed through Tr where it is shown.
 #include "characters/koikoi_lines.h"
+#include "platform/translate.h"
 
 #include "platform/translate.h"
 

@@ -1,4 +1,5 @@
 // Printing what the user is shown: dialogs, message dialogs and boxes, balloons, titles, sounds.
+#include "platform/translate.h"
 #include "runner/transcript.h"
 
 #include <cstdio>
@@ -62,7 +63,7 @@ static void OnMessageBox(const char* caption, const char* text) {
 // A caption set again to the text it already has is no change and is not printed. The
 // windows start with the captions they are created with: the main window "花札", the others none.
 static void OnTextChanged(Window* w, const char* text) {
-    static std::map<std::string, std::string> shown = {{"main", "花札"}};
+    static std::map<std::string, std::string> shown = {{"main", Tr("花札")}};
     const char* name = WatchedWindowName(w);
     if (!name) return;
     std::string& last = shown[name];

@@ -93,9 +93,6 @@ clean:
 
 # Every text marked Tr("...") or N_("...") in the game's sources, into the template, and the
 # template merged into each language's catalogue (a new language: copy the template to po/LANG.po).
-PO_SOURCES = $(shell find app bitmap cards characters dialogs opponents platform play rules runner scores sound state table \
-  -name '*.cpp' -o -name '*.h' 2>/dev/null | LC_ALL=C sort)
 po:
-	xgettext --from-code=UTF-8 --language=C++ --keyword=Tr --keyword=N_ --add-comments=TRANSLATORS: \
-	  --add-location=file --package-name=hanafuda --msgid-bugs-address= -o po/hanafuda.pot $(PO_SOURCES)
+	python3 po/extract.py po/hanafuda.pot
 	@for po in po/*.po; do [ -f "$$po" ] && msgmerge --quiet --update --backup=none --add-location=file "$$po" po/hanafuda.pot; done; true

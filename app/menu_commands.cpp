@@ -1,6 +1,7 @@
 // The main window's menu commands. Dialogs opened from the menu are modal, owned by the main
 // window, and set ModalOpen while they are open; the game and opponent choices do not.
 #include <cstring>
+#include <string>
 #include "app/about_box.h"
 #include "platform/translate.h"
 #include "state/app_state.h"
@@ -27,6 +28,7 @@
 #include "opponents/select_opponents.h"
 #include "platform/dialog.h"
 #include "platform/help.h"
+#include "platform/system.h"
 #include "play/begin_match.h"
 #include "play/start_month.h"
 #include "play/turns.h"
@@ -52,7 +54,23 @@ struct DialogCommand {
 static void OpenScoreTable(Window*) { ShowScoreTable(); }
 static void OpenCaptures(Window*) { ShowCaptures(); }
 // The help viewer holds the table like the other dialogs, so no card is played behind it.
-static void OpenHelp(Window* owner) { ShowHelpContents(owner, HelpPath); }
+// In another language the help file is its own, hanafuda.LANG.hlp beside hanafuda.hlp; a
+// language without one has the English file, and the Japanese one when that is missing too.
+static void OpenHelp(Window* owner) {
+    std::string path = HelpPath;
+    const Catalogue* c = CurrentCatalogue();
+    const size_t stem = path.size() >= 4 && path.compare(path.size() - 4, 4, ".hlp") == 0 ? path.size() - 4 : 0;
+    if (c && stem > 0) {
+        for (const char* language : {c->language, "en"}) {
+            std::string own = path.substr(0, stem) + "." + language + ".hlp";
+            if (IsReadableRegularFile(own.c_str())) {
+                path = own;
+                break;
+            }
+        }
+    }
+    ShowHelpContents(owner, path.c_str());
+}
 static const DialogCommand DialogCommands[] = {
     {CmdAbout, ShowAboutBox, RepaintNone, -1},
     {CmdScoreTable, OpenScoreTable, RepaintNone, -1},

@@ -8,9 +8,8 @@ import struct
 import subprocess
 import sys
 
-# Letters the catalogues may use that CP932 lacks: the program holds them in the first codes of
-# CP932's user-defined area, and the text edges (the font, the logs) read them back.
-PRIVATE_LETTERS = 'āīūēōĀĪŪĒŌ'
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from cp932_text import PRIVATE_LETTERS  # noqa: E402
 
 
 def read_mo(path):

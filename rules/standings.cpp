@@ -28,11 +28,11 @@ static const char* SeatName(int seat, const char* playerName) {
 
 // Digits 0 … 9 as full-width characters, as the game writes small counts in its Japanese
 // sentences; another language has the plain digits.
-static const char* const WideDigit[] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
+static const char* const WideDigit[] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};  // untranslated: Japanese only
 static const char* const PlainDigit[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
 static const char* Wide(int n) {
     if (CurrentCatalogue()) return n >= 0 && n <= 9 ? PlainDigit[n] : "?";
-    return n >= 0 && n <= 9 ? WideDigit[n] : "？";
+    return n >= 0 && n <= 9 ? WideDigit[n] : "？";  // untranslated: Japanese only
 }
 
 void FormatStandings(char* text, size_t size, const char* playerName) {

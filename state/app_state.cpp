@@ -1,7 +1,7 @@
 // Definitions of the application's shared state.
 #include "state/app_state.h"
 
-char WindowTitle[64] = "花札";
+char WindowTitle[64] = "花札";  // untranslated: start-up sets the title in the language in use
 int ColourTarget = 0;
 
 int CardScale = 0;

@@ -11,7 +11,7 @@
 #include "platform/system.h"
 #include "state/warnings.h"
 
-char PlayerName[PlayerNameSize] = "貴方";
+char PlayerName[PlayerNameSize] = "貴方";  // untranslated: the stored name; ShownPlayerName shows it
 
 const char* ShownPlayerName() { return std::strcmp(PlayerName, DefaultPlayerName) == 0 ? Tr(DefaultPlayerName) : PlayerName; }
 int Speed = 18;

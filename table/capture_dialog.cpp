@@ -32,7 +32,7 @@ static int ButtonWidth() { return 6 * CharWidth + 2 * BorderWidth; }
 static int ButtonHeight() { return LineHeight + 6 * BorderHeight; }
 static int TextWidth(const char* text) { return int(std::strlen(text)) * CharWidth; }
 
-static const char* PositionName(int p) { return p == 0 ? PlayerName : OpponentName(TableOpponent[p]); }
+static const char* PositionName(int p) { return p == 0 ? ShownPlayerName() : OpponentName(TableOpponent[p]); }
 
 // "名前　　45点（八八の88点より−43）": the pile's points against the game's average.
 static void FormatHeading(char* text, size_t size, int p, const PileSummary& s, const CaptureTerms* terms) {

@@ -1,0 +1,102 @@
+#!/usr/bin/python3
+# The catalogues against the sources and the program:
+#   check_catalogues.py template SOURCE_DIR   the template holds every marked text of the sources,
+#                                             and every Japanese text of the sources is marked
+#   check_catalogues.py complete SOURCE_DIR LANG   po/LANG.po translates every text of the template
+#   check_catalogues.py shows RUNNER SCRIPT...     the runner in English prints no Japanese
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+JAPANESE = re.compile('[\u3000-\u30ff\u3400-\u4dbf\u4e00-\u9fff\uff00-\uffef]')
+LITERAL = re.compile(r'(u8)?"((?:[^"\\\n]|\\.)*)"')
+
+
+def msgids(pot):
+    out = subprocess.run(['msgcat', '--no-wrap', '--no-location', '--sort-output', pot], capture_output=True,
+                         text=True, check=True).stdout
+    return set(re.findall(r'^msgid "(.*)"$', out, flags=re.M)) - {''}
+
+
+def unmarked_texts(root, files):
+    # A Japanese string literal that is neither Tr("...") nor N_("..."): a text the catalogue never
+    # sees. A line may say why its text stays as it is with a comment "untranslated: ...".
+    found = []
+    for path in files:
+        for number, line in enumerate(open(os.path.join(root, path), encoding='utf-8'), 1):
+            if line.lstrip().startswith('//') or '// untranslated:' in line:
+                continue
+            for m in LITERAL.finditer(line):
+                before = line[:m.start()]
+                if before.count('"') % 2 == 0 and '//' in before:
+                    break
+                if m.group(1) or not JAPANESE.search(m.group(2)):
+                    continue
+                if not re.search(r'(N_|Tr)\($', before):
+                    found.append('%s:%d: %s' % (path, number, m.group(0)))
+    return found
+
+
+def check_template(root):
+    sys.path.insert(0, os.path.join(root, 'po'))
+    import extract
+    with tempfile.TemporaryDirectory() as tmp:
+        fresh = os.path.join(tmp, 'fresh.pot')
+        extract.extract(root, fresh)
+        now, kept = msgids(fresh), msgids(os.path.join(root, 'po', 'hanafuda.pot'))
+    faults = ['not in po/hanafuda.pot (run make po): "%s"' % m for m in sorted(now - kept)]
+    faults += ['in po/hanafuda.pot but no longer in the sources (run make po): "%s"' % m for m in sorted(kept - now)]
+    faults += ['a Japanese text outside Tr() and N_(): ' + f for f in unmarked_texts(root, extract.sources(root))]
+    return faults
+
+
+def check_complete(root, language):
+    with tempfile.TemporaryDirectory() as tmp:
+        merged = os.path.join(tmp, 'merged.po')
+        subprocess.run(['msgmerge', '--quiet', '--no-fuzzy-matching', '-o', merged,
+                        os.path.join(root, 'po', language + '.po'), os.path.join(root, 'po', 'hanafuda.pot')],
+                       check=True)
+        missing = subprocess.run(['msgattrib', '--untranslated', '--no-obsolete', '--no-wrap', merged],
+                                 capture_output=True, text=True, check=True).stdout
+        fuzzy = subprocess.run(['msgattrib', '--only-fuzzy', '--no-obsolete', '--no-wrap', merged],
+                               capture_output=True, text=True, check=True).stdout
+    faults = ['no %s text for "%s"' % (language, m) for m in re.findall(r'^msgid "(.+)"$', missing, flags=re.M)]
+    faults += ['a fuzzy %s text for "%s"' % (language, m) for m in re.findall(r'^msgid "(.+)"$', fuzzy, flags=re.M)]
+    return faults
+
+
+def check_shows(runner, scripts):
+    env = {k: v for k, v in os.environ.items() if not k.startswith('LC_') and k != 'LANGUAGE'}
+    env['LANG'] = 'en_US.UTF-8'
+    faults = []
+    for script in scripts:
+        run = subprocess.run([runner, script], capture_output=True, env=env, timeout=600)
+        out = run.stdout.decode('utf-8', errors='replace')
+        if run.returncode != 0 or 'error line' in out:
+            faults.append('%s: the run failed (%d): %s' % (script, run.returncode, out[-400:]))
+        for number, line in enumerate(out.split('\n'), 1):
+            # The dump's settings line shows the stored values, such as the default name, as
+            # the settings file holds them.
+            if line.startswith('settings '):
+                continue
+            if JAPANESE.search(line):
+                faults.append('%s: line %d shows Japanese: %s' % (os.path.basename(script), number, line))
+    return faults
+
+
+def main():
+    what = sys.argv[1]
+    if what == 'template':
+        faults = check_template(sys.argv[2])
+    elif what == 'complete':
+        faults = check_complete(sys.argv[2], sys.argv[3])
+    else:
+        faults = check_shows(sys.argv[2], sys.argv[3:])
+    for f in faults:
+        print(f)
+    sys.exit(1 if faults else 0)
+
+
+main()

@@ -1,6 +1,7 @@
 // The こいこいのルール dialog: each option on its own line, its name and a radio button for each
 // of its choices, and 了解 / 取消 along the bottom.
 #include "dialogs/koikoi_rules_dialog.h"
+#include "platform/translate.h"
 
 #include "platform/dialog.h"
 #include "platform/translate.h"
@@ -33,12 +34,12 @@ static const char* const ChoiceNames[KoikoiOptionCount][MostChoices] = {
 // clang-format on
 
 const char* KoikoiOptionName(int option) {
-    return option >= 0 && option < KoikoiOptionCount ? OptionNames[option] : "";
+    return option >= 0 && option < KoikoiOptionCount ? Tr(OptionNames[option]) : "";
 }
 
 const char* KoikoiChoiceName(int option, int choice) {
     if (choice < 0 || choice >= KoikoiChoiceCount(option)) return "";
-    return ChoiceNames[option][choice];
+    return Tr(ChoiceNames[option][choice]);
 }
 
 static KoikoiRules Shown;
@@ -92,12 +93,12 @@ void ShowKoikoiRulesDialog(Window* owner) {
         }
     }
     const int by = lh / 2 + KoikoiOptionCount * rowH + lh / 2;
-    controls[n++] = {ControlButton, IdOk, "了解", ButtonDefault | StyleTabStop | StyleGroup, width - 2 * cw - 2 * bw,
+    controls[n++] = {ControlButton, IdOk, N_("了解"), ButtonDefault | StyleTabStop | StyleGroup, width - 2 * cw - 2 * bw,
                      by, bw, bh};
-    controls[n++] = {ControlButton, IdCancel, "取消", StyleTabStop, width - cw - bw, by, bw, bh};
+    controls[n++] = {ControlButton, IdCancel, N_("取消"), StyleTabStop, width - cw - bw, by, bw, bh};
     DialogTemplate tpl;
     tpl.name = "KOIRULE";
-    tpl.caption = "こいこいのルール";
+    tpl.caption = N_("こいこいのルール");
     tpl.style = DialogCaption | DialogSysMenu | DialogModalFrame;
     tpl.w = width;
     tpl.h = by + bh + lh / 2;

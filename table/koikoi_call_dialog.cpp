@@ -1,6 +1,7 @@
 // The decision dialog (KOIKOI, こいこい・勝負): what the player holds and what stopping pays now,
 // with こいこい and 勝負 under it. It cannot be cancelled: Esc and the close box do nothing.
 #include "table/koikoi_call_dialog.h"
+#include "platform/translate.h"
 
 #include "state/app_state.h"
 #include "platform/dialog.h"
@@ -44,14 +45,14 @@ bool AskKoikoi(const char* text) {
     const int textH = lines * lh;
     const int by = lh + textH + lh;
     const DialogControl controls[] = {
-        {ControlButton, CallShoubuButton, "勝負", unsigned(StyleTabStop) | ButtonDefault, width - 2 * cw - 2 * bw, by,
+        {ControlButton, CallShoubuButton, N_("勝負"), unsigned(StyleTabStop) | ButtonDefault, width - 2 * cw - 2 * bw, by,
          bw, bh},
-        {ControlButton, CallKoikoiButton, "こいこい", StyleTabStop, width - cw - bw, by, bw, bh},
+        {ControlButton, CallKoikoiButton, N_("こいこい"), StyleTabStop, width - cw - bw, by, bw, bh},
         {ControlStatic, IdText, "", StaticLeft | StaticNoPrefix, cw, lh, width - 2 * cw, textH},
     };
     DialogTemplate tpl;
     tpl.name = "KOIKOI";
-    tpl.caption = "こいこい・勝負";
+    tpl.caption = N_("こいこい・勝負");
     tpl.style = DialogCaption | DialogModalFrame;
     tpl.w = width;
     tpl.h = by + bh + lh / 2;

@@ -88,14 +88,14 @@ void RunDealerDraw(DealerDraw* draw) {
     for (int i = 0; i < draw->count; i++)
         controls[n++] = {ControlButton, DealerDrawFirstCard + i, "", unsigned(StyleTabStop) | ButtonOwnerDraw,
                          RowX(i) + (width - rowWidth) / 2, RowY(), CardWidth, CardHeight};
-    controls[n++] = {ControlButton, IdOk, "了解", unsigned(StyleTabStop) | ButtonDefault, width - cw - bw, buttonY,
+    controls[n++] = {ControlButton, IdOk, N_("了解"), unsigned(StyleTabStop) | ButtonDefault, width - cw - bw, buttonY,
                      bw, bh, true};
     // The prompt, then the result on three lines: each player's card and the dealer.
     controls[0].y = resultY;
     controls[0].h = 3 * lh;
     DialogTemplate tpl;
     tpl.name = "FUDAHIKI";
-    tpl.caption = "親決め・札引き";
+    tpl.caption = N_("親決め・札引き");
     tpl.style = DialogCaption | DialogModalFrame;
     tpl.w = width;
     tpl.h = buttonY + bh + lh / 2;

@@ -216,9 +216,9 @@ static void HumanDecides() {
 static void ComputerDecides() {
     bool call = ChooseKoikoiCall(KoikoiSightOf(KoikoiTable, KoikoiComputer, KoikoiRulesInForce), KoikoiRulesInForce);
     char text[sizeof MessageText];
-    std::snprintf(text, sizeof text, "%s：\n", OpponentName(ChosenOpponent[0]));
+    std::snprintf(text, sizeof text, Tr("%s：\n"), OpponentName(ChosenOpponent[0]));
     AppendKoikoiCombos(KoikoiPileCombos(KoikoiTable, KoikoiComputer, KoikoiRulesInForce), text, sizeof text);
-    AppendText(text, sizeof text, Tr(call ? "「こいこい」" : "「勝負」"));
+    AppendText(text, sizeof text, Tr(call ? N_("「こいこい」") : N_("「勝負」")));
     ShowBalloon(0, OpponentSays(call ? KoikoiCallLines : KoikoiStopLines), call ? BalloonTalkDeal : 0);
     PlaySoundEvent(SoundComputerCombination);
     ShowGameMessage(text, Tr("相手の出来役"));

@@ -56,7 +56,7 @@ void FormatDealerDraw(const DealerDraw& draw, char* text, size_t size) {
     char mine[32], theirs[32];
     CardDrawName(h, mine, sizeof mine);
     CardDrawName(c, theirs, sizeof theirs);
-    const char* dealer = draw.dealer == 0 ? PlayerName : draw.dealer == 1 ? name : nullptr;
-    if (dealer) std::snprintf(text, size, Tr("%s：%s\n%s：%s\n%sが親です"), PlayerName, mine, name, theirs, dealer);
-    else std::snprintf(text, size, Tr("%s：%s\n%s：%s\n同じ月の同じ種類なので引き直します"), PlayerName, mine, name, theirs);
+    const char* dealer = draw.dealer == 0 ? ShownPlayerName() : draw.dealer == 1 ? name : nullptr;
+    if (dealer) std::snprintf(text, size, Tr("%s：%s\n%s：%s\n%sが親です"), ShownPlayerName(), mine, name, theirs, dealer);
+    else std::snprintf(text, size, Tr("%s：%s\n%s：%s\n同じ月の同じ種類なので引き直します"), ShownPlayerName(), mine, name, theirs);
 }

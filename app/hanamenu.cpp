@@ -20,6 +20,7 @@ static const MenuItem SettingsMenu[] = {
     {N_("移動速度(&M)..."), CmdSpeed},
     {N_("名前登録(&N)..."), CmdName},
     {N_("札の大きさ(&F)..."), CmdCardSize},
+    {N_("言語(&U)..."), CmdLanguage},
     {N_("取れる札を示す(&H)"), CmdCaptureHints, MenuItemChecked},
     {N_("こいこいのルール(&R)..."), CmdKoikoiRules},
     {nullptr, 0, MenuItemSeparator},

@@ -16,6 +16,7 @@
 #include "cards/random.h"
 #include "dialogs/set_volume.h"
 #include "platform/canvas.h"
+#include "platform/menu.h"
 #include "platform/clock.h"
 #include "platform/screen.h"
 #include "sound/sound_event.h"
@@ -43,6 +44,7 @@ void CreateMainWindowState(Window* w) {
     LoadBitmapSets();
     ReadMetrics();
     ReadSettings();
+    RetranslateMenus();  // the settings may name another language than the start-up one
     ReadKoikoiSettings();
     UseSettings();
     SeedRandom(SeedGiven ? SeedValue : SystemTickCount());

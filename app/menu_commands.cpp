@@ -17,6 +17,7 @@
 #include "dialogs/select_card_size.h"
 #include "dialogs/koikoi_rules_dialog.h"
 #include "dialogs/select_game.h"
+#include "dialogs/select_language.h"
 #include "dialogs/select_sound.h"
 #include "dialogs/select_pattern.h"
 #include "dialogs/select_table_pattern.h"
@@ -71,7 +72,14 @@ static void OpenHelp(Window* owner) {
     }
     ShowHelpContents(owner, path.c_str());
 }
+// A new language shows at once: the menu bar, the titles, and every window painted again.
+static void ChooseLanguage(Window* main) {
+    if (!SelectLanguage(main)) return;
+    RetranslateMenus();
+    ShowTitlesAgain();
+}
 static const DialogCommand DialogCommands[] = {
+    {CmdLanguage, ChooseLanguage, RepaintTable | RepaintPlayerArea | RepaintPanels, -1},
     {CmdAbout, ShowAboutBox, RepaintNone, -1},
     {CmdScoreTable, OpenScoreTable, RepaintNone, -1},
     {CmdCaptures, OpenCaptures, RepaintNone, -1},

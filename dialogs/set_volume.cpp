@@ -2,6 +2,7 @@
 // with its number beside it, and 了解. As in the speed dialog there is no cancel: what the bars
 // were moved to stays, and 了解 writes it.
 #include "dialogs/set_volume.h"
+#include "platform/translate.h"
 #include <algorithm>
 #include "platform/audio.h"
 #include "platform/dialog.h"
@@ -13,7 +14,7 @@ static_assert(int(VolumeSettingCount) == int(VolumeKinds), "a setting for each k
 
 // clang-format off
 static const DialogControl SetVolumeControls[] = {
-    {ControlStatic, -1, "BEEP音", StaticLeft, 14, 20, 64, 18},
+    {ControlStatic, -1, N_("BEEP音"), StaticLeft, 14, 20, 64, 18},
     {ControlScrollBar, IdFirstBar, "", StyleTabStop | StyleGroup, 80, 20, 160, 18},
     {ControlStatic, IdFirstNumber, "", StaticRight, 244, 20, 36, 18},
     {ControlStatic, -1, "WAV", StaticLeft, 14, 48, 64, 18},
@@ -22,10 +23,10 @@ static const DialogControl SetVolumeControls[] = {
     {ControlStatic, -1, "MIDI", StaticLeft, 14, 76, 64, 18},
     {ControlScrollBar, IdFirstBar + 2, "", StyleTabStop | StyleGroup, 80, 76, 160, 18},
     {ControlStatic, IdFirstNumber + 2, "", StaticRight, 244, 76, 36, 18},
-    {ControlButton, IdOk, "了解", ButtonDefault | StyleTabStop | StyleGroup, 106, 108, 80, 26},
+    {ControlButton, IdOk, N_("了解"), ButtonDefault | StyleTabStop | StyleGroup, 106, 108, 80, 26},
 };
 static const DialogTemplate SetVolumeTemplate = {
-    "ONRYOU", "音量", DialogCaption | DialogSysMenu | DialogModalFrame, 0, 0, 294, 146,
+    "ONRYOU", N_("音量"), DialogCaption | DialogSysMenu | DialogModalFrame, 0, 0, 294, 146,
     SetVolumeControls, int(sizeof SetVolumeControls / sizeof SetVolumeControls[0]),
 };
 // clang-format on

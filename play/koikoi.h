@@ -11,6 +11,8 @@ void BeginKoikoiMatch();
 // Sets up the month MonthIndex: the first dealer's draw in the first month, the deal with its
 // redeals, a dealt-hand win, the computer's first turn when it deals.
 void StartKoikoiMonth();
+// The こいこい month's titles shown again (after a change of language).
+void ShowKoikoiTitlesAgain();
 // The human double-clicked hand entry `entry`: the turn, the decision when the points grew,
 // the computer's turn, and at the month's end the score table and the next month.
 void KoikoiHumanMove(int entry);

@@ -100,6 +100,11 @@ static void ShowKoikoiRoles() {
 static const char* DealtHandName(int kind) { return Tr(kind == DealtFourOfAMonth ? "手四" : "くっつき"); }
 
 // A redeal is told before the table that is played.
+void ShowKoikoiTitlesAgain() {
+    FormatKoikoiTitle();
+    if (GameMode >= ModePlaying) ShowKoikoiRoles();
+}
+
 static void TellRedeals(const KoikoiMonth& m) {
     if (m.redeals <= 0) return;
     char text[160];

@@ -142,6 +142,24 @@ static void ShowRoles() {
     }
 }
 
+// The titles as the month in play has them, in the language now in use; outside a month the
+// main window names the game chosen.
+void ShowTitlesAgain() {
+    const bool inMonth = GameMode >= ModeDealing && GameMode <= ModeStockEmpty;
+    if (inMonth && CurrentGame == GameKoikoi) {
+        ShowKoikoiTitlesAgain();
+        return;
+    }
+    if (inMonth) {
+        FormatMonthTitle(CurrentGame, MonthIndex, WindowTitle, sizeof WindowTitle);
+        if (GameMode >= ModePlaying) ShowRoles();
+    } else {
+        std::snprintf(WindowTitle, sizeof WindowTitle, "%s", CurrentGame != GameNone ? GameTitle() : Tr("花札"));
+        SetPlayerAreaTitle(ShownPlayerName());
+    }
+    ShowWindowTitle();
+}
+
 // 八八: the hand combinations of the three players; the computer players turn the cards that
 // make theirs face up.
 static void AnnounceHandCombinations() {

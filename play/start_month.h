@@ -3,3 +3,5 @@
 
 // Sets up the month MonthIndex and returns with the human to play (or sitting the month out).
 void StartMonth();
+// After a change of language: the main window's title and the seats' titles shown again.
+void ShowTitlesAgain();

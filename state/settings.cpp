@@ -13,6 +13,20 @@
 
 char PlayerName[PlayerNameSize] = "貴方";  // untranslated: the stored name; ShownPlayerName shows it
 
+char LanguageSetting[LanguageSettingSize] = "";
+
+const Catalogue* ChosenCatalogue() {
+    if (std::strcmp(LanguageSetting, "ja") == 0) return nullptr;
+    const Catalogue* c = LanguageSetting[0] ? FindCatalogue(LanguageSetting) : nullptr;
+    return c ? c : DesktopCatalogue();
+}
+
+void SetLanguageSetting(const char* language) {
+    std::snprintf(LanguageSetting, sizeof LanguageSetting, "%s", language);
+    WriteSettingsKey("LANGUAGE", LanguageSetting);
+    UseCatalogue(ChosenCatalogue());
+}
+
 const char* ShownPlayerName() { return std::strcmp(PlayerName, DefaultPlayerName) == 0 ? Tr(DefaultPlayerName) : PlayerName; }
 int Speed = 18;
 int CardBack = 3;
@@ -113,6 +127,8 @@ void ReadSettings() {
     OpenSettingsFile();
     ReadKey("NAME", DefaultPlayerName, PlayerName, PlayerNameSize);
     DropHalfCharacter(PlayerName);
+    ReadKey("LANGUAGE", "", LanguageSetting, LanguageSettingSize);
+    UseCatalogue(ChosenCatalogue());
     Speed = int(ReadNumberKey("SPEED", "18"));
     CardBack = int(ReadNumberKey("GARA", "3"));
     if (CardBack > 7) CardBack = 3;  // there are eight patterns; a hand-edited value gets the default

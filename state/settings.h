@@ -13,6 +13,13 @@ extern char PlayerName[PlayerNameSize];
 inline constexpr const char* DefaultPlayerName = N_("貴方");
 // The player's name as the table shows it: the default one in the language in use.
 const char* ShownPlayerName();
+// The language chosen in 設定 → 言語: "" for the desktop's, "ja", or a catalogue's language.
+inline constexpr int LanguageSettingSize = 16;
+extern char LanguageSetting[LanguageSettingSize];
+// The catalogue the setting gives (null: Japanese); an unknown language follows the desktop.
+const Catalogue* ChosenCatalogue();
+// Keeps the choice in the settings file and puts its language in use.
+void SetLanguageSetting(const char* language);
 extern int Speed;            // SPEED, 1 … 50 as the dialog writes it
 extern int CardBack;         // card-back pattern 0 … 7
 extern int PlainBackground;  // 0: the picture is tiled over the table

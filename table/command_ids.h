@@ -23,6 +23,7 @@ enum : int {
     CmdWaveMidi = 182,       // WAV,MIDI
     CmdNoSound = 183,        // 音なし
     CmdVolume = 184,         // 音量
+    CmdLanguage = 184,       // 言語
     CmdMelodies = 185,       // BEEP音設定
     CmdCaptureHints = 186,   // 取れる札を示す
     CmdStandardOpponents = 188,  // 相手の強さ：標準

@@ -3,7 +3,9 @@
 #   check_catalogues.py template SOURCE_DIR   the template holds every marked text of the sources,
 #                                             and every Japanese text of the sources is marked
 #   check_catalogues.py complete SOURCE_DIR LANG   po/LANG.po translates every text of the template
-#   check_catalogues.py shows RUNNER SCRIPT...     the runner in English prints no Japanese
+#   check_catalogues.py shows RUNNER SCRIPT...     the runner in English prints no Japanese; a
+#                                             script named switch_* starts in Japanese and
+#                                             prints none once 設定 → 言語 has chosen English
 import os
 import re
 import subprocess
@@ -72,11 +74,26 @@ def check_shows(runner, scripts):
     env['LANG'] = 'en_US.UTF-8'
     faults = []
     for script in scripts:
-        run = subprocess.run([runner, script], capture_output=True, env=env, timeout=600)
+        switch = os.path.basename(script).startswith('switch_')
+        run = subprocess.run([runner, script], capture_output=True, timeout=600,
+                             env=dict(env, LC_ALL='C') if switch else env)
         out = run.stdout.decode('utf-8', errors='replace')
         if run.returncode != 0 or 'error line' in out:
             faults.append('%s: the run failed (%d): %s' % (script, run.returncode, out[-400:]))
-        for number, line in enumerate(out.split('\n'), 1):
+        lines = out.split('\n')
+        if switch:
+            if 'end GENGO 1' not in lines:
+                faults.append('%s: the language was not chosen' % script)
+                continue
+            before = lines[:lines.index('end GENGO 1')]
+            if not any(JAPANESE.search(line) for line in before):
+                faults.append('%s: the run did not start in Japanese' % script)
+            after = lines[len(before) + 1:]
+            shown = after[:next((i for i, l in enumerate(after) if l.startswith('dialog ')), len(after))]
+            if not any(l.startswith('title main ') for l in shown) or not any(l.startswith('title player ') for l in shown):
+                faults.append('%s: the titles were not shown again at the change of language' % script)
+            lines = [''] * len(before) + lines[len(before):]
+        for number, line in enumerate(lines, 1):
             # The dump's settings line shows the stored values, such as the default name, as
             # the settings file holds them.
             if line.startswith('settings '):

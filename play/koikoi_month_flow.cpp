@@ -91,13 +91,13 @@ static void FormatKoikoiTitle() {
 
 static void ShowKoikoiRoles() {
     char title[64];
-    std::snprintf(title, sizeof title, Tr("%s（%s）"), PlayerName, Tr(Dealer == 0 ? "親" : "子"));
+    std::snprintf(title, sizeof title, Tr("%s（%s）"), ShownPlayerName(), Tr(Dealer == 0 ? N_("親") : N_("子")));
     SetPlayerAreaTitle(title);
-    std::snprintf(title, sizeof title, Tr("%s（%s）"), OpponentName(ChosenOpponent[0]), Tr(Dealer == 1 ? "親" : "子"));
+    std::snprintf(title, sizeof title, Tr("%s（%s）"), OpponentName(ChosenOpponent[0]), Tr(Dealer == 1 ? N_("親") : N_("子")));
     SetPanelTitle(0, title);
 }
 
-static const char* DealtHandName(int kind) { return Tr(kind == DealtFourOfAMonth ? "手四" : "くっつき"); }
+static const char* DealtHandName(int kind) { return Tr(kind == DealtFourOfAMonth ? N_("手四") : N_("くっつき")); }
 
 // A redeal is told before the table that is played.
 void ShowKoikoiTitlesAgain() {
@@ -122,7 +122,7 @@ static void TellDealtHandWin(const KoikoiMonth& m) {
     char text[160];
     int w = m.winner;
     std::snprintf(text, sizeof text, Tr("%sに「%s」（%d点）が出来ました"),
-                  w == 0 ? PlayerName : OpponentName(ChosenOpponent[0]), DealtHandName(m.dealtHand[w]),
+                  w == 0 ? ShownPlayerName() : OpponentName(ChosenOpponent[0]), DealtHandName(m.dealtHand[w]),
                   DealtHandPoints);
     if (w == 1) {
         for (int i = 0; i < KoikoiHandSize; i++) SeatCardList[0].entry[i].state = EntryFaceUp;
@@ -132,7 +132,7 @@ static void TellDealtHandWin(const KoikoiMonth& m) {
     } else {
         PlaySoundEvent(SoundHumanCombination);
     }
-    ShowGameMessage(text, Tr(w == 0 ? "貴方の手役" : "相手の手役"));
+    ShowGameMessage(text, Tr(w == 0 ? N_("貴方の手役") : N_("相手の手役")));
 }
 
 void StartKoikoiMonth() {

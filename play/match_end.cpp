@@ -93,7 +93,7 @@ bool EndMatch() {
     if (TableClosed) return false;  // the program ended during the ceremony
     // The standings stand above the question, so no one misses how the match ended.
     char question[640];
-    FormatStandings(question, sizeof question, PlayerName);
+    FormatStandings(question, sizeof question, ShownPlayerName());
     AppendText(question, sizeof question, "\n");
     AppendText(question, sizeof question, Tr("ゲームを続けますか"));
     if (AskYesNo(question, Tr("お知らせ"))) return true;

@@ -48,7 +48,7 @@ static int ShownPage = 0;
 // "「こいこい」役：五光［10点］"; a counted row says its points at the least: "［1点〜］".
 void FormatKoikoiCaption(char* text, unsigned long size, int page) {
     const KoikoiComboEntry& e = KoikoiComboTable[Pages[std::clamp(page, 0, KoikoiComboRows - 1)].row];
-    std::snprintf(text, size, Tr(e.least > 0 ? "「こいこい」役：%s［%d点〜］" : "「こいこい」役：%s［%d点］"),
+    std::snprintf(text, size, Tr(e.least > 0 ? N_("「こいこい」役：%s［%d点〜］") : N_("「こいこい」役：%s［%d点］")),
                   Tr(e.name), e.points);
 }
 
@@ -90,5 +90,5 @@ static bool KoikoiPagesProc(Window* dlg, unsigned msg, WParam wp, LParam) {
 }
 
 void ShowKoikoiCombinations(Window* owner) {
-    RunDialog(ReferenceTemplate("DISPYAKU", "役表示"), owner, KoikoiPagesProc);
+    RunDialog(ReferenceTemplate("DISPYAKU", N_("役表示")), owner, KoikoiPagesProc);
 }

@@ -24,7 +24,7 @@
 enum : int { IdOk = 10, ComboLines = 8 };  // no pile holds more combinations at once
 
 static const char* OpponentNameShown() { return ChosenCount > 0 ? OpponentName(ChosenOpponent[0]) : ""; }
-static const char* PlayerOf(int p) { return p == KoikoiHuman ? PlayerName : OpponentNameShown(); }
+static const char* PlayerOf(int p) { return p == KoikoiHuman ? ShownPlayerName() : OpponentNameShown(); }
 
 // The combination lines of one player: "猪鹿蝶      5点", at most ComboLines.
 static int ComboTexts(int player, char lines[ComboLines][40]) {
@@ -46,7 +46,7 @@ void FormatKoikoiResult(const KoikoiSettlement& r, char* text, size_t size) {
     case EndDealtHand:
         std::snprintf(
             text, size, Tr("%s：%sの勝ち"),
-            Tr(KoikoiTable.dealtHand[r.winner >= 0 ? r.winner : 0] == DealtFourOfAMonth ? "手四" : "くっつき"), who);
+            Tr(KoikoiTable.dealtHand[r.winner >= 0 ? r.winner : 0] == DealtFourOfAMonth ? N_("手四") : N_("くっつき")), who);
         break;
     case EndHandsEmpty:
         if (r.winner >= 0) std::snprintf(text, size, Tr("手札が尽きて親権：%sの勝ち"), who);
@@ -139,7 +139,7 @@ static void PaintResult(Canvas* c, const KoikoiLayout& l) {
     DrawText(c, l.cw, y + l.lh, text);
     char options[256];
     int n = FormatKoikoiOptions(r, KoikoiRulesInForce, options, sizeof options);
-    DrawText(c, l.cw, y + 2 * l.lh, Tr(n ? "結果を変えたルール：" : "結果を変えたルールはありません"));
+    DrawText(c, l.cw, y + 2 * l.lh, Tr(n ? N_("結果を変えたルール：") : N_("結果を変えたルールはありません")));
     const char* p = options;
     for (int i = 0; i < n && i < ShownOptionLines; i++) {
         const char* end = std::strchr(p, '\n');
@@ -225,12 +225,12 @@ void ShowKoikoiScoreTable() {
     if (width < 2 * (CardWidth + 16 * l.cw) + 2 * l.cw) width = 2 * (CardWidth + 16 * l.cw) + 2 * l.cw;
     const int height = l.rows + bh + l.lh / 2;
     const DialogControl controls[] = {
-        {ControlButton, IdOk, "了解", unsigned(StyleTabStop) | ButtonDefault, width - l.cw - bw, height - l.lh / 2 - bh,
+        {ControlButton, IdOk, N_("了解"), unsigned(StyleTabStop) | ButtonDefault, width - l.cw - bw, height - l.lh / 2 - bh,
          bw, bh},
     };
     DialogTemplate tpl;
     tpl.name = "TOKUTEN";
-    tpl.caption = "得点表";
+    tpl.caption = N_("得点表");
     tpl.style = DialogCaption | DialogModalFrame;
     tpl.w = width;
     tpl.h = height;

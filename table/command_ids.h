@@ -22,12 +22,12 @@ enum : int {
     CmdBeep = 181,           // BEEP音
     CmdWaveMidi = 182,       // WAV,MIDI
     CmdNoSound = 183,        // 音なし
-    CmdVolume = 184,         // 音量
+    CmdVolume = 177,         // 音量
     CmdLanguage = 184,       // 言語
     CmdMelodies = 185,       // BEEP音設定
     CmdCaptureHints = 186,   // 取れる札を示す
-    CmdStandardOpponents = 188,  // 相手の強さ：標準
-    CmdStrongOpponents = 189,    // 相手の強さ：強い
+    CmdStandardOpponents = 178,  // 相手の強さ：標準
+    CmdStrongOpponents = 179,    // 相手の強さ：強い
     CmdHelp = 190,           // ヘルプ: ゲーム
     CmdHachiHachiYaku = 192, // 八八役
     CmdBakappanaYaku = 193,  // 馬鹿っ花役

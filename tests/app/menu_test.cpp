@@ -1,6 +1,9 @@
 // The main window's menu: its start states, the sound check marks, the exit question, the
 // about box and the keys of the title screen.
 #include <gtest/gtest.h>
+#include <cctype>
+#include <cstring>
+#include <set>
 #include "state/app_state.h"
 #include "app/hanamenu.h"
 #include "state/settings.h"
@@ -10,6 +13,24 @@
 namespace {
 
 using Menu = HeadlessGame;
+
+// A command id names one item of the bar, and a letter one item of its pop-up: an id given twice
+// runs one item's command for the other, a letter given twice leaves one item out of reach.
+TEST(MenuBar, EachItemHasItsOwnIdAndLetter) {
+    std::set<int> ids;
+    for (const MenuItem* popup = HanaMenu.bar; popup->text; ++popup) {
+        std::set<char> letters;
+        for (const MenuItem* item = popup->items; item && (item->text || item->flags & MenuItemSeparator); ++item) {
+            if (item->flags & MenuItemSeparator) continue;
+            EXPECT_TRUE(ids.insert(item->id).second) << "id " << item->id << " twice";
+            const char* amp = std::strchr(item->text, '&');
+            ASSERT_TRUE(amp && amp[1]) << item->id << " has no letter";
+            EXPECT_TRUE(letters.insert(char(std::toupper((unsigned char)amp[1]))).second)
+                << "letter " << amp[1] << " twice in one pop-up (" << item->id << ")";
+        }
+    }
+    EXPECT_GT(ids.size(), 20u);
+}
 
 TEST_F(Menu, StartStates) {
     Then([] {

@@ -4,7 +4,9 @@
 #include "scores/score_table.h"
 #include "platform/translate.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
 
 #include "state/app_state.h"
@@ -24,6 +26,16 @@
 struct ScoreLayout {
     int cw, h, t, p, R, L, W5, colw, W3, cardH;
 };
+static const char* SeatName(int seat);
+
+// A column of the match table is ten cells wide, or as wide as the longest name it heads (the
+// names of another language may be longer); a CP932 byte is one cell.
+static int NameCells() {
+    size_t cells = 10;
+    for (int s = 0; s < MatchSeats(); ++s) cells = std::max(cells, std::strlen(SeatName(s)));
+    return int(cells);
+}
+
 static ScoreLayout Layout() {
     ScoreLayout l;
     l.cw = CharWidth;
@@ -32,7 +44,7 @@ static ScoreLayout Layout() {
     l.p = LineHeight / 8;
     l.R = LineHeight + 2 * l.p;
     l.L = 6 * l.cw + 2 * l.h;
-    l.W5 = 10 * l.cw + 2 * l.h;
+    l.W5 = NameCells() * l.cw + 2 * l.h;
     l.colw = l.W5 > CardWidth ? l.W5 : CardWidth;
     l.W3 = 5 * l.colw / 3;
     l.cardH = CardHeight;

@@ -75,6 +75,7 @@ kill-loop: build
 # The runner, optimised, on every core.
 strength: build
 	python3 scripts/strength.py build/hanafuda-script $(N) --jobs $(JOBS)
+	KOIKOI_MATCHES=$(N) ./build/bench_strong_choice --benchmark_filter=Koikoi
 
 bench: build
 	@for b in build/bench_*; do [ -x "$$b" ] && "$$b"; done

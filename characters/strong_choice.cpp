@@ -90,16 +90,7 @@ int BakappanaCombos(Cards pile) {
     return v;
 }
 
-struct Rng {
-    uint64_t s;
-    uint32_t Next() {
-        s ^= s << 13;
-        s ^= s >> 7;
-        s ^= s << 17;
-        return uint32_t(s >> 32);
-    }
-    int Below(int n) { return int((uint64_t(Next()) * uint64_t(n)) >> 32); }
-};
+using Rng = SearchRng;
 
 // One month being played out.
 struct Sim {
@@ -258,20 +249,18 @@ uint64_t CpuMicros() {
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return uint64_t(t.tv_sec) * 1000000u + uint64_t(t.tv_nsec) / 1000u;
 }
-struct Timer {
-    uint64_t start = CpuMicros();
-    ~Timer() {
-        SearchTimes.micros[SearchTimes.count % DecisionTimeLimit] = uint32_t(CpuMicros() - start);
-        SearchTimes.count++;
-    }
-};
-
-Rng Seeded(uint32_t seed) { return Rng{(uint64_t(seed) << 1 | 1) * 0x9E3779B97F4A7C15ull}; }
 
 }  // namespace
 
+SearchTimer::SearchTimer() : start(CpuMicros()) {}
+SearchTimer::~SearchTimer() {
+    SearchTimes.micros[SearchTimes.count % DecisionTimeLimit] = uint32_t(CpuMicros() - start);
+    SearchTimes.count++;
+}
+
+
 StrongPlay SearchPlay(const TableView& view, uint32_t seed, int deals) {
-    Timer timer;
+    SearchTimer timer;
     StrongPlay best;
     int self = view.self;
     if (self < 0 || self > 2) return best;
@@ -296,7 +285,7 @@ StrongPlay SearchPlay(const TableView& view, uint32_t seed, int deals) {
     }
     if (n == 0) return best;
     if (n > 1) {
-        Rng rng = Seeded(seed);
+        Rng rng(seed);
         Sim dealt, s;
         for (int d = 0; d < deals; d++) {
             Deal(st, view, rng, &dealt);
@@ -324,14 +313,14 @@ StrongPlay SearchPlay(const TableView& view, uint32_t seed, int deals) {
 }
 
 int SearchTurnedTake(const TableView& view, int first, int second, uint32_t seed, int deals) {
-    Timer timer;
+    SearchTimer timer;
     int self = view.self;
     if (self < 0 || self > 2) return first;
     Start st = FromView(view);
     if (st.turned < 0) return first;
     long long total[2] = {0, 0};
     int choice[2] = {first, second};
-    Rng rng = Seeded(seed);
+    Rng rng(seed);
     Sim dealt, s;
     for (int d = 0; d < deals; d++) {
         Deal(st, view, rng, &dealt);

@@ -15,6 +15,19 @@ extern int CharacterStrength[RosterSize];
 // Every character takes `strength`.
 void SetEveryCharacterStrength(int strength);
 
+// The searches' generator (xorshift), seeded from a search seed.
+struct SearchRng {
+    uint64_t s;
+    explicit SearchRng(uint32_t seed) : s((uint64_t(seed) << 1 | 1) * 0x9E3779B97F4A7C15ull) {}
+    uint32_t Next() {
+        s ^= s << 13;
+        s ^= s >> 7;
+        s ^= s << 17;
+        return uint32_t(s >> 32);
+    }
+    int Below(int n) { return int((uint64_t(Next()) * uint64_t(n)) >> 32); }
+};
+
 // How many deals of the unseen cards each play is tried on.
 enum : int { SearchDeals = 600 };
 
@@ -36,3 +49,9 @@ struct DecisionTimes {
     int count;  // decisions recorded; the array holds the latest DecisionTimeLimit of them
 };
 extern DecisionTimes SearchTimes;
+// Records the processor time from its making to its end as one decision.
+struct SearchTimer {
+    uint64_t start;
+    SearchTimer();
+    ~SearchTimer();
+};

@@ -25,6 +25,8 @@
 #include "rules/combo_text.h"
 #include "scores/score_table.h"
 #include "characters/koikoi_judge.h"
+#include "characters/koikoi_search.h"
+#include "characters/strong_choice.h"
 #include "sound/sound_event.h"
 #include "table/card_windows.h"
 #include "table/choose_field_card.h"
@@ -214,7 +216,11 @@ static void HumanDecides() {
 
 // The computer's combinations and its decision, told in a message and in its balloon.
 static void ComputerDecides() {
-    bool call = ChooseKoikoiCall(KoikoiSightOf(KoikoiTable, KoikoiComputer, KoikoiRulesInForce), KoikoiRulesInForce);
+    KoikoiSight sight = KoikoiSightOf(KoikoiTable, KoikoiComputer, KoikoiRulesInForce);
+    int opponent = ChosenOpponent[0];
+    bool strong = opponent >= 0 && opponent < RosterSize && CharacterStrength[opponent] == StrengthStrong;
+    bool call = strong ? SearchKoikoiCall(sight, KoikoiRulesInForce, NextSearchSeed())
+                       : ChooseKoikoiCall(sight, KoikoiRulesInForce);
     char text[sizeof MessageText];
     std::snprintf(text, sizeof text, Tr("%s：\n"), OpponentName(ChosenOpponent[0]));
     AppendKoikoiCombos(KoikoiPileCombos(KoikoiTable, KoikoiComputer, KoikoiRulesInForce), text, sizeof text);

@@ -33,13 +33,10 @@ void AgainstRandom(benchmark::State& state) {
             draws += winner < 0;
         }
     }
-    // The Wilson interval, which stays within 0 … 1 near either end.
-    const double n = matches, p = wins / n, z = 1.96;
-    const double centre = (p + z * z / (2 * n)) / (1 + z * z / n);
-    const double half = z * std::sqrt(p * (1 - p) / n + z * z / (4 * n * n)) / (1 + z * z / n);
-    state.counters["wins"] = p;
-    state.counters["low"] = centre - half;
-    state.counters["high"] = centre + half;
+    WinShare w = WilsonShare(wins, matches);
+    state.counters["wins"] = w.share;
+    state.counters["low"] = w.low;
+    state.counters["high"] = w.high;
     state.counters["draws"] = double(draws) / matches;
     state.counters["lastCardCalls"] = tally.lastCardCalls[KoikoiComputer];
 }

@@ -13,6 +13,11 @@
 #include "cards/table_state.h"
 #include "characters/strong_choice.h"
 #include "rules/matching.h"
+#include "characters/koikoi_search.h"
+#include "tests/characters/koikoi_selfplay.h"
+
+#include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -81,5 +86,41 @@ BENCHMARK(Decide)->ArgNames({"game", "rounds"})
     ->Args({GameHachiHachi, 0})->Args({GameHachiHachi, 3})->Args({GameBakappana, 0})->Args({GameBakappana, 3})
     ->Unit(benchmark::kMillisecond);
 // clang-format on
+
+// こいこい, 強い against 標準: the judgement's cards for both, the search's こいこい calls for one of
+// them, which changes seats from match to match. The share of matches 強い wins with its 95 %
+// interval (Wilson's; a draw is no win). KOIKOI_MATCHES sets how many (2,000 at first).
+struct StrongCallDecider : JudgementDecider {
+    uint32_t seed;
+    explicit StrongCallDecider(uint32_t s) : seed(s) {}
+    bool Call(const KoikoiSight& s, const KoikoiRules& r) override { return SearchKoikoiCall(s, r, seed++); }
+};
+
+void KoikoiStrongAgainstStandard(benchmark::State& state) {
+    const char* env = std::getenv("KOIKOI_MATCHES");
+    const int matches = env && std::atoi(env) > 0 ? std::atoi(env) : 2000;
+    int wins = 0, draws = 0;
+    SearchTimes.count = 0;
+    for (auto _ : state) {
+        wins = draws = 0;
+        SelfPlayTally tally;
+        for (int i = 0; i < matches; i++) {
+            StrongCallDecider strong(uint32_t(77 + i));
+            JudgementDecider standard;
+            int seat = i % 2;
+            KoikoiDecider* players[KoikoiPlayers] = {seat == 0 ? static_cast<KoikoiDecider*>(&strong) : &standard,
+                                                     seat == 1 ? static_cast<KoikoiDecider*>(&strong) : &standard};
+            int winner = PlaySelfPlayMatch(uint32_t(1 + i * 7919), KoikoiRules{}, players, tally);
+            wins += winner == seat;
+            draws += winner < 0;
+        }
+    }
+    WinShare w = WilsonShare(wins, matches);
+    state.counters["wins"] = w.share;
+    state.counters["low"] = w.low;
+    state.counters["high"] = w.high;
+    state.counters["draws"] = double(draws) / matches;
+}
+BENCHMARK(KoikoiStrongAgainstStandard)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Whole こいこい matches without windows between two deciders: the computer's judgement and a
 // player that picks uniformly among the legal moves and decisions.
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include "cards/game_state.h"
@@ -100,4 +101,15 @@ inline int PlaySelfPlayMatch(uint32_t seed, const KoikoiRules& rules, KoikoiDeci
     for (MonthIndex = 0; MonthIndex < months; MonthIndex++) PlaySelfPlayMonth(m, rules, players, tally);
     MonthIndex = months - 1;
     return KoikoiMatchWinner();
+}
+
+// A share of wins with its 95 % interval, Wilson's, which stays within 0 … 1 near either end.
+struct WinShare {
+    double share, low, high;
+};
+inline WinShare WilsonShare(int wins, int matches) {
+    const double n = matches, p = wins / n, z = 1.96;
+    const double centre = (p + z * z / (2 * n)) / (1 + z * z / n);
+    const double half = z * std::sqrt(p * (1 - p) / n + z * z / (4 * n * n)) / (1 + z * z / n);
+    return WinShare{p, centre - half, centre + half};
 }

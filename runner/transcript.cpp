@@ -2,14 +2,19 @@
 #include "platform/translate.h"
 #include "runner/transcript.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 
 #include "state/app_state.h"
 #include "state/game_watch.h"
 #include "platform/cp932.h"
+#include "platform/canvas.h"
 #include "platform/dialog.h"
+#include "platform/text_walk.h"
+#include "platform/window.h"
 #include "platform/watch.h"
 #include "runner/watched_windows.h"
 
@@ -40,7 +45,48 @@ std::string Quoted(const char* cp932) {
     return out + "\"";
 }
 
+// With HANAFUDA_SCRIPT_FIT set, each dialog as it opens is held to its texts: a control's text
+// that is wider (a button's, one line) or taller (a static's, wrapped to its width) than the
+// control, and two controls that overlap (but a group box round others), print a "fit" line.
+static void CheckFit(Window* dialog, const char* name) {
+    static const bool wanted = std::getenv("HANAFUDA_SCRIPT_FIT") != nullptr;
+    if (!wanted) return;
+    Window* controls[128];
+    int count = ListChildren(dialog, controls, 128);
+    const std::string dialogName = name ? name : "?";
+    for (int i = 0; i < count; i++) {
+        Window* w = controls[i];
+        if (!IsWinShown(w)) continue;
+        const char* text = WinText(w);
+        if (!text || !*text) continue;
+        const Rect r = ClientRect(w);
+        const unsigned style = WinStyle(w);
+        const std::string what = dialogName + " " + Quoted(text);
+        if (std::strcmp(WinClassName(w), ControlButton) == 0) {
+            // A radio button or check box keeps two cells for its mark, a group box one each side.
+            const bool marked = style & (ButtonRadio | ButtonCheckBox);
+            const int margin = (style & ButtonGroupBox) ? 2 * CharWidth : marked ? 2 * CharWidth : 0;
+            if (LabelCells(text) * CharWidth + margin > r.Width()) PrintLine("fit " + what + ": wider than its button");
+        } else if (std::strcmp(WinClassName(w), ControlStatic) == 0) {
+            // The lines it holds: as many as its height has room for, one at the least.
+            const int lineH = MeasureTextBox(r.Width(), "A", TextWordWrap).y;
+            const int holds = std::max(1, r.Height() / std::max(1, lineH));
+            if (MeasureTextBox(r.Width(), text, TextWordWrap).y > holds * lineH)
+                PrintLine("fit " + what + ": more lines than its static holds");
+        }
+    }
+    for (int i = 0; i < count; i++)
+        for (int j = i + 1; j < count; j++) {
+            Window *a = controls[i], *b = controls[j];
+            if (!IsWinShown(a) || !IsWinShown(b)) continue;
+            if ((WinStyle(a) | WinStyle(b)) & ButtonGroupBox) continue;
+            if (!IntersectRects(WinRect(a), WinRect(b)).Empty())
+                PrintLine("fit " + dialogName + " " + Quoted(WinText(a)) + " and " + Quoted(WinText(b)) + " overlap");
+        }
+}
+
 static void OnDialogOpened(Window* dialog, const char* name, const char* caption) {
+    CheckFit(dialog, name);
     if (name && std::strcmp(name, "MESSAGE") == 0) {
         char text[512] = "";
         DialogItemText(dialog, 300, text, sizeof text);

@@ -4,6 +4,8 @@
 #include "scores/records_dialog.h"
 #include "platform/translate.h"
 
+#include <cstring>
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -32,7 +34,11 @@ struct RecordsLayout {
 static RecordsLayout Layout() {
     RecordsLayout l;
     l.margin = CharWidth * 2;
-    l.nameW = 12 * CharWidth;
+    // Twelve cells, or the longest name of a row (another language's names may be longer).
+    size_t nameCells = 12;
+    for (int k = 0; k < RosterSize; k++) nameCells = std::max(nameCells, std::strlen(OpponentName(k)));
+    for (const char* game : GameNames) nameCells = std::max(nameCells, std::strlen(Tr(game)));
+    l.nameW = int(nameCells) * CharWidth;
     l.numberW = 9 * CharWidth;
     l.rowH = LineHeight + LineHeight / 4;
     l.okW = 8 * CharWidth + 2 * BorderWidth;

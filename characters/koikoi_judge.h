@@ -7,14 +7,14 @@
 // both shown as PlaceStock (unknown), and the open facts of the table.
 struct KoikoiSight {
     int place[CardCount];
-    int me;                         // the player who looks
+    int me;  // the player who looks
     int dealer;
     int calls[KoikoiPlayers];
-    int handCount[KoikoiPlayers];   // how many cards each hand holds
-    int turned;                     // the turned card, -1 when none lies at the turn position
-    int monthIndex;                 // 0-based month of the match, and the months it has
+    int handCount[KoikoiPlayers];  // how many cards each hand holds
+    int turned;                    // the turned card, -1 when none lies at the turn position
+    int monthIndex;                // 0-based month of the match, and the months it has
     int months;
-    int matchLead;                  // the player's match total less the other's, before this month
+    int matchLead;  // the player's match total less the other's, before this month
 };
 KoikoiSight KoikoiSightOf(const KoikoiMonth& m, int player, const KoikoiRules& rules);
 
@@ -25,7 +25,6 @@ struct KoikoiPlay {
 // The hand card to play and what it takes; card -1 when the hand is empty.
 KoikoiPlay ChooseKoikoiPlay(const KoikoiSight& sight, const KoikoiRules& rules);
 // Of two field cards `first` and `second` the one `card` (turned up) takes.
-CardId ChooseKoikoiTake(const KoikoiSight& sight, const KoikoiRules& rules, CardId card, CardId first,
-                        CardId second);
+CardId ChooseKoikoiTake(const KoikoiSight& sight, const KoikoiRules& rules, CardId card, CardId first, CardId second);
 // True for こいこい, false for 勝負; never こいこい when the player's hand is empty.
 bool ChooseKoikoiCall(const KoikoiSight& sight, const KoikoiRules& rules);

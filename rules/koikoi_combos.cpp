@@ -5,12 +5,23 @@
 #include "cards/card_sets.h"
 #include "platform/translate.h"
 
+// clang-format off
 const KoikoiComboEntry KoikoiComboTable[KoikoiComboRows] = {
-    {N_("五光"), 10, 0},       {N_("四光"), 8, 0},       {N_("雨四光"), 7, 0}, {N_("三光"), 5, 0},
-    {N_("花見で一杯"), 5, 0},  {N_("月見で一杯"), 5, 0}, {N_("猪鹿蝶"), 5, 0}, {N_("赤短"), 5, 0},
-    {N_("青短"), 5, 0},        {N_("赤短・青短"), 10, 0}, {N_("タネ"), 1, 5},  {N_("短冊"), 1, 5},
+    {N_("五光"), 10, 0},
+    {N_("四光"), 8, 0},
+    {N_("雨四光"), 7, 0},
+    {N_("三光"), 5, 0},
+    {N_("花見で一杯"), 5, 0},
+    {N_("月見で一杯"), 5, 0},
+    {N_("猪鹿蝶"), 5, 0},
+    {N_("赤短"), 5, 0},
+    {N_("青短"), 5, 0},
+    {N_("赤短・青短"), 10, 0},
+    {N_("タネ"), 1, 5},
+    {N_("短冊"), 1, 5},
     {N_("カス"), 1, 10},
 };
+// clang-format on
 
 static int CountHeld(const bool held[CardCount], const CardSet& set) {
     int n = 0;
@@ -28,11 +39,11 @@ KoikoiCombos CountKoikoiCombos(const bool held[CardCount], const KoikoiRules& ru
     KoikoiCombos c;
     int brights = CountHeld(held, BrightSet);
     bool rain = held[RainBrightCard];
-    int row = brights == 5                 ? KoikoiGoko
-              : brights == 4 && !rain      ? KoikoiShiko
-              : brights == 4               ? KoikoiAmeShiko
-              : brights == 3 && !rain      ? KoikoiSanko
-                                           : -1;
+    int row = brights == 5      ? KoikoiGoko
+        : brights == 4 && !rain ? KoikoiShiko
+        : brights == 4          ? KoikoiAmeShiko
+        : brights == 3 && !rain ? KoikoiSanko
+                                : -1;
     if (row >= 0) c.points[row] = KoikoiComboTable[row].points;
 
     if (rules.cupCombos && held[CupCard]) {

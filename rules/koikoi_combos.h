@@ -9,25 +9,25 @@ inline bool IsBright(CardId card) { return IsCard(card) && CardPoints[card] == 2
 inline bool IsAnimal(CardId card) { return IsCard(card) && CardPoints[card] == 10; }
 inline bool IsRibbon(CardId card) { return IsCard(card) && CardPoints[card] == 5; }
 inline bool IsChaff(CardId card) { return IsCard(card) && CardPoints[card] == 0; }
-inline constexpr CardId CupCard = 32;      // 菊に盃
-inline constexpr CardId CurtainCard = 8;   // 桜に幕
-inline constexpr CardId MoonCard = 28;     // 芒に月
+inline constexpr CardId CupCard = 32;     // 菊に盃
+inline constexpr CardId CurtainCard = 8;  // 桜に幕
+inline constexpr CardId MoonCard = 28;    // 芒に月
 
 // The rows of the combination table, in the order the score table lists them.
 enum KoikoiComboRow : int {
-    KoikoiGoko = 0,      // 五光
-    KoikoiShiko,         // 四光
-    KoikoiAmeShiko,      // 雨四光
-    KoikoiSanko,         // 三光
-    KoikoiHanami,        // 花見で一杯
-    KoikoiTsukimi,       // 月見で一杯
-    KoikoiInoshikacho,   // 猪鹿蝶
-    KoikoiAkatan,        // 赤短
-    KoikoiAotan,         // 青短
-    KoikoiAkaAo,         // 赤短・青短
-    KoikoiTane,          // タネ
-    KoikoiTanzaku,       // 短冊
-    KoikoiKasu,          // カス
+    KoikoiGoko = 0,     // 五光
+    KoikoiShiko,        // 四光
+    KoikoiAmeShiko,     // 雨四光
+    KoikoiSanko,        // 三光
+    KoikoiHanami,       // 花見で一杯
+    KoikoiTsukimi,      // 月見で一杯
+    KoikoiInoshikacho,  // 猪鹿蝶
+    KoikoiAkatan,       // 赤短
+    KoikoiAotan,        // 青短
+    KoikoiAkaAo,        // 赤短・青短
+    KoikoiTane,         // タネ
+    KoikoiTanzaku,      // 短冊
+    KoikoiKasu,         // カス
     KoikoiComboRows,
 };
 

@@ -262,7 +262,9 @@ int ComputerDealerPick(int humanPick, int count) {
 
 int FirstDealerOf(CardId human, CardId computer) {
     if (!IsCard(human) || !IsCard(computer)) return -1;
-    if (CardMonth(human) != CardMonth(computer)) return CardMonth(human) < CardMonth(computer) ? KoikoiHuman : KoikoiComputer;
-    if (CardPoints[human] != CardPoints[computer]) return CardPoints[human] > CardPoints[computer] ? KoikoiHuman : KoikoiComputer;
+    if (CardMonth(human) != CardMonth(computer))
+        return CardMonth(human) < CardMonth(computer) ? KoikoiHuman : KoikoiComputer;
+    if (CardPoints[human] != CardPoints[computer])
+        return CardPoints[human] > CardPoints[computer] ? KoikoiHuman : KoikoiComputer;
     return -1;
 }

@@ -49,23 +49,23 @@ enum KoikoiEnd : int {
 };
 
 struct KoikoiMonth {
-    int place[CardCount];           // the CardPlace of every card (hand 0/1, stock, field, turned, pile 6/7)
-    int stock[KoikoiStockSize];     // the stock from its top: stock[stockNext] is turned next
+    int place[CardCount];        // the CardPlace of every card (hand 0/1, stock, field, turned, pile 6/7)
+    int stock[KoikoiStockSize];  // the stock from its top: stock[stockNext] is turned next
     int stockNext;
     int dealOrder[KoikoiDealtCards];  // the dealt cards in the order they were dealt
     int dealPlace[KoikoiDealtCards];  // and where each went: a hand or the field
-    int redeals;                    // deals thrown back this month: four of a month on the field,
-    int redealsForBoth;             // … of which: both players dealt 手四 or くっつき
-    int dealtHand[KoikoiPlayers];   // KoikoiDealtHand of each dealt hand (also with the option off)
-    int dealer;                     // the 親: 0 or 1
-    int turn;                       // the player whose turn it is
-    int phase;                      // KoikoiPhase
-    int calls[KoikoiPlayers];       // こいこい calls of this month
-    int lastPoints[KoikoiPlayers];  // points at the end of each player's previous turn
+    int redeals;                      // deals thrown back this month: four of a month on the field,
+    int redealsForBoth;               // … of which: both players dealt 手四 or くっつき
+    int dealtHand[KoikoiPlayers];     // KoikoiDealtHand of each dealt hand (also with the option off)
+    int dealer;                       // the 親: 0 or 1
+    int turn;                         // the player whose turn it is
+    int phase;                        // KoikoiPhase
+    int calls[KoikoiPlayers];         // こいこい calls of this month
+    int lastPoints[KoikoiPlayers];    // points at the end of each player's previous turn
     int turnsPlayed[KoikoiPlayers];
-    int end;                        // KoikoiEnd
-    int winner;                     // who stopped or was dealt the winning hand, else -1
-    int turned;                     // the card turned this turn, -1 before the turn-up
+    int end;     // KoikoiEnd
+    int winner;  // who stopped or was dealt the winning hand, else -1
+    int turned;  // the card turned this turn, -1 before the turn-up
 };
 
 extern KoikoiMonth KoikoiTable;
@@ -85,10 +85,10 @@ int DealtHandOf(const int cards[KoikoiHandSize]);
 void KoikoiDealOnce(KoikoiMonth& m, int dealer);
 // What a dealt table asks for.
 enum KoikoiDealCheck : int {
-    DealPlays = 0,      // play the month
-    DealAgainField,     // four cards of one month on the field
-    DealAgainBoth,      // both hands are dealt hands (with the option on)
-    DealWon,            // one dealt hand wins the month (with the option on)
+    DealPlays = 0,   // play the month
+    DealAgainField,  // four cards of one month on the field
+    DealAgainBoth,   // both hands are dealt hands (with the option on)
+    DealWon,         // one dealt hand wins the month (with the option on)
 };
 int CheckKoikoiDeal(const KoikoiMonth& m, const KoikoiRules& rules);
 // The deal of a month: deals until the table may be played (counting the redeals), and ends
@@ -117,15 +117,15 @@ bool KoikoiDecide(KoikoiMonth& m, bool koikoi);
 
 // The result of a month.
 struct KoikoiSettlement {
-    int winner = -1;        // -1: nobody; with 親権 the 親 wins a month of empty hands
+    int winner = -1;  // -1: nobody; with 親権 the 親 wins a month of empty hands
     int end = EndNotYet;
-    int base = 0;           // the points before multipliers: the winner's combinations, or 6
-                            // for a dealt hand and for 親権 (which takes no multiplier)
+    int base = 0;             // the points before multipliers: the winner's combinations, or 6
+                              // for a dealt hand and for 親権 (which takes no multiplier)
     int sevenMultiplier = 1;  // 2 when the points × 2 at 7 or more
     int callMultiplier = 1;   // for the other's こいこい calls
-    int points = 0;         // base × both multipliers
-    unsigned options = 0;   // bit (1 << KoikoiOption) for every option whose other choice would
-                            // have given another result
+    int points = 0;           // base × both multipliers
+    unsigned options = 0;     // bit (1 << KoikoiOption) for every option whose other choice would
+                              // have given another result
 };
 KoikoiSettlement SettleKoikoiMonth(const KoikoiMonth& m, const KoikoiRules& rules);
 // What 勝負 would pay the turn's player now, while their decision is due; no result otherwise.

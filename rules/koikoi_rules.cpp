@@ -6,7 +6,7 @@
 KoikoiRules KoikoiRulesInForce;
 
 static const char* const OptionKeys[KoikoiOptionCount] = {
-    "KOIKOI_MONTHS", "KOIKOI_CUPS", "KOIKOI_CUP_CHAFF", "KOIKOI_SEVEN",
+    "KOIKOI_MONTHS",     "KOIKOI_CUPS",  "KOIKOI_CUP_CHAFF", "KOIKOI_SEVEN",
     "KOIKOI_AFTER_CALL", "KOIKOI_DEALT", "KOIKOI_EMPTY",
 };
 static const int ChoiceCounts[KoikoiOptionCount] = {3, 2, 2, 2, 3, 2, 2};

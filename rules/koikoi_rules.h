@@ -4,19 +4,19 @@
 
 // The choices of each option; the first of each is the default.
 enum KoikoiAfterCall : int {
-    AfterCallDouble = 0,  // × 2 when the other player called こいこい this month
-    AfterCallPerCall = 1, // × (number of the other's calls + 1)
-    AfterCallNone = 2,    // no multiplier
+    AfterCallDouble = 0,   // × 2 when the other player called こいこい this month
+    AfterCallPerCall = 1,  // × (number of the other's calls + 1)
+    AfterCallNone = 2,     // no multiplier
 };
 
 struct KoikoiRules {
-    int months = 12;           // months in a match: 12, 6 or 3
-    bool cupCombos = true;     // 花見で一杯 and 月見で一杯 are counted
-    bool cupIsChaff = true;    // 菊に盃 counts as カス too (it is always タネ)
-    bool doubleAtSeven = true; // the winner's points × 2 when they are 7 or more
+    int months = 12;                  // months in a match: 12, 6 or 3
+    bool cupCombos = true;            // 花見で一杯 and 月見で一杯 are counted
+    bool cupIsChaff = true;           // 菊に盃 counts as カス too (it is always タネ)
+    bool doubleAtSeven = true;        // the winner's points × 2 when they are 7 or more
     int afterCall = AfterCallDouble;  // the multiplier after the other's こいこい
-    bool dealtHands = true;    // 手四 and くっつき win the month with 6 points
-    bool dealerRight = false;  // both hands empty: the 親 wins 6 (親権) instead of nobody
+    bool dealtHands = true;           // 手四 and くっつき win the month with 6 points
+    bool dealerRight = false;         // both hands empty: the 親 wins 6 (親権) instead of nobody
 };
 
 // The options by number, in the order the rules dialog and the settings file list them.

@@ -41,21 +41,20 @@ const ComboCase Cases[] = {
     {"菊に盃 is タネ", {4, 12, 16, 29, 32}, {{KoikoiTane, 1}}},
     {"赤短", {1, 5, 9}, {{KoikoiAkatan, 5}}},
     {"青短", {21, 33, 37}, {{KoikoiAotan, 5}}},
-    {"赤短・青短 instead of the two, with 短冊", {1, 5, 9, 21, 33, 37},
-     {{KoikoiAkaAo, 10}, {KoikoiTanzaku, 2}}},
+    {"赤短・青短 instead of the two, with 短冊", {1, 5, 9, 21, 33, 37}, {{KoikoiAkaAo, 10}, {KoikoiTanzaku, 2}}},
     {"赤短 and 短冊 together", {1, 5, 9, 13, 17}, {{KoikoiAkatan, 5}, {KoikoiTanzaku, 1}}},
     {"短冊 of the plain ones", {13, 17, 25, 42, 1}, {{KoikoiTanzaku, 1}}},
-    {"all ten 短冊", {1, 5, 9, 13, 17, 21, 25, 33, 37, 42},
-     {{KoikoiAkaAo, 10}, {KoikoiTanzaku, 6}}},
-    {"カス at ten, the lightning and 桐's three among them", {2, 3, 6, 7, 10, 11, 43, 45, 46, 47},
-     {{KoikoiKasu, 1}}},
+    {"all ten 短冊", {1, 5, 9, 13, 17, 21, 25, 33, 37, 42}, {{KoikoiAkaAo, 10}, {KoikoiTanzaku, 6}}},
+    {"カス at ten, the lightning and 桐's three among them", {2, 3, 6, 7, 10, 11, 43, 45, 46, 47}, {{KoikoiKasu, 1}}},
     {"nine カス are nothing", {2, 3, 6, 7, 10, 11, 43, 45, 46}, {}},
     {"菊に盃 makes the tenth カス", {2, 3, 6, 7, 10, 11, 43, 45, 46, 32}, {{KoikoiKasu, 1}}},
     {"…but not with the option off", {2, 3, 6, 7, 10, 11, 43, 45, 46, 32}, {}, true, false},
     {"カス grows", {2, 3, 6, 7, 10, 11, 14, 15, 18, 19, 22, 23}, {{KoikoiKasu, 3}}},
-    {"菊に盃 counted twice: タネ and カス", {4, 12, 16, 29, 32, 2, 3, 6, 7, 10, 11, 14, 15, 18},
+    {"菊に盃 counted twice: タネ and カス",
+     {4, 12, 16, 29, 32, 2, 3, 6, 7, 10, 11, 14, 15, 18},
      {{KoikoiTane, 1}, {KoikoiKasu, 1}}},
-    {"a pile of many rows adds them up", {0, 8, 28, 32, 1, 5, 9, 20, 24, 36, 4},
+    {"a pile of many rows adds them up",
+     {0, 8, 28, 32, 1, 5, 9, 20, 24, 36, 4},
      {{KoikoiSanko, 5},
       {KoikoiHanami, 5},
       {KoikoiTsukimi, 5},
@@ -78,8 +77,7 @@ TEST(KoikoiCombos, EveryRowOfTheTable) {
             expected[r.row] = r.points;
             total += r.points;
         }
-        for (int r = 0; r < KoikoiComboRows; r++)
-            EXPECT_EQ(got.points[r], expected[r]) << c.what << ": row " << r;
+        for (int r = 0; r < KoikoiComboRows; r++) EXPECT_EQ(got.points[r], expected[r]) << c.what << ": row " << r;
         EXPECT_EQ(got.total, total) << c.what;
     }
 }

@@ -32,8 +32,7 @@ KoikoiMonth Arrange(std::vector<CardId> human, std::vector<CardId> computer, std
 }
 
 // One whole turn of the player whose turn it is: the card, the stock card, the end of the turn.
-bool Turn(KoikoiMonth& m, CardId card, const KoikoiRules& rules = {}, CardId choice = -1,
-          CardId turnedChoice = -1) {
+bool Turn(KoikoiMonth& m, CardId card, const KoikoiRules& rules = {}, CardId choice = -1, CardId turnedChoice = -1) {
     CardId taken[3];
     EXPECT_GE(KoikoiPlayCard(m, card, choice, taken), 0) << card;
     EXPECT_GE(KoikoiTurnStock(m), 0);
@@ -52,7 +51,7 @@ TEST(KoikoiDeal, EightEachTwoAtATimeAndTheStock) {
         EXPECT_EQ(KoikoiCountAt(m, PlaceStock), 24);
         // The non-dealer gets the first two, the field the next two, the dealer the two after.
         const int firstRound[6] = {HandPlace(1 - dealer), HandPlace(1 - dealer), PlaceField, PlaceField,
-                                   HandPlace(dealer), HandPlace(dealer)};
+                                   HandPlace(dealer),     HandPlace(dealer)};
         for (int i = 0; i < 6; i++) EXPECT_EQ(m.dealPlace[i], firstRound[i]);
         for (int i = 0; i < KoikoiDealtCards; i++) EXPECT_EQ(m.place[m.dealOrder[i]], m.dealPlace[i]);
         bool seen[CardCount] = {};
@@ -101,12 +100,21 @@ TEST(KoikoiDeal, WhatADealtTableAsksFor) {
         KoikoiRules rules;
         int check;
     } cases[] = {
-        {"a plain deal", Arrange(plain, {5, 9, 13, 17, 21, 25, 29, 33}, {40, 41, 44, 45, 36, 37, 38, 1}), {}, DealPlays},
-        {"four of a month on the field", Arrange(plain, {5, 9, 13, 17, 21, 25, 29, 33}, {40, 41, 42, 43, 36, 37, 38, 1}), {}, DealAgainField},
+        {"a plain deal",
+         Arrange(plain, {5, 9, 13, 17, 21, 25, 29, 33}, {40, 41, 44, 45, 36, 37, 38, 1}),
+         {},
+         DealPlays},
+        {"four of a month on the field",
+         Arrange(plain, {5, 9, 13, 17, 21, 25, 29, 33}, {40, 41, 42, 43, 36, 37, 38, 1}),
+         {},
+         DealAgainField},
         {"手四", Arrange(teshi, plain, {40, 41, 44, 45, 36, 37, 38, 21}), {}, DealWon},
         {"手四 not counted", Arrange(teshi, plain, {40, 41, 44, 45, 36, 37, 38, 21}), off, DealPlays},
         {"both dealt hands", Arrange(teshi, kuttsuki, {40, 41, 44, 45, 36, 37, 38, 21}), {}, DealAgainBoth},
-        {"four on the field before the hands", Arrange(teshi, kuttsuki, {40, 41, 42, 43, 36, 37, 38, 21}), {}, DealAgainField},
+        {"four on the field before the hands",
+         Arrange(teshi, kuttsuki, {40, 41, 42, 43, 36, 37, 38, 21}),
+         {},
+         DealAgainField},
     };
     for (auto& c : cases) {
         for (int p = 0; p < KoikoiPlayers; p++) {

@@ -55,14 +55,15 @@ TEST(KoikoiRules, ValuesThatAreNoChoiceReadAsTheDefault) {
         const char* text;
         int choice;
     } cases[] = {
-        {OptionMonths, "6", 1},   {OptionMonths, "3", 2},    {OptionMonths, "12", 0},
-        {OptionMonths, "1", 0},   {OptionMonths, "", 0},     {OptionMonths, nullptr, 0},
-        {OptionMonths, "6 ", 0},  {OptionMonths, "-6", 0},   {OptionMonths, "99999999999", 0},
-        {OptionAfterCall, "2", 2}, {OptionAfterCall, "3", 0}, {OptionCupCombos, "1", 1},
+        {OptionMonths, "6", 1},    {OptionMonths, "3", 2},      {OptionMonths, "12", 0},
+        {OptionMonths, "1", 0},    {OptionMonths, "", 0},       {OptionMonths, nullptr, 0},
+        {OptionMonths, "6 ", 0},   {OptionMonths, "-6", 0},     {OptionMonths, "99999999999", 0},
+        {OptionAfterCall, "2", 2}, {OptionAfterCall, "3", 0},   {OptionCupCombos, "1", 1},
         {OptionCupCombos, "x", 0}, {OptionEmptyHands, "01", 1}, {99, "1", 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ReadKoikoiChoice(c.option, c.text), c.choice) << c.option << " '" << (c.text ? c.text : "null") << "'";
+        EXPECT_EQ(ReadKoikoiChoice(c.option, c.text), c.choice)
+            << c.option << " '" << (c.text ? c.text : "null") << "'";
     EXPECT_STREQ(KoikoiOptionKey(-1), "");
     EXPECT_STREQ(KoikoiOptionKey(KoikoiOptionCount), "");
 }

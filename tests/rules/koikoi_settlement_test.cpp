@@ -30,11 +30,11 @@ KoikoiRules With(int option, int choice) {
     return r;
 }
 
-const std::vector<CardId> Akatan = {1, 5, 9};              // 5
+const std::vector<CardId> Akatan = {1, 5, 9};                   // 5
 const std::vector<CardId> AkatanAndRibbon = {1, 5, 9, 13, 17};  // 6
-const std::vector<CardId> RainFour = {0, 8, 40, 44};       // 雨四光 7
-const std::vector<CardId> Four = {0, 8, 28, 44};           // 四光 8
-const std::vector<CardId> Cups = {8, 32, 1, 5, 9};         // 花見で一杯 and 赤短 10
+const std::vector<CardId> RainFour = {0, 8, 40, 44};            // 雨四光 7
+const std::vector<CardId> Four = {0, 8, 28, 44};                // 四光 8
+const std::vector<CardId> Cups = {8, 32, 1, 5, 9};              // 花見で一杯 and 赤短 10
 
 TEST(KoikoiSettlement, Multipliers) {
     const unsigned Seven = 1u << OptionDoubleAtSeven, After = 1u << OptionAfterCall, Cup = 1u << OptionCupCombos;

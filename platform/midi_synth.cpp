@@ -1,7 +1,7 @@
 // The MIDI sequencer: FluidSynth's MIDI file player driving a General MIDI synthesiser, which
 // the mixer renders into the audio stream. Each piece gets a synthesiser of its own, made with
-// the soundfont when the piece is opened (only the instruments it uses are brought into
-// memory), so that nothing a piece leaves behind (a channel in mono mode, a tuning, a drum
+// the soundfont when the piece is opened (only the presets of the programs it chooses are
+// read, and only the instruments it plays are brought into memory), so that nothing a piece leaves behind (a channel in mono mode, a tuning, a drum
 // channel, the effects' echo) reaches the next; once the piece has gone silent it is let go.
 #include <fluidsynth.h>
 #include <malloc.h>
@@ -13,6 +13,7 @@
 #include "platform/audio_state.h"
 #include "platform/cp932.h"
 #include "platform/shared_library.h"
+#include "platform/soundfont_view.h"
 #include "platform/system.h"
 
 constexpr const char* DefaultSoundfont = "/usr/share/sounds/sf2/default-GM.sf2";
@@ -37,6 +38,8 @@ constexpr const char* FluidSynthLibrary = "libfluidsynth.so.3";
     F(fluid_player_play)                  \
     F(fluid_player_set_playback_callback) \
     F(fluid_player_stop)                  \
+    F(fluid_sfloader_set_callbacks)       \
+    F(fluid_synth_add_sfloader)           \
     F(fluid_set_log_function)             \
     F(fluid_settings_setint)              \
     F(fluid_settings_setnum)              \
@@ -51,6 +54,7 @@ constexpr const char* FluidSynthLibrary = "libfluidsynth.so.3";
     F(fluid_synth_unset_program)          \
     F(fluid_synth_write_s16)              \
     F(new_fluid_player)                   \
+    F(new_fluid_defsfloader)              \
     F(new_fluid_settings)                 \
     F(new_fluid_synth)
 static struct {
@@ -198,6 +202,55 @@ static int PlayEvent(void* synth, fluid_midi_event_t* event) {
     return Fluid.fluid_synth_handle_midi_event(s, event);
 }
 
+// The programs a piece can choose: 0, which a channel has when the piece chooses none (the
+// drum kit too), and every program change of its tracks. False when the tracks do not read
+// as expected: then every program is kept.
+static bool PiecePrograms(const unsigned char* data, size_t size, bool* programs) {
+    for (int p = 0; p < 128; p++) programs[p] = p == 0;
+    if (size < 14 || std::memcmp(data, "MThd", 4) != 0) return false;
+    size_t at = 8 + ((size_t(data[4]) << 24) | (size_t(data[5]) << 16) | (size_t(data[6]) << 8) | data[7]);
+    while (at + 8 <= size) {
+        size_t n = (size_t(data[at + 4]) << 24) | (size_t(data[at + 5]) << 16) | (size_t(data[at + 6]) << 8) | data[at + 7];
+        if (n > size - at - 8) return false;
+        if (std::memcmp(data + at, "MTrk", 4) == 0) {
+            const unsigned char* t = data + at + 8;
+            size_t i = 0;
+            unsigned char running = 0;
+            while (i < n) {
+                for (int k = 0; k < 4 && i < n; k++)  // the delta time
+                    if (!(t[i++] & 0x80)) break;
+                if (i >= n) return false;
+                unsigned char status = t[i];
+                if (status >= 0x80) i++;
+                else if (!running) return false;
+                else status = running;
+                if (status == 0xFF || status == 0xF0 || status == 0xF7) {
+                    if (status == 0xFF && i++ >= n) return false;
+                    size_t length = 0;
+                    for (int k = 0; k < 4; k++) {
+                        if (i >= n) return false;
+                        unsigned char b = t[i++];
+                        length = length << 7 | (b & 0x7F);
+                        if (!(b & 0x80)) break;
+                    }
+                    if (length > n - i) return false;
+                    i += length;
+                    running = 0;
+                    continue;
+                }
+                if (status >= 0xF0) return false;
+                running = status;
+                int bytes = (status & 0xF0) == 0xC0 || (status & 0xF0) == 0xD0 ? 1 : 2;
+                if (i + size_t(bytes) > n) return false;
+                if ((status & 0xF0) == 0xC0 && t[i] < 128) programs[t[i]] = true;
+                i += size_t(bytes);
+            }
+        }
+        at += 8 + n;
+    }
+    return true;
+}
+
 static int LoadSynth() {
     if (Synth) return MidiOk;
     if (SoundfontFailed) return MidiNoSoundfont;  // its error line is still kept
@@ -223,6 +276,15 @@ static int LoadSynth() {
     Fluid.fluid_settings_setint(Settings, "player.reset-synth", 0);
     Fluid.fluid_settings_setnum(Settings, "synth.gain", 0.8);  // beside the waves and the beeps
     Synth = Fluid.new_fluid_synth(Settings);
+    // The soundfont is read through a view of it with only the presets of the piece's programs;
+    // should that loader fail, the synthesiser's own read the file as it is.
+    if (Synth) {
+        fluid_sfloader_t* loader = Fluid.new_fluid_defsfloader(Settings);
+        if (loader && Fluid.fluid_sfloader_set_callbacks(loader, OpenSoundfontView, ReadSoundfontView,
+                                                         SeekSoundfontView, TellSoundfontView,
+                                                         CloseSoundfontView) == FLUID_OK)
+            Fluid.fluid_synth_add_sfloader(Synth, loader);
+    }
     const char* path = std::getenv("HANAFUDA_SOUNDFONT");
     if (!path || !*path) path = DefaultSoundfont;
     // Only a regular file is handed over: FluidSynth would wait on a FIFO for good.
@@ -263,6 +325,8 @@ int OpenMidiSequence(const unsigned char* data, size_t size, int* id) {
     if (!data || size == 0) return MidiNotMidiFile;
     if (!OpenAudioStream()) return MidiNoDevice;
     ReleaseSynth();  // the piece before, if any, with its synthesiser
+    bool programs[128];
+    KeepSoundfontPrograms(PiecePrograms(data, size, programs) ? programs : nullptr);
     if (int error = LoadSynth()) return error;
     fluid_player_t* player = Fluid.new_fluid_player(Synth);
     if (!player) return MidiCannotPlay;

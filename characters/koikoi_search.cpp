@@ -9,7 +9,7 @@ using Rng = SearchRng;
 
 // A month as the sight shows it at the decision, with the unseen cards dealt: the other hand
 // gets as many as it holds, the stock the rest in a random order.
-KoikoiMonth Dealt(const KoikoiSight& s, const KoikoiRules& rules, Rng& rng) {
+KoikoiMonth Dealt(const KoikoiSight& s, const KoikoiRules& rules, Rng& rng, int phase = PhaseDecide) {
     KoikoiMonth m{};
     int unseen[CardCount], n = 0;
     for (CardId c = 0; c < CardCount; c++) {
@@ -29,7 +29,7 @@ KoikoiMonth Dealt(const KoikoiSight& s, const KoikoiRules& rules, Rng& rng) {
     for (int i = m.stockNext; i < KoikoiStockSize && k < n; i++) m.stock[i] = unseen[k++];
     m.dealer = s.dealer;
     m.turn = s.me;
-    m.phase = PhaseDecide;
+    m.phase = phase;
     m.end = EndNotYet;
     m.winner = -1;
     m.turned = -1;
@@ -38,6 +38,21 @@ KoikoiMonth Dealt(const KoikoiSight& s, const KoikoiRules& rules, Rng& rng) {
         m.lastPoints[p] = KoikoiPileCombos(m, p, rules).total;
     }
     return m;
+}
+
+void PlayOn(KoikoiMonth& m, const KoikoiRules& rules);
+
+// The rest of a turn whose hand card is played, then the rest of the month.
+void PlayOnFromTurnUp(KoikoiMonth& m, const KoikoiRules& rules) {
+    CardId turned = KoikoiTurnStock(m);
+    if (turned < 0) return;
+    CardId field[3], taken[3];
+    CardId choice = -1;
+    if (KoikoiCandidates(m, turned, field) == 2)
+        choice = ChooseKoikoiTake(KoikoiSightOf(m, m.turn, rules), rules, turned, field[0], field[1]);
+    KoikoiTakeTurned(m, choice, taken);
+    KoikoiEndTurn(m, rules);
+    PlayOn(m, rules);
 }
 
 // The rest of the month with both players deciding by the judgement.
@@ -78,11 +93,48 @@ bool SearchKoikoiCall(const KoikoiSight& sight, const KoikoiRules& rules, uint32
     Rng rng(seed);
     long long stop = 0, call = 0;
     for (int d = 0; d < deals; d++) {
-        KoikoiMonth m = Dealt(sight, rules, rng);
+        KoikoiMonth m = Dealt(sight, rules, rng, PhaseDecide);
         stop += Worth(sight, KoikoiStopNow(m, rules));
         if (!KoikoiDecide(m, true)) return false;
         PlayOn(m, rules);
         call += Worth(sight, SettleKoikoiMonth(m, rules));
     }
     return call > stop;
+}
+
+KoikoiPlay SearchKoikoiPlay(const KoikoiSight& sight, const KoikoiRules& rules, uint32_t seed, int deals) {
+    KoikoiPlay judged = ChooseKoikoiPlay(sight, rules);
+    struct Option {
+        KoikoiPlay play;
+        long long total;
+    } options[2 * KoikoiHandSize];
+    int n = 0;
+    for (CardId c = 0; c < CardCount && n < 2 * KoikoiHandSize - 1; c++) {
+        if (sight.place[c] != HandPlace(sight.me)) continue;
+        CardId field[3];
+        int f = 0;
+        for (int r = 0; r < CardsPerMonth; r++) {
+            CardId x = MonthCard(CardMonth(c), r);
+            if (x != c && sight.place[x] == PlaceField) field[f++] = x;
+        }
+        options[n++] = {KoikoiPlay{c, f == 2 ? field[0] : -1}, 0};
+        if (f == 2) options[n++] = {KoikoiPlay{c, field[1]}, 0};
+    }
+    if (n < 2 || sight.turned >= 0 || sight.handCount[sight.me] > KoikoiPlaySearchCards) return judged;
+    SearchTimer timer;
+    Rng rng(seed);
+    for (int d = 0; d < deals; d++) {
+        KoikoiMonth dealt = Dealt(sight, rules, rng, PhasePlayCard);
+        for (int i = 0; i < n; i++) {
+            KoikoiMonth m = dealt;
+            CardId taken[3];
+            if (KoikoiPlayCard(m, options[i].play.card, options[i].play.take, taken) < 0) return judged;
+            PlayOnFromTurnUp(m, rules);
+            options[i].total += Worth(sight, SettleKoikoiMonth(m, rules));
+        }
+    }
+    int b = 0;
+    for (int i = 1; i < n; i++)
+        if (options[i].total > options[b].total) b = i;
+    return options[b].play;
 }

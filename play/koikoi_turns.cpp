@@ -214,12 +214,16 @@ static void HumanDecides() {
     if (call) ShowBalloon(0, OpponentSays(HumanKoikoiLines), BalloonTalkTurn);
 }
 
+// Whether the character plays at 強い.
+static bool PlaysStrong() {
+    int opponent = ChosenOpponent[0];
+    return opponent >= 0 && opponent < RosterSize && CharacterStrength[opponent] == StrengthStrong;
+}
+
 // The computer's combinations and its decision, told in a message and in its balloon.
 static void ComputerDecides() {
     KoikoiSight sight = KoikoiSightOf(KoikoiTable, KoikoiComputer, KoikoiRulesInForce);
-    int opponent = ChosenOpponent[0];
-    bool strong = opponent >= 0 && opponent < RosterSize && CharacterStrength[opponent] == StrengthStrong;
-    bool call = strong ? SearchKoikoiCall(sight, KoikoiRulesInForce, NextSearchSeed())
+    bool call = PlaysStrong() ? SearchKoikoiCall(sight, KoikoiRulesInForce, NextSearchSeed())
                        : ChooseKoikoiCall(sight, KoikoiRulesInForce);
     char text[sizeof MessageText];
     std::snprintf(text, sizeof text, Tr("%s：\n"), OpponentName(ChosenOpponent[0]));
@@ -248,7 +252,8 @@ void KoikoiComputerTurn() {
     const KoikoiRules& rules = KoikoiRulesInForce;
     if (TableClosed || m.phase != PhasePlayCard || m.turn != KoikoiComputer) return;
     CardList& list = SeatCardList[0];
-    KoikoiPlay play = ChooseKoikoiPlay(KoikoiSightOf(m, KoikoiComputer, rules), rules);
+    KoikoiSight sight = KoikoiSightOf(m, KoikoiComputer, rules);
+    KoikoiPlay play = PlaysStrong() ? SearchKoikoiPlay(sight, rules, NextSearchSeed()) : ChooseKoikoiPlay(sight, rules);
     int entry = -1;
     for (int e = 0; e < KoikoiHandSize && e < list.count; e++)
         if (list.entry[e].card == play.card && list.entry[e].state != EntryPlayed) entry = e;

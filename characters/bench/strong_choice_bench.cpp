@@ -87,13 +87,14 @@ BENCHMARK(Decide)->ArgNames({"game", "rounds"})
     ->Unit(benchmark::kMillisecond);
 // clang-format on
 
-// こいこい, 強い against 標準: the judgement's cards for both, the search's こいこい calls for one of
-// them, which changes seats from match to match. The share of matches 強い wins with its 95 %
+// こいこい, 強い against 標準: the judgement for both, but for one of them the search's calls and
+// its hand cards late in the month, which changes seats from match to match. The share of matches 強い wins with its 95 %
 // interval (Wilson's; a draw is no win). KOIKOI_MATCHES sets how many (2,000 at first).
 struct StrongCallDecider : JudgementDecider {
     uint32_t seed;
     explicit StrongCallDecider(uint32_t s) : seed(s) {}
     bool Call(const KoikoiSight& s, const KoikoiRules& r) override { return SearchKoikoiCall(s, r, seed++); }
+    KoikoiPlay Play(const KoikoiSight& s, const KoikoiRules& r) override { return SearchKoikoiPlay(s, r, seed++); }
 };
 
 void KoikoiStrongAgainstStandard(benchmark::State& state) {

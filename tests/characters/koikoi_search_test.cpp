@@ -61,6 +61,50 @@ TEST_F(KoikoiSearch, MonthsThatDifferOnlyInUnseenCardsGiveTheSameCall) {
     EXPECT_EQ(checked, 5);
 }
 
+// The other hand and the stock exchange a card: the player cannot tell the difference.
+void SwapUnseen(KoikoiMonth& m) {
+    int them = HandPlace(1 - m.turn), a = -1;
+    for (CardId c = 0; c < CardCount && a < 0; c++)
+        if (m.place[c] == them) a = c;
+    if (a < 0 || m.stockNext >= KoikoiStockSize) return;
+    int b = m.stock[m.stockNext];
+    m.stock[m.stockNext] = a;
+    m.place[a] = PlaceStock;
+    m.place[b] = them;
+}
+
+TEST_F(KoikoiSearch, LateHandCardsAreSearchedAlikeWhateverIsUnseen) {
+    int checked = 0;
+    for (uint32_t seed = 1; seed < 100 && checked < 5; seed++) {
+        SeedRandom(seed);
+        KoikoiMonth m{};
+        DealKoikoiMonth(m, KoikoiHuman, KoikoiRules{});
+        // Played by the judgement until the player to play holds three cards.
+        while (m.phase != PhaseOver && !(m.phase == PhasePlayCard && KoikoiHandCount(m, m.turn) == 3)) {
+            if (m.phase == PhaseDecide) {
+                KoikoiDecide(m, true);
+                continue;
+            }
+            KoikoiPlay play = ChooseKoikoiPlay(KoikoiSightOf(m, m.turn, {}), {});
+            CardId taken[3];
+            if (KoikoiPlayCard(m, play.card, play.take, taken) < 0) break;
+            KoikoiTurnStock(m);
+            KoikoiTakeTurned(m, -1, taken);
+            KoikoiEndTurn(m, {});
+        }
+        if (m.phase != PhasePlayCard) continue;
+        KoikoiMonth other = m;
+        SwapUnseen(other);
+        KoikoiPlay a = SearchKoikoiPlay(KoikoiSightOf(m, m.turn, {}), {}, 4);
+        KoikoiPlay b = SearchKoikoiPlay(KoikoiSightOf(other, other.turn, {}), {}, 4);
+        EXPECT_EQ(a.card, b.card) << "seed " << seed;
+        EXPECT_EQ(a.take, b.take) << "seed " << seed;
+        EXPECT_EQ(m.place[a.card], HandPlace(m.turn));
+        checked++;
+    }
+    EXPECT_EQ(checked, 5);
+}
+
 TEST_F(KoikoiSearch, StopsInTheLastMonthWhenStoppingWinsTheMatch) {
     for (uint32_t seed = 1; seed < 400; seed++) {
         KoikoiMonth m;

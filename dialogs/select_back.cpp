@@ -5,6 +5,7 @@
 #include "dialogs/select_back.h"
 #include "platform/translate.h"
 #include <algorithm>
+#include "platform/text_walk.h"
 #include "state/app_state.h"
 #include "bitmap/picture_sets.h"
 #include "state/settings.h"
@@ -55,8 +56,15 @@ BackLayout MeasureBackLayout(int radioWidth, int buttonHeight) {
     return l;
 }
 
+// The radio buttons are as wide as the template has them, or as their longest label with its mark.
+static int RadioWidth() {
+    int cells = 0;
+    for (int k = 0; k < CardBackCount; k++) cells = std::max(cells, LabelCells(Tr(SelectBackControls[k].text)) + 2);
+    return std::max(SelectBackControls[0].w, cells * CharWidth);
+}
+
 static BackLayout LayoutOf(Window* dlg) {
-    return MeasureBackLayout(SelectBackControls[0].w, WinPlacement(DialogItem(dlg, IdOk)).Height());
+    return MeasureBackLayout(RadioWidth(), WinPlacement(DialogItem(dlg, IdOk)).Height());
 }
 
 static void LayOutBacks(Window* dlg) {

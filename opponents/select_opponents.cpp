@@ -3,6 +3,7 @@
 // sizes and places itself near the main window's top left corner.
 #include "opponents/select_opponents.h"
 #include "platform/translate.h"
+#include <cstring>
 #include <algorithm>
 #include <cstdio>
 #include "state/app_state.h"
@@ -104,6 +105,8 @@ static const char* Prompt(int count) { return OneOpponent() ? OnePickPrompt(coun
 // The sizes the layout is made of.
 struct ChoiceLayout {
     int greetingWidth, pad, nameHeight, rowHeight;
+    int nameWidth;  // sixteen cells, or a longer name (of another language) with its mark
+    int extra;      // what a cell grows by for such a name
 };
 static ChoiceLayout MeasureChoice(Window* dlg) {
     ChoiceLayout l;
@@ -111,10 +114,14 @@ static ChoiceLayout MeasureChoice(Window* dlg) {
     l.pad = 4 * BorderHeight;
     l.nameHeight = 3 * LineHeight / 2;
     l.rowHeight = std::max(LineHeight + 2 * BorderHeight, WinPlacement(DialogItem(dlg, IdCancel)).Height());
+    int cells = 16;
+    for (int i = 0; i < RosterSize; i++) cells = std::max(cells, int(std::strlen(OpponentName(i))) + 2);
+    l.nameWidth = cells * CharWidth;
+    l.extra = l.nameWidth - 16 * CharWidth;
     return l;
 }
 
-static int CellX(const ChoiceLayout& l, int i) { return (i % 4) * (CardWidth + l.greetingWidth + 10); }
+static int CellX(const ChoiceLayout& l, int i) { return (i % 4) * (CardWidth + l.greetingWidth + 10 + l.extra); }
 static int FaceY(const ChoiceLayout& l, int i) {
     return i / 4 == 0 ? l.nameHeight + 2 * l.pad : CardHeight + 2 * (l.nameHeight + 2 * l.pad);
 }
@@ -124,7 +131,7 @@ static void LayOutChoice(Window* dlg) {
     ChoiceLayout l = MeasureChoice(dlg);
     Rect ok = WinPlacement(DialogItem(dlg, IdOk)), cancel = WinPlacement(DialogItem(dlg, IdCancel));
     int width = std::max(2 * DialogFrameWidth + 52 * CharWidth + ok.Width() + cancel.Width(),
-                         2 * DialogFrameWidth + 4 * (CardWidth + l.greetingWidth) + 60);
+                         2 * DialogFrameWidth + 4 * (CardWidth + l.greetingWidth + l.extra) + 60);
     int height = l.rowHeight + 2 * (3 * l.pad + l.nameHeight + DialogFrameHeight + CardHeight) + CaptionHeight;
     Rect main = WinRect(MainWindow());
     int left = std::min((ScreenWidth - width) / 2, main.left + 10);
@@ -139,7 +146,7 @@ static void LayOutChoice(Window* dlg) {
         int x = CellX(l, i);
         MoveWin(DialogItem(dlg, IdFirstGreeting + i), x + CardWidth + 15, FaceY(l, i), l.greetingWidth, CardHeight);
         int nameY = i / 4 == 0 ? l.pad : 3 * l.pad + l.nameHeight + CardHeight;
-        MoveWin(DialogItem(dlg, IdFirstName + i), x + 3 * CharWidth, nameY, 16 * CharWidth, l.nameHeight);
+        MoveWin(DialogItem(dlg, IdFirstName + i), x + 3 * CharWidth, nameY, l.nameWidth, l.nameHeight);
     }
 }
 

@@ -1,6 +1,8 @@
 // The choice between two field cards (RYOUTORI, 場札選択): the human's card could capture either
 // of two cards of its month, and the player picks the left (左) or the right (右) one.
 #include "table/choose_field_card.h"
+#include <algorithm>
+#include "platform/text_walk.h"
 #include "platform/translate.h"
 
 #include "state/app_state.h"
@@ -57,7 +59,9 @@ int ChooseFieldCard(int first, int second) {
     Offered[0] = first;
     Offered[1] = second;
     Chosen = first;
-    const int bw = 3 * CharWidth + 2 * BorderWidth, bh = 6 * BorderHeight + LineHeight;
+    // Three cells, or the longer of the two labels (another language's are longer).
+    const int cells = std::max({3, LabelCells(Tr("左")), LabelCells(Tr("右"))});
+    const int bw = cells * CharWidth + 2 * BorderWidth, bh = 6 * BorderHeight + LineHeight;
     const int by = CardHeight + 12 * BorderHeight;
     const DialogControl controls[] = {
         {ControlButton, IdLeft, N_("左"), unsigned(StyleTabStop) | ButtonDefault, CharWidth, by, bw, bh},

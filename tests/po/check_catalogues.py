@@ -3,7 +3,9 @@
 #   check_catalogues.py template SOURCE_DIR   the template holds every marked text of the sources,
 #                                             and every Japanese text of the sources is marked
 #   check_catalogues.py complete SOURCE_DIR LANG   po/LANG.po translates every text of the template
-#   check_catalogues.py shows RUNNER SCRIPT...     the runner in English prints no Japanese; a
+#   check_catalogues.py shows RUNNER SCRIPT...     the runner in English prints no Japanese and
+#                                             no dialog control too small for its text or
+#                                             overlapping another, at standard size and 2倍; a
 #                                             script named switch_* starts in Japanese and
 #                                             prints none once 設定 → 言語 has chosen English
 import os
@@ -72,10 +74,11 @@ def check_complete(root, language):
 def check_shows(runner, scripts):
     env = {k: v for k, v in os.environ.items() if not k.startswith('LC_') and k != 'LANGUAGE'}
     env['LANG'] = 'en_US.UTF-8'
+    env['HANAFUDA_SCRIPT_FIT'] = '1'
     faults = []
-    for script in scripts:
+    for script, size in [(s, size) for s in scripts for size in ([], ['/F20'])]:
         switch = os.path.basename(script).startswith('switch_')
-        run = subprocess.run([runner, script], capture_output=True, timeout=600,
+        run = subprocess.run([runner, script] + size, capture_output=True, timeout=600,
                              env=dict(env, LC_ALL='C') if switch else env)
         out = run.stdout.decode('utf-8', errors='replace')
         if run.returncode != 0 or 'error line' in out:
@@ -94,6 +97,8 @@ def check_shows(runner, scripts):
                 faults.append('%s: the titles were not shown again at the change of language' % script)
             lines = [''] * len(before) + lines[len(before):]
         for number, line in enumerate(lines, 1):
+            if line.startswith('fit '):
+                faults.append('%s %s: line %d: %s' % (os.path.basename(script), ' '.join(size), number, line))
             # The dump's settings line shows the stored values, such as the default name, as
             # the settings file holds them.
             if line.startswith('settings '):

@@ -210,7 +210,8 @@ static bool PiecePrograms(const unsigned char* data, size_t size, bool* programs
     if (size < 14 || std::memcmp(data, "MThd", 4) != 0) return false;
     size_t at = 8 + ((size_t(data[4]) << 24) | (size_t(data[5]) << 16) | (size_t(data[6]) << 8) | data[7]);
     while (at + 8 <= size) {
-        size_t n = (size_t(data[at + 4]) << 24) | (size_t(data[at + 5]) << 16) | (size_t(data[at + 6]) << 8) | data[at + 7];
+        size_t n =
+            (size_t(data[at + 4]) << 24) | (size_t(data[at + 5]) << 16) | (size_t(data[at + 6]) << 8) | data[at + 7];
         if (n > size - at - 8) return false;
         if (std::memcmp(data + at, "MTrk", 4) == 0) {
             const unsigned char* t = data + at + 8;
@@ -280,9 +281,9 @@ static int LoadSynth() {
     // should that loader fail, the synthesiser's own read the file as it is.
     if (Synth) {
         fluid_sfloader_t* loader = Fluid.new_fluid_defsfloader(Settings);
-        if (loader && Fluid.fluid_sfloader_set_callbacks(loader, OpenSoundfontView, ReadSoundfontView,
-                                                         SeekSoundfontView, TellSoundfontView,
-                                                         CloseSoundfontView) == FLUID_OK)
+        if (loader &&
+            Fluid.fluid_sfloader_set_callbacks(loader, OpenSoundfontView, ReadSoundfontView, SeekSoundfontView,
+                                               TellSoundfontView, CloseSoundfontView) == FLUID_OK)
             Fluid.fluid_synth_add_sfloader(Synth, loader);
     }
     const char* path = std::getenv("HANAFUDA_SOUNDFONT");

@@ -16,7 +16,9 @@ namespace {
 bool Kept[128];
 bool KeepAll = true;
 
-uint32_t Le32(const unsigned char* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+uint32_t Le32(const unsigned char* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
 uint16_t Le16(const unsigned char* p) { return uint16_t(p[0] | p[1] << 8); }
 void Put32(std::string& s, uint32_t v) {
     for (int k = 0; k < 4; k++) s.push_back(char(v >> (8 * k)));
@@ -103,7 +105,8 @@ std::string FilterPresets(const std::string& body) {
 // Finds the preset chunk; true with the view cut before it when it is the file's last chunk.
 bool CutAtPresets(View* v, long long fileSize) {
     unsigned char head[12];
-    if (std::fseek(v->file, 0, SEEK_SET) || std::fread(head, 1, 12, v->file) != 12 || std::memcmp(head, "RIFF", 4) || std::memcmp(head + 8, "sfbk", 4))
+    if (std::fseek(v->file, 0, SEEK_SET) || std::fread(head, 1, 12, v->file) != 12 || std::memcmp(head, "RIFF", 4) ||
+        std::memcmp(head + 8, "sfbk", 4))
         return false;
     for (long long at = 12; at + 12 <= fileSize;) {
         unsigned char chunk[12];
@@ -113,7 +116,8 @@ bool CutAtPresets(View* v, long long fileSize) {
         if (std::memcmp(chunk, "LIST", 4) == 0 && std::memcmp(chunk + 8, "pdta", 4) == 0) {
             if (next != fileSize || n > 64 * 1024 * 1024) return false;
             std::string body(size_t(n), '\0');
-            if (std::fseek(v->file, long(at + 8), SEEK_SET) || std::fread(body.data(), 1, body.size(), v->file) != body.size())
+            if (std::fseek(v->file, long(at + 8), SEEK_SET) ||
+                std::fread(body.data(), 1, body.size(), v->file) != body.size())
                 return false;
             std::string filtered = FilterPresets(body);
             if (filtered.empty()) return false;

@@ -136,7 +136,8 @@ TEST_F(MidiPlayback, APieceSoundsTheSameWhateverPlayedBefore) {
     if (!SoundfontThere()) GTEST_SKIP() << "no soundfont";
     // Mono mode on channel 1 and a note; then two notes that overlap on that channel.
     const Bytes mono = MidiFile({0, 0xB0, 0x7E, 0, 0, 0x90, 60, 100, 0x60, 0x80, 60, 0, 0, 0xFF, 0x2F, 0});
-    const Bytes chord = MidiFile({0, 0x90, 64, 100, 0x30, 0x90, 67, 100, 0x60, 0x80, 64, 0, 0, 0x80, 67, 0, 0, 0xFF, 0x2F, 0});
+    const Bytes chord =
+        MidiFile({0, 0x90, 64, 100, 0x30, 0x90, 67, 100, 0x60, 0x80, 64, 0, 0, 0x80, 67, 0, 0, 0xFF, 0x2F, 0});
     std::vector<int16_t> heard[2];
     for (int after = 0; after < 2; after++) {
         SCOPED_TRACE(after ? "after another piece" : "alone");

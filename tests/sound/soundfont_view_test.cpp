@@ -54,7 +54,9 @@ size_t PresetsAt(const char* path) {
     return found;
 }
 
-uint32_t Le32(const unsigned char* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+uint32_t Le32(const unsigned char* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
 
 // The (bank, program) of every preset, and where the preset chunk starts.
 std::set<std::pair<int, int>> Presets(const std::vector<unsigned char>& f, size_t* presetsAt) {
@@ -81,7 +83,8 @@ TEST(SoundfontView, HoldsThePresetsOfThePiecesProgramsOnly) {
     ASSERT_GT(at, 1u << 20);
     bool programs[128] = {};
     programs[0] = programs[77] = true;
-    std::vector<unsigned char> whole = ReadView(nullptr, 1 << 20, at - (1 << 20)), some = ReadView(programs, 1 << 20, at - (1 << 20));
+    std::vector<unsigned char> whole = ReadView(nullptr, 1 << 20, at - (1 << 20)),
+                               some = ReadView(programs, 1 << 20, at - (1 << 20));
     ASSERT_FALSE(whole.empty());
     ASSERT_FALSE(some.empty());
     size_t wholeAt = 0, someAt = 0;

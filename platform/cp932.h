@@ -9,6 +9,15 @@
 inline bool Cp932IsLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
 // True for a byte that may follow a lead byte (0x40-0x7E, 0x80-0xFC).
 bool Cp932IsTrailByte(unsigned char b);
+// Screen cells of a character of `bytes` bytes at text[0]: a byte a cell, but the program's own
+// letters with a macron (0xF040-0xF049 of the user-defined area) are one cell, as narrow as the
+// Latin letters they belong to.
+inline int Cp932CharCells(const char* text, int bytes) {
+    return bytes == 2 && static_cast<unsigned char>(text[0]) == 0xF0 && static_cast<unsigned char>(text[1]) >= 0x40 &&
+            static_cast<unsigned char>(text[1]) <= 0x49
+        ? 1
+        : bytes;
+}
 // Byte length of the character at text[0], looking at no more than `available` bytes: 2 for a
 // lead byte followed by a trail byte, else 1 (0 when nothing is available).
 int Cp932CharLength(const char* text, size_t available);

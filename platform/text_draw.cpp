@@ -48,9 +48,10 @@ void DrawRun(Canvas* c, int x, int y, const char* text, int start, int end, bool
             ? unsigned(static_cast<unsigned char>(text[i])) << 8 | static_cast<unsigned char>(text[i + 1])
             : static_cast<unsigned char>(text[i]);
         if (tx >= area.right) break;
-        PutGlyph(c, GlyphOf(code), n, tx, ty, area, underlineNext);
+        int cells = Cp932CharCells(text + i, n);
+        PutGlyph(c, GlyphOf(code), cells, tx, ty, area, underlineNext);
         underlineNext = false;
-        tx += n * cw;
+        tx += cells * cw;
         i += n;
     }
 }

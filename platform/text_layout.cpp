@@ -38,7 +38,7 @@ std::vector<Char> SplitChars(const char* text, int start, int end, unsigned flag
         int n = Cp932CharLength(text + i, size_t(end - i));
         unsigned char b = text[i];
         unsigned code = n == 2 ? unsigned(b) << 8 | static_cast<unsigned char>(text[i + 1]) : b;
-        int cells = n;
+        int cells = Cp932CharCells(text + i, n);
         if (mnemonic && b == '&') {
             // "&&" is one '&'; a single '&' only marks the next character.
             if (i + 1 < end && text[i + 1] == '&') {

@@ -57,7 +57,7 @@ int LabelCells(const char* label) {
             if (!*p) break;
         }
         int len = CharBytesAt(p);
-        cells += len;
+        cells += Cp932CharCells(p, len);
         p += len;
     }
     return cells;

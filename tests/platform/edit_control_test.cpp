@@ -59,6 +59,7 @@ TEST(TextWalk, CharacterBoundariesStepOverDoubleByteCharacters) {
     EXPECT_EQ(into.back(), 'w');
     EXPECT_EQ(LabelCells("ゲーム(&G)"), 9);
     EXPECT_EQ(LabelCells("&&A"), 2);
+    EXPECT_EQ(LabelCells("Gok\xf0\x44 (&K)"), 8);  // a letter with a macron is one cell
     EXPECT_EQ(LabelMnemonic("設定(&s)"), 'S');
     EXPECT_EQ(LabelMnemonic("&&x"), 0);
 }

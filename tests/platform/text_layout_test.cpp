@@ -67,6 +67,7 @@ TEST_F(TextLayoutFixture, MeasureGivesWidestLineAndHeight) {
         {96, "一二三四五六七八九十一二", TextWordWrap, 96, 2},
         {96, "一二三四五六七八九十一二三", TextWordWrap, 96, 3},
         {100, "&Ok", TextMnemonic, 16, 1},
+        {100, "Gok\xf0\x44", TextLeft, 32, 1},       // a letter with a macron is one cell
         {100, "a&&b", TextMnemonic, 24, 1},
         {100, "a&&b", TextLeft, 32, 1},
     };

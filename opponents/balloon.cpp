@@ -9,6 +9,7 @@
 #include "opponents/panels.h"
 #include "characters/roster.h"
 #include "platform/canvas.h"
+#include "platform/translate.h"
 #include "platform/window.h"
 #include "table/timer_start.h"
 #include "table/window_set.h"
@@ -46,7 +47,11 @@ void ShowBalloon(int panel, const char* text, int talkingTime) {
     PanelRecord& p = Panels[panel];
     CopyBalloonText(p.balloonText, text ? text : "");
     Rect client = ClientRect(OpponentPanel[panel]);
-    p.balloon = BalloonPlacement(client.Width(), client.Height(), int(std::strlen(p.balloonText)));
+    // Another language's words break at their blanks and take more lines than its bytes say:
+    // the balloon takes the lines its text box (3 pixels inside it, BalloonProc) needs. The
+    // Japanese balloons keep the height their bytes give.
+    int lines = CurrentCatalogue() ? MeasureTextBox(14 * CharWidth - 6, p.balloonText, TextWordWrap).y / LineHeight : 0;
+    p.balloon = BalloonPlacement(client.Width(), client.Height(), int(std::strlen(p.balloonText)), lines);
     Window* b = SpeechBalloon[panel];
     ShowWin(b, true);
     MoveWin(b, p.balloon.left, p.balloon.top, p.balloon.Width(), p.balloon.Height());

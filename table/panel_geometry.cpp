@@ -1,5 +1,6 @@
 // The panels' places for each stage of the game, and the balloon's place in a panel.
 #include "table/panel_geometry.h"
+#include <algorithm>
 
 #include "state/app_state.h"
 
@@ -36,9 +37,9 @@ bool ComputePanelPlacement(int gameMode, const Rect& r, PanelPlacement* p) {
     return false;
 }
 
-Rect BalloonPlacement(int panelWidth, int panelHeight, int length) {
+Rect BalloonPlacement(int panelWidth, int panelHeight, int length, int lines) {
     int w = 14 * CharWidth;
-    int h = LineHeight * ((length - 1) / 12 + 2);
+    int h = LineHeight * std::max((length - 1) / 12 + 2, lines + 1);
     int x = panelWidth - 2 * BorderWidth - w;
     int y = panelHeight - 2 * (BorderHeight + 1) - h - CardHeight;
     if (y < 1) {

@@ -19,5 +19,6 @@ int PanelWidth();
 
 // The balloon for a text of `length` bytes in a panel whose client area is width × height:
 // fourteen characters wide, a line per twelve bytes and one more, right above the face; in a
-// panel too low for that, at the top, left of the face.
-Rect BalloonPlacement(int panelWidth, int panelHeight, int length);
+// panel too low for that, at the top, left of the face. A text that wraps into more lines than
+// that (words of another language break at their blanks) takes `lines` and one more.
+Rect BalloonPlacement(int panelWidth, int panelHeight, int length, int lines = 0);

@@ -10,6 +10,8 @@
 #include "opponents/panel_state.h"
 #include "opponents/panels.h"
 #include "platform/dialog.h"
+#include "platform/translate.h"
+#include "state/app_state.h"
 #include "tests/table/table_windows_fixture.h"
 
 namespace {
@@ -65,6 +67,24 @@ TEST_F(PanelWindows, ALongTextIsCutAtACharacterBoundary) {
     EXPECT_EQ(std::strlen(Panels[0].balloonText), 127u);
     ShowBalloon(0, text + 1, 0);
     EXPECT_EQ(std::strlen(Panels[0].balloonText), 126u);
+}
+
+// English words break at their blanks, so a line of another language can take more lines than
+// its bytes say: the balloon grows to hold them all, while a Japanese one keeps the height its
+// bytes give.
+TEST_F(PanelWindows, ABalloonHoldsEveryLineOfItsText) {
+    LayOutPanels();
+    const char* text = "Patient players harvest sweeter rewards tonight";  // 47 bytes give 5 lines, 6 words take 6
+    Point needed{};
+    for (const Catalogue* language : {FindCatalogue("en"), static_cast<const Catalogue*>(nullptr)}) {
+        UseCatalogue(language);
+        ShowBalloon(0, text, 0);
+        needed = MeasureTextBox(Panels[0].balloon.Width() - 6, text, TextWordWrap);
+        if (language) EXPECT_GE(Panels[0].balloon.Height() - 6, needed.y);
+    }
+    EXPECT_EQ(Panels[0].balloon.Height(), LineHeight * 5);  // Japanese: a line per 12 bytes and one more
+    EXPECT_GT(needed.y, LineHeight * 5 - 6);                 // which this text would not fit
+    UseCatalogue(nullptr);
 }
 
 TEST_F(PanelWindows, TheFaceSitsInTheBottomRightCorner) {

@@ -1,5 +1,7 @@
 // The roster of computer characters.
 #include "characters/roster.h"
+#include <cstdio>
+#include <cstring>
 #include "platform/translate.h"
 
 // clang-format off
@@ -14,3 +16,11 @@ const RosterEntry Roster[RosterSize] = {
     {N_("札士の白田"), 70},
 };
 // clang-format on
+
+void SeatCaptionName(int opponent, char* out, int size) {
+    if (size <= 0) return;
+    const char* name = OpponentName(opponent);
+    const char* bracket = std::strstr(name, " (");
+    int length = bracket ? int(bracket - name) : int(std::strlen(name));
+    std::snprintf(out, size_t(size), "%.*s", length, name);
+}

@@ -22,6 +22,11 @@ inline const char* OpponentName(int opponent) {
     return opponent >= 0 && opponent < RosterSize ? Tr(Roster[opponent].name) : "";
 }
 
+// The name as a seat's caption shows it beside the seat's role: without the word for who the
+// character is that another language adds in brackets ("Midori (relative)" is "Midori"), cut
+// to `size` bytes. The Japanese names have none and stay whole.
+void SeatCaptionName(int opponent, char* out, int size);
+
 inline int NormalFace(int opponent) { return opponent; }
 inline int TalkingFace(int opponent) { return opponent + 8; }
 inline int LosingFace(int opponent) { return opponent + 16; }

@@ -93,7 +93,9 @@ static void ShowKoikoiRoles() {
     char title[64];
     std::snprintf(title, sizeof title, Tr("%s（%s）"), ShownPlayerName(), Tr(Dealer == 0 ? N_("親") : N_("子")));
     SetPlayerAreaTitle(title);
-    std::snprintf(title, sizeof title, Tr("%s（%s）"), OpponentName(ChosenOpponent[0]), Tr(Dealer == 1 ? N_("親") : N_("子")));
+    char name[32];
+    SeatCaptionName(ChosenOpponent[0], name, sizeof name);
+    std::snprintf(title, sizeof title, Tr("%s（%s）"), name, Tr(Dealer == 1 ? N_("親") : N_("子")));
     SetPanelTitle(0, title);
 }
 

@@ -137,7 +137,9 @@ static void ShowRoles() {
     std::snprintf(title, sizeof title, "%s%s", ShownPlayerName(), Tr(RoleText[RoleOf(0)]));
     SetPlayerAreaTitle(title);
     for (int p = 1; p < TablePositions; p++) {
-        std::snprintf(title, sizeof title, "%s%s", OpponentName(TableOpponent[p]), Tr(RoleText[RoleOf(p)]));
+        char name[32];
+        SeatCaptionName(TableOpponent[p], name, sizeof name);
+        std::snprintf(title, sizeof title, "%s%s", name, Tr(RoleText[RoleOf(p)]));
         SetPanelTitle(p - 1, title);
     }
 }

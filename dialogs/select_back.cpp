@@ -56,10 +56,11 @@ BackLayout MeasureBackLayout(int radioWidth, int buttonHeight) {
     return l;
 }
 
-// The radio buttons are as wide as the template has them, or as their longest label with its mark.
+// The radio buttons are as wide as the template has them, or as their longest label with its mark
+// and the gap after it (three cells).
 static int RadioWidth() {
     int cells = 0;
-    for (int k = 0; k < CardBackCount; k++) cells = std::max(cells, LabelCells(Tr(SelectBackControls[k].text)) + 2);
+    for (int k = 0; k < CardBackCount; k++) cells = std::max(cells, LabelCells(Tr(SelectBackControls[k].text)) + 3);
     return std::max(SelectBackControls[0].w, cells * CharWidth);
 }
 

@@ -63,9 +63,10 @@ static void CheckFit(Window* dialog, const char* name) {
         const unsigned style = WinStyle(w);
         const std::string what = dialogName + " " + Quoted(text);
         if (std::strcmp(WinClassName(w), ControlButton) == 0) {
-            // A radio button or check box keeps two cells for its mark, a group box one each side.
+            // A radio button or check box keeps three cells for its mark and the gap after it (18 pixels
+            // of the standard font), a group box one cell each side.
             const bool marked = style & (ButtonRadio | ButtonCheckBox);
-            const int margin = (style & ButtonGroupBox) ? 2 * CharWidth : marked ? 2 * CharWidth : 0;
+            const int margin = (style & ButtonGroupBox) ? 2 * CharWidth : marked ? 3 * CharWidth : 0;
             if (LabelCells(text) * CharWidth + margin > r.Width()) PrintLine("fit " + what + ": wider than its button");
         } else if (std::strcmp(WinClassName(w), ControlStatic) == 0) {
             // The lines it holds: as many as its height has room for, one at the least.

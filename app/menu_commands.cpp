@@ -40,6 +40,7 @@
 #include "scores/score_table.h"
 #include "table/capture_hint.h"
 #include "table/game_dialog.h"
+#include "opponents/balloon.h"
 #include "table/window_set.h"
 
 // What is repainted after a settings dialog: the table, the player area, the chosen panels.
@@ -72,11 +73,13 @@ static void OpenHelp(Window* owner) {
     }
     ShowHelpContents(owner, path.c_str());
 }
-// A new language shows at once: the menu bar, the titles, and every window painted again.
+// A new language shows at once: the menu bar, the titles, and every window painted again; a
+// remark still in its balloon was said in the old language, and goes.
 static void ChooseLanguage(Window* main) {
     if (!SelectLanguage(main)) return;
     RetranslateMenus();
     ShowTitlesAgain();
+    for (int k = 0; k < OpponentPanelCount; k++) ShowBalloon(k, "", -1);
 }
 static const DialogCommand DialogCommands[] = {
     {CmdLanguage, ChooseLanguage, RepaintTable | RepaintPlayerArea | RepaintPanels, -1},

@@ -48,9 +48,10 @@ void ShowBalloon(int panel, const char* text, int talkingTime) {
     CopyBalloonText(p.balloonText, text ? text : "");
     Rect client = ClientRect(OpponentPanel[panel]);
     // Another language's words break at their blanks and take more lines than its bytes say:
-    // the balloon takes the lines its text box (3 pixels inside it, BalloonProc) needs. The
-    // Japanese balloons keep the height their bytes give.
-    int lines = CurrentCatalogue() ? MeasureTextBox(14 * CharWidth - 6, p.balloonText, TextWordWrap).y / LineHeight : 0;
+    // the balloon takes the lines its text box needs (from 3 pixels in to 6 short of its right
+    // and bottom edges, as DrawBalloon has it). The Japanese balloons keep the height their
+    // bytes give.
+    int lines = CurrentCatalogue() ? MeasureTextBox(14 * CharWidth - 9, p.balloonText, TextWordWrap).y / LineHeight : 0;
     p.balloon = BalloonPlacement(client.Width(), client.Height(), int(std::strlen(p.balloonText)), lines);
     Window* b = SpeechBalloon[panel];
     ShowWin(b, true);

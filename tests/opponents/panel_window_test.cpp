@@ -79,11 +79,11 @@ TEST_F(PanelWindows, ABalloonHoldsEveryLineOfItsText) {
     for (const Catalogue* language : {FindCatalogue("en"), static_cast<const Catalogue*>(nullptr)}) {
         UseCatalogue(language);
         ShowBalloon(0, text, 0);
-        needed = MeasureTextBox(Panels[0].balloon.Width() - 6, text, TextWordWrap);
-        if (language) EXPECT_GE(Panels[0].balloon.Height() - 6, needed.y);
+        needed = MeasureTextBox(Panels[0].balloon.Width() - 9, text, TextWordWrap);  // DrawBalloon's box
+        if (language) EXPECT_GE(Panels[0].balloon.Height() - 9, needed.y);
     }
     EXPECT_EQ(Panels[0].balloon.Height(), LineHeight * 5);  // Japanese: a line per 12 bytes and one more
-    EXPECT_GT(needed.y, LineHeight * 5 - 6);                 // which this text would not fit
+    EXPECT_GT(needed.y, LineHeight * 5 - 9);                 // which this text would not fit
     UseCatalogue(nullptr);
 }
 

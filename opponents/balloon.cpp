@@ -12,6 +12,7 @@
 #include "platform/translate.h"
 #include "platform/window.h"
 #include "table/timer_start.h"
+#include "table/panel_geometry.h"
 #include "table/window_set.h"
 
 enum : unsigned { BalloonTickMs = 100 };
@@ -48,10 +49,12 @@ void ShowBalloon(int panel, const char* text, int talkingTime) {
     CopyBalloonText(p.balloonText, text ? text : "");
     Rect client = ClientRect(OpponentPanel[panel]);
     // Another language's words break at their blanks and take more lines than its bytes say:
-    // the balloon takes the lines its text box needs (from 3 pixels in to 6 short of its right
-    // and bottom edges, as DrawBalloon has it). The Japanese balloons keep the height their
-    // bytes give.
-    int lines = CurrentCatalogue() ? MeasureTextBox(14 * CharWidth - 9, p.balloonText, TextWordWrap).y / LineHeight : 0;
+    // the balloon takes the lines its text box needs. The Japanese balloons keep the height
+    // their bytes give.
+    int width = BalloonPlacement(client.Width(), client.Height(), 1).Width();
+    int lines = CurrentCatalogue()
+        ? MeasureTextBox(BalloonTextBox(width, 0).Width(), p.balloonText, TextWordWrap).y / LineHeight
+        : 0;
     p.balloon = BalloonPlacement(client.Width(), client.Height(), int(std::strlen(p.balloonText)), lines);
     Window* b = SpeechBalloon[panel];
     ShowWin(b, true);

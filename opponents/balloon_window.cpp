@@ -7,6 +7,7 @@
 #include "platform/canvas.h"
 #include "opponents/panel_procs.h"
 #include "platform/window.h"
+#include "table/panel_geometry.h"
 #include "table/window_set.h"
 
 static const Rgb BalloonInk{255, 255, 0};
@@ -54,7 +55,7 @@ static void DrawBalloon(Canvas* c, const Rect& r, int panel) {
     DrawRoundRect(c, r, 6, 6);
     if (panel >= 0) {
         const char* text = Panels[panel].balloonText;
-        Rect box{3, 3, r.Width() - 6, r.Height() - 6};
+        Rect box = BalloonTextBox(r.Width(), r.Height());
         Point size = MeasureTextBox(box.Width(), text, TextWordWrap);
         if (size.x < box.Width()) box.right = box.left + size.x;
         if (size.y < box.Height()) box.bottom = box.top + size.y;

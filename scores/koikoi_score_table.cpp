@@ -46,7 +46,8 @@ void FormatKoikoiResult(const KoikoiSettlement& r, char* text, size_t size) {
     case EndDealtHand:
         std::snprintf(
             text, size, Tr("%s：%sの勝ち"),
-            Tr(KoikoiTable.dealtHand[r.winner >= 0 ? r.winner : 0] == DealtFourOfAMonth ? N_("手四") : N_("くっつき")), who);
+            Tr(KoikoiTable.dealtHand[r.winner >= 0 ? r.winner : 0] == DealtFourOfAMonth ? N_("手四") : N_("くっつき")),
+            who);
         break;
     case EndHandsEmpty:
         if (r.winner >= 0) std::snprintf(text, size, Tr("手札が尽きて親権：%sの勝ち"), who);
@@ -201,10 +202,7 @@ static bool KoikoiTableProc(Window* dlg, unsigned msg, WParam wp, LParam) {
     }
     case MsgPaint: PaintKoikoiTable(dlg); return true;
     case MsgCommand:
-        if (CommandId(wp) == IdOk) {
-            EndDialog(dlg, 1);
-            RestorePointer();
-        }
+        if (CommandId(wp) == IdOk) EndWithPointerBack(dlg);
         return true;
     }
     return false;
@@ -225,8 +223,8 @@ void ShowKoikoiScoreTable() {
     if (width < 2 * (CardWidth + 16 * l.cw) + 2 * l.cw) width = 2 * (CardWidth + 16 * l.cw) + 2 * l.cw;
     const int height = l.rows + bh + l.lh / 2;
     const DialogControl controls[] = {
-        {ControlButton, IdOk, N_("了解"), unsigned(StyleTabStop) | ButtonDefault, width - l.cw - bw, height - l.lh / 2 - bh,
-         bw, bh},
+        {ControlButton, IdOk, N_("了解"), unsigned(StyleTabStop) | ButtonDefault, width - l.cw - bw,
+         height - l.lh / 2 - bh, bw, bh},
     };
     DialogTemplate tpl;
     tpl.name = "TOKUTEN";

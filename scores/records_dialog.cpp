@@ -18,7 +18,8 @@ enum : int { IdOk = 10, IdClear = 11, GameCellBase = 200, OpponentCellBase = 300
 enum : int { GameColumns = 6, OpponentColumns = 2 };
 
 static const char* const GameNames[RecordedGames] = {N_("八八"), N_("馬鹿っ花"), N_("こいこい")};
-static const char* const GameHeadings[GameColumns] = {N_("試合"), N_("勝ち"), N_("負け"), N_("最高"), N_("最低"), N_("合計")};
+static const char* const GameHeadings[GameColumns] = {N_("試合"), N_("勝ち"), N_("負け"),
+                                                      N_("最高"), N_("最低"), N_("合計")};
 static const char* const OpponentHeadings[OpponentColumns] = {N_("対戦"), N_("上回った")};
 
 static MatchRecords Shown;
@@ -69,8 +70,8 @@ static void FillRecords(Window* dlg) {
 }
 
 static void AskToClear(Window* dlg) {
-    if (ShowMessageBox(dlg, Tr("成績の記録をすべて消しますか"), Tr("花札：お知らせ"), BoxYesNo | BoxIconInformation | BoxDefaultSecond) ==
-        AnswerYes) {
+    if (ShowMessageBox(dlg, Tr("成績の記録をすべて消しますか"), Tr("花札：お知らせ"),
+                       BoxYesNo | BoxIconInformation | BoxDefaultSecond) == AnswerYes) {
         ClearRecords();
         Shown = MatchRecords{};
         FillRecords(dlg);
@@ -86,12 +87,8 @@ static bool RecordsProc(Window* dlg, unsigned msg, WParam wp, LParam) {
         PointAtOk(dlg);
         return true;
     case MsgCommand:
-        if (CommandId(wp) == IdOk) {
-            EndDialog(dlg, 1);
-            RestorePointer();
-        } else if (CommandId(wp) == IdClear) {
-            AskToClear(dlg);
-        }
+        if (CommandId(wp) == IdOk) EndWithPointerBack(dlg);
+        else if (CommandId(wp) == IdClear) AskToClear(dlg);
         return true;
     }
     return false;

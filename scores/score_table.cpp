@@ -56,14 +56,14 @@ enum : int { IdOk = 10 };
 static int ButtonWidth() { return 6 * CharWidth + 2 * BorderWidth; }
 static int ButtonHeight() { return LineHeight + 6 * BorderHeight; }
 
-
 static void Line(Canvas* c, int x0, int y0, int x1, int y1) { DrawLine(c, Point{x0, y0}, Point{x1, y1}); }
 
 static const char* SeatName(int seat) {
     if (seat == 0) return ShownPlayerName();
     int k = seat - 1;
-    return k < ChosenCount && ChosenOpponent[k] >= 0 && ChosenOpponent[k] < RosterSize ? Tr(Roster[ChosenOpponent[k]].name)
-                                                                                       : "";
+    return k < ChosenCount && ChosenOpponent[k] >= 0 && ChosenOpponent[k] < RosterSize
+        ? Tr(Roster[ChosenOpponent[k]].name)
+        : "";
 }
 
 static const Bitmap* SeatFace(int seat) {
@@ -153,10 +153,7 @@ static bool ScoreTableProc(Window* dlg, unsigned msg, WParam wp, LParam) {
     case MsgInitDialog: InitScoreTable(dlg); return true;
     case MsgPaint: PaintScoreTable(dlg); return true;
     case MsgCommand:
-        if (CommandId(wp) == IdOk) {
-            EndDialog(dlg, 1);
-            RestorePointer();
-        }
+        if (CommandId(wp) == IdOk) EndWithPointerBack(dlg);
         return true;
     }
     return false;

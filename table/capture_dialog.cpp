@@ -170,10 +170,7 @@ static bool CaptureProc(Window* dlg, unsigned msg, WParam wp, LParam) {
         return true;
     case MsgPaint: PaintCaptures(dlg); return true;
     case MsgCommand:
-        if (CommandId(wp) == IdOk) {
-            EndDialog(dlg, 1);
-            RestorePointer();
-        }
+        if (CommandId(wp) == IdOk) EndWithPointerBack(dlg);
         return true;
     }
     return false;

@@ -45,8 +45,7 @@ static bool ChoiceProc(Window* dlg, unsigned msg, WParam wp, LParam) {
     case MsgCommand:
         if (CommandId(wp) == IdLeft || CommandId(wp) == IdRight) {
             Chosen = Offered[CommandId(wp) == IdRight ? 1 : 0];
-            EndDialog(dlg, 1);
-            RestorePointer();
+            EndWithPointerBack(dlg);
         }
         if (PlayerArea) SetFocusWin(PlayerArea);
         return true;

@@ -44,3 +44,8 @@ void PointAtOk(Window* dialog) {
 void RestorePointer() {
     if (pointerSaved) SetPointerPos(savedPointer);
 }
+
+void EndWithPointerBack(Window* dialog) {
+    EndDialog(dialog, 1);
+    RestorePointer();
+}

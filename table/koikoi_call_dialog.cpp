@@ -25,8 +25,7 @@ static bool CallProc(Window* dlg, unsigned msg, WParam wp, LParam) {
     case MsgCommand:
         if (CommandId(wp) == CallKoikoiButton || CommandId(wp) == CallShoubuButton) {
             Called = CommandId(wp) == CallKoikoiButton;
-            EndDialog(dlg, 1);
-            RestorePointer();
+            EndWithPointerBack(dlg);
         }
         return true;
     }
@@ -45,19 +44,20 @@ bool AskKoikoi(const char* text) {
     const int textH = lines * lh;
     const int by = lh + textH + lh;
     const DialogControl controls[] = {
-        {ControlButton, CallShoubuButton, N_("勝負"), unsigned(StyleTabStop) | ButtonDefault, width - 2 * cw - 2 * bw, by,
-         bw, bh},
+        {ControlButton, CallShoubuButton, N_("勝負"), unsigned(StyleTabStop) | ButtonDefault, width - 2 * cw - 2 * bw,
+         by, bw, bh},
         {ControlButton, CallKoikoiButton, N_("こいこい"), StyleTabStop, width - cw - bw, by, bw, bh},
         {ControlStatic, IdText, "", StaticLeft | StaticNoPrefix, cw, lh, width - 2 * cw, textH},
     };
-    DialogTemplate tpl;
-    tpl.name = "KOIKOI";
-    tpl.caption = N_("こいこい・勝負");
-    tpl.style = DialogCaption | DialogModalFrame;
-    tpl.w = width;
-    tpl.h = by + bh + lh / 2;
-    tpl.controls = controls;
-    tpl.controlCount = int(sizeof controls / sizeof controls[0]);
+    const DialogTemplate tpl = {"KOIKOI",
+                                N_("こいこい・勝負"),
+                                DialogCaption | DialogModalFrame,
+                                0,
+                                0,
+                                width,
+                                by + bh + lh / 2,
+                                controls,
+                                int(sizeof controls / sizeof controls[0])};
     PlaySoundEvent(SoundHumanCombination);
     RunGameDialog(tpl, MainWindow(), CallProc);
     if (PlayerArea) SetFocusWin(PlayerArea);

@@ -86,21 +86,29 @@ void RunDealerDraw(DealerDraw* draw) {
     int n = 0;
     controls[n++] = {ControlStatic, IdResult, "", StaticLeft | StaticNoPrefix, cw, lh / 2, width - 2 * cw, lh};
     for (int i = 0; i < draw->count; i++)
-        controls[n++] = {ControlButton, DealerDrawFirstCard + i, "", unsigned(StyleTabStop) | ButtonOwnerDraw,
-                         RowX(i) + (width - rowWidth) / 2, RowY(), CardWidth, CardHeight};
-    controls[n++] = {ControlButton, IdOk, N_("了解"), unsigned(StyleTabStop) | ButtonDefault, width - cw - bw, buttonY,
-                     bw, bh, true};
+        controls[n++] = {ControlButton,
+                         DealerDrawFirstCard + i,
+                         "",
+                         unsigned(StyleTabStop) | ButtonOwnerDraw,
+                         RowX(i) + (width - rowWidth) / 2,
+                         RowY(),
+                         CardWidth,
+                         CardHeight};
+    controls[n++] = {
+        ControlButton, IdOk, N_("了解"), unsigned(StyleTabStop) | ButtonDefault, width - cw - bw, buttonY, bw, bh,
+        true};
     // The prompt, then the result on three lines: each player's card and the dealer.
     controls[0].y = resultY;
     controls[0].h = 3 * lh;
-    DialogTemplate tpl;
-    tpl.name = "FUDAHIKI";
-    tpl.caption = N_("親決め・札引き");
-    tpl.style = DialogCaption | DialogModalFrame;
-    tpl.w = width;
-    tpl.h = buttonY + bh + lh / 2;
-    tpl.controls = controls;
-    tpl.controlCount = n;
+    const DialogTemplate tpl = {"FUDAHIKI",
+                                N_("親決め・札引き"),
+                                DialogCaption | DialogModalFrame,
+                                0,
+                                0,
+                                width,
+                                buttonY + bh + lh / 2,
+                                controls,
+                                n};
     RunGameDialog(tpl, MainWindow(), DrawProc);
     Draw = nullptr;
 }

@@ -22,3 +22,5 @@ void PlaceButtonsAtRight(Window* dialog, int leftId, int rightId, int clientWidt
 void PointAtOk(Window* dialog);
 // Puts the pointer back where the last PointAtOk found it.
 void RestorePointer();
+// Ends the dialog with 1 and puts the pointer back: how a game dialog closes on its answer.
+void EndWithPointerBack(Window* dialog);

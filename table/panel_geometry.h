@@ -22,3 +22,5 @@ int PanelWidth();
 // panel too low for that, at the top, left of the face. A text that wraps into more lines than
 // that (words of another language break at their blanks) takes `lines` and one more.
 Rect BalloonPlacement(int panelWidth, int panelHeight, int length, int lines = 0);
+// Where a balloon of width × height draws its text: 3 pixels in, 6 short of its right and bottom.
+inline Rect BalloonTextBox(int width, int height) { return Rect{3, 3, width - 6, height - 6}; }

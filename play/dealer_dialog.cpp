@@ -93,15 +93,8 @@ static void RunDiceDialog() {
         {ControlButton, IdRoll, N_("賽振り"), unsigned(StyleTabStop) | ButtonDefault, cw, buttons, bw, bh},
         {ControlButton, IdOk, N_("了解"), StyleTabStop, 2 * cw + bw, buttons, bw, bh, true},
     };
-    const DialogTemplate tpl = {"OYAGIME",
-                                N_("親決め・賽振り"),
-                                DialogCaption | DialogModalFrame,
-                                0,
-                                0,
-                                width,
-                                buttons + bh + lh / 2,
-                                controls,
-                                int(sizeof controls / sizeof controls[0])};
+    const DialogTemplate tpl = SizedGameDialog("OYAGIME", N_("親決め・賽振り"), width, buttons + bh + lh / 2, controls,
+                                               int(sizeof controls / sizeof controls[0]));
     RunGameDialog(tpl, MainWindow(), DiceProc);
 }
 

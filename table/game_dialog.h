@@ -16,6 +16,13 @@ auto WithModalOpen(Open&& open) {
     return open();
 }
 
+// The template of a game dialog laid out when it opens: a caption without a system menu, the
+// client size and the controls worked out then.
+inline DialogTemplate SizedGameDialog(const char* name, const char* caption, int width, int height,
+                                      const DialogControl* controls, int count) {
+    return DialogTemplate{name, caption, DialogCaption | DialogModalFrame, 0, 0, width, height, controls, count};
+}
+
 // A dialog of the game, modal under ModalOpen.
 // While the game waits for the human's card, the keyboard goes back to the player area after it.
 inline LResult RunGameDialog(const DialogTemplate& tpl, Window* owner, DialogProc proc) {

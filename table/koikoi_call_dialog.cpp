@@ -49,15 +49,8 @@ bool AskKoikoi(const char* text) {
         {ControlButton, CallKoikoiButton, N_("こいこい"), StyleTabStop, width - cw - bw, by, bw, bh},
         {ControlStatic, IdText, "", StaticLeft | StaticNoPrefix, cw, lh, width - 2 * cw, textH},
     };
-    const DialogTemplate tpl = {"KOIKOI",
-                                N_("こいこい・勝負"),
-                                DialogCaption | DialogModalFrame,
-                                0,
-                                0,
-                                width,
-                                by + bh + lh / 2,
-                                controls,
-                                int(sizeof controls / sizeof controls[0])};
+    const DialogTemplate tpl = SizedGameDialog("KOIKOI", N_("こいこい・勝負"), width, by + bh + lh / 2, controls,
+                                               int(sizeof controls / sizeof controls[0]));
     PlaySoundEvent(SoundHumanCombination);
     RunGameDialog(tpl, MainWindow(), CallProc);
     if (PlayerArea) SetFocusWin(PlayerArea);

@@ -100,15 +100,8 @@ void RunDealerDraw(DealerDraw* draw) {
     // The prompt, then the result on three lines: each player's card and the dealer.
     controls[0].y = resultY;
     controls[0].h = 3 * lh;
-    const DialogTemplate tpl = {"FUDAHIKI",
-                                N_("親決め・札引き"),
-                                DialogCaption | DialogModalFrame,
-                                0,
-                                0,
-                                width,
-                                buttonY + bh + lh / 2,
-                                controls,
-                                n};
+    const DialogTemplate tpl =
+        SizedGameDialog("FUDAHIKI", N_("親決め・札引き"), width, buttonY + bh + lh / 2, controls, n);
     RunGameDialog(tpl, MainWindow(), DrawProc);
     Draw = nullptr;
 }

@@ -9,7 +9,6 @@
 #include "opponents/panels.h"
 #include "characters/roster.h"
 #include "platform/canvas.h"
-#include "platform/translate.h"
 #include "platform/window.h"
 #include "table/timer_start.h"
 #include "table/panel_geometry.h"
@@ -48,13 +47,11 @@ void ShowBalloon(int panel, const char* text, int talkingTime) {
     PanelRecord& p = Panels[panel];
     CopyBalloonText(p.balloonText, text ? text : "");
     Rect client = ClientRect(OpponentPanel[panel]);
-    // Another language's words break at their blanks and take more lines than its bytes say:
-    // the balloon takes the lines its text box needs. The Japanese balloons keep the height
-    // their bytes give.
+    // The height a line per twelve bytes gives is too low for a text that wraps into more lines:
+    // words that break at their blanks, or a "ー" or closing mark that may not begin a line and
+    // takes the character before it along. Such a balloon takes the lines its text box needs.
     int width = BalloonPlacement(client.Width(), client.Height(), 1).Width();
-    int lines = CurrentCatalogue()
-        ? MeasureTextBox(BalloonTextBox(width, 0).Width(), p.balloonText, TextWordWrap).y / LineHeight
-        : 0;
+    int lines = MeasureTextBox(BalloonTextBox(width, 0).Width(), p.balloonText, TextWordWrap).y / LineHeight;
     p.balloon = BalloonPlacement(client.Width(), client.Height(), int(std::strlen(p.balloonText)), lines);
     Window* b = SpeechBalloon[panel];
     ShowWin(b, true);

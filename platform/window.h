@@ -152,6 +152,8 @@ int ListChildren(Window* parent, Window** out, int max);
 
 void SetWinText(Window* w, const char* cp932);  // the caption repaints
 const char* WinText(Window* w);
+// The pixels a window's caption bar has for its text (0 without a caption); a longer caption is cut.
+int CaptionTextWidth(Window* w);
 
 void SetWinUserData(Window* w, LParam data);
 LParam WinUserData(Window* w);

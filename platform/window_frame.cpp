@@ -4,6 +4,7 @@
 #include "platform/canvas_state.h"
 #include "platform/menu_bar.h"
 #include "platform/window_state.h"
+#include <algorithm>
 
 static const Rgb Face{192, 192, 192}, Light{255, 255, 255}, Shadow{128, 128, 128}, Dark{0, 0, 0};
 static const Rgb ActiveCaption{0, 0, 128}, InactiveCaption{128, 128, 128};
@@ -115,25 +116,39 @@ static void PaintBox(Window* w, Canvas* c, HitPart box) {
     else DrawGlyph(c, MinimiseGlyph, 2, r.left + (r.Width() - 6) / 2 + shift, r.bottom - 5 + shift, Dark);
 }
 
+// The caption bar's room for the text, in the window's own coordinates: after the icon, before
+// the boxes.
+static Rect CaptionTextRoom(Window* w, const FrameInsets& f) {
+    Rect bar{f.border, f.border, w->rect.Width() - f.border, f.border + f.caption};
+    int x = bar.left + 2;
+    const WindowClass* wc = ClassOf(w);
+    if (wc->icon && (w->style & StyleSysMenu)) x += SmallIcon + 2;
+    int right = bar.right - 2;
+    if (!LocalBox(w, HitCloseBox).Empty()) right = LocalBox(w, HitCloseBox).left - 2;
+    if (!LocalBox(w, HitMinimiseBox).Empty()) right = LocalBox(w, HitMinimiseBox).left - 2;
+    return Rect{x, bar.top, right, bar.bottom};
+}
+
+int CaptionTextWidth(Window* w) {
+    FrameInsets f = FrameOf(w);
+    return f.caption ? std::max(0, CaptionTextRoom(w, f).Width() - 2) : 0;
+}
+
 static void PaintCaption(Window* w, Canvas* c, const FrameInsets& f) {
     int width = w->rect.Width();
     Rect bar{f.border, f.border, width - f.border, f.border + f.caption};
     bool active = TopLevelOf(w) == ActiveWin();
     FillRect(c, bar, active ? ActiveCaption : InactiveCaption);
-    int x = bar.left + 2;
+    const Rect room = CaptionTextRoom(w, f);
     const WindowClass* wc = ClassOf(w);
-    if (wc->icon && (w->style & StyleSysMenu)) {
-        StretchBitmap(c, wc->icon, MakeRect(x, bar.top + (f.caption - SmallIcon) / 2, SmallIcon, SmallIcon), true);
-        x += SmallIcon + 2;
-    }
-    int right = bar.right - 2;
-    if (!LocalBox(w, HitCloseBox).Empty()) right = LocalBox(w, HitCloseBox).left - 2;
-    if (!LocalBox(w, HitMinimiseBox).Empty()) right = LocalBox(w, HitMinimiseBox).left - 2;
+    if (wc->icon && (w->style & StyleSysMenu))
+        StretchBitmap(c, wc->icon, MakeRect(bar.left + 2, bar.top + (f.caption - SmallIcon) / 2, SmallIcon, SmallIcon),
+                      true);
     Rect keep = c->clip;
-    c->clip = IntersectRects(keep, Rect{x, bar.top, right, bar.bottom});
+    c->clip = IntersectRects(keep, room);
     c->textColour = active ? ActiveCaptionText : InactiveCaptionText;
     c->textOpaque = false;
-    DrawText(c, x + 2, bar.top + CentredLineTop(f.caption), w->text.c_str());
+    DrawText(c, room.left + 2, bar.top + CentredLineTop(f.caption), w->text.c_str());
     c->clip = keep;
     PaintBox(w, c, HitMinimiseBox);
     PaintBox(w, c, HitCloseBox);

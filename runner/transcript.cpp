@@ -17,6 +17,8 @@
 #include "platform/window.h"
 #include "platform/watch.h"
 #include "runner/watched_windows.h"
+#include "table/panel_geometry.h"
+#include "table/window_set.h"
 
 static std::string lastMessageBoxText;
 
@@ -48,9 +50,13 @@ std::string Quoted(const char* cp932) {
 // With HANAFUDA_SCRIPT_FIT set, each dialog as it opens is held to its texts: a control's text
 // that is wider (a button's, one line) or taller (a static's, wrapped to its width) than the
 // control, and two controls that overlap (but a group box round others), print a "fit" line.
-static void CheckFit(Window* dialog, const char* name) {
+static bool FitWanted() {
     static const bool wanted = std::getenv("HANAFUDA_SCRIPT_FIT") != nullptr;
-    if (!wanted) return;
+    return wanted;
+}
+
+static void CheckFit(Window* dialog, const char* name) {
+    if (!FitWanted()) return;
     Window* controls[128];
     int count = ListChildren(dialog, controls, 128);
     const std::string dialogName = name ? name : "?";
@@ -107,6 +113,29 @@ static void OnMessageBox(const char* caption, const char* text) {
     PrintLine("msgbox " + Quoted(caption) + " " + Quoted(text));
 }
 
+// A balloon shows the lines its text box holds; a word wider than the box is cut in two.
+static void CheckBalloonFit(int panel, const char* text) {
+    if (!FitWanted() || panel < 0 || panel >= OpponentPanelCount || !SpeechBalloon[panel]) return;
+    const Rect client = ClientRect(SpeechBalloon[panel]);
+    const Rect box = BalloonTextBox(client.Width(), client.Height());
+    const std::string what = "fit balloon " + std::to_string(panel) + " " + Quoted(text);
+    if (MeasureTextBox(box.Width(), text, TextWordWrap).y > box.Height())
+        PrintLine(what + ": more lines than its balloon holds");
+    // A word: single-byte letters between blanks (a line may break between double-byte ones).
+    std::string word;
+    for (const char* c = text;; c += std::max(1, CharBytesAt(c))) {
+        const bool letter = *c && *c != ' ' && *c != '\n' && CharBytesAt(c) == 1;
+        if (letter) {
+            word += *c;
+            continue;
+        }
+        if (!word.empty() && MeasureTextBox(0, word.c_str(), TextSingleLine).x > box.Width())
+            PrintLine(what + ": the word " + Quoted(word.c_str()) + " is wider than its balloon");
+        word.clear();
+        if (!*c) break;
+    }
+}
+
 // A caption set again to the text it already has is no change and is not printed. The
 // windows start with the captions they are created with: the main window "花札", the others none.
 static void OnTextChanged(Window* w, const char* text) {
@@ -122,6 +151,7 @@ static void OnTextChanged(Window* w, const char* text) {
 static void OnBalloon(int panel, int time, const char* text) {
     if (time < 0) return;
     PrintLine("balloon " + std::to_string(panel) + " " + std::to_string(time) + " " + Quoted(text));
+    CheckBalloonFit(panel, text);
 }
 
 static void OnBalloonHidden(int panel) { PrintLine("hide " + std::to_string(panel)); }

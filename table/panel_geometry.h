@@ -20,7 +20,8 @@ int PanelWidth();
 // The balloon for a text of `length` bytes in a panel whose client area is width × height:
 // fourteen characters wide, a line per twelve bytes and one more, right above the face; in a
 // panel too low for that, at the top, left of the face. A text that wraps into more lines than
-// that (words of another language break at their blanks) takes `lines` and one more.
+// that (words that break at their blanks, a mark that may not begin a line) takes `lines` and
+// one more.
 Rect BalloonPlacement(int panelWidth, int panelHeight, int length, int lines = 0);
 // Where a balloon of width × height draws its text: 3 pixels in, 6 short of its right and bottom.
 inline Rect BalloonTextBox(int width, int height) { return Rect{3, 3, width - 6, height - 6}; }

@@ -12,6 +12,7 @@
 #include "platform/dialog.h"
 #include "platform/translate.h"
 #include "state/app_state.h"
+#include "table/panel_geometry.h"
 #include "tests/table/table_windows_fixture.h"
 
 namespace {
@@ -69,21 +70,28 @@ TEST_F(PanelWindows, ALongTextIsCutAtACharacterBoundary) {
     EXPECT_EQ(std::strlen(Panels[0].balloonText), 126u);
 }
 
-// English words break at their blanks, so a line of another language can take more lines than
-// its bytes say: the balloon grows to hold them all, while a Japanese one keeps the height its
-// bytes give.
+// A balloon is a line per twelve bytes and one more, unless its text wraps into more lines
+// than that: English words break at their blanks, and a "ー" that may not begin a line takes the
+// character before it along. Then the balloon grows to hold every line.
+struct BalloonCase {
+    const char* language;  // a catalogue, or null for Japanese
+    const char* text;
+    int height;  // in lines
+};
 TEST_F(PanelWindows, ABalloonHoldsEveryLineOfItsText) {
     LayOutPanels();
-    const char* text = "Patient players harvest sweeter rewards tonight";  // 47 bytes give 5 lines, 6 words take 6
-    Point needed{};
-    for (const Catalogue* language : {FindCatalogue("en"), static_cast<const Catalogue*>(nullptr)}) {
-        UseCatalogue(language);
-        ShowBalloon(0, text, 0);
-        needed = MeasureTextBox(Panels[0].balloon.Width() - 9, text, TextWordWrap);  // DrawBalloon's box
-        if (language) EXPECT_GE(Panels[0].balloon.Height() - 9, needed.y);
+    const BalloonCase cases[] = {
+        {nullptr, "けっこう読みが深いですね", 3},                      // 24 bytes in two full lines
+        {nullptr, "君も結構，ゲーム好きだね", 4},                      // "ゲ" goes with "ー": three lines
+        {"en", "Patient players harvest sweeter rewards tonight", 7},  // 47 bytes, six words a line each
+    };
+    for (const BalloonCase& c : cases) {
+        UseCatalogue(c.language ? FindCatalogue(c.language) : nullptr);
+        ShowBalloon(0, c.text, 0);
+        const Rect box = BalloonTextBox(Panels[0].balloon.Width(), Panels[0].balloon.Height());
+        EXPECT_GE(box.Height(), MeasureTextBox(box.Width(), c.text, TextWordWrap).y) << c.text;
+        EXPECT_EQ(Panels[0].balloon.Height(), LineHeight * c.height) << c.text;
     }
-    EXPECT_EQ(Panels[0].balloon.Height(), LineHeight * 5);  // Japanese: a line per 12 bytes and one more
-    EXPECT_GT(needed.y, LineHeight * 5 - 9);                 // which this text would not fit
     UseCatalogue(nullptr);
 }
 

@@ -7,7 +7,9 @@
 #                                             no dialog control too small for its text or
 #                                             overlapping another, at standard size and 2倍; a
 #                                             script named switch_* starts in Japanese and
-#                                             prints none once 設定 → 言語 has chosen English
+#                                             prints none once 設定 → 言語 has chosen English;
+#                                             one named japanese_* runs in Japanese and is held to
+#                                             the fit of its dialogs and balloons only
 import os
 import re
 import subprocess
@@ -78,8 +80,9 @@ def check_shows(runner, scripts):
     faults = []
     for script, size in [(s, size) for s in scripts for size in ([], ['/F20'])]:
         switch = os.path.basename(script).startswith('switch_')
+        japanese = os.path.basename(script).startswith('japanese_')
         run = subprocess.run([runner, script] + size, capture_output=True, timeout=600,
-                             env=dict(env, LC_ALL='C') if switch else env)
+                             env=dict(env, LC_ALL='C') if switch or japanese else env)
         out = run.stdout.decode('utf-8', errors='replace')
         if run.returncode != 0 or 'error line' in out:
             faults.append('%s: the run failed (%d): %s' % (script, run.returncode, out[-400:]))
@@ -101,7 +104,7 @@ def check_shows(runner, scripts):
                 faults.append('%s %s: line %d: %s' % (os.path.basename(script), ' '.join(size), number, line))
             # The dump's settings line shows the stored values, such as the default name, as
             # the settings file holds them.
-            if line.startswith('settings '):
+            if line.startswith('settings ') or japanese:
                 continue
             if JAPANESE.search(line):
                 faults.append('%s: line %d shows Japanese: %s' % (os.path.basename(script), number, line))

@@ -1,6 +1,7 @@
 // The score table of こいこい (TOKUTEN): each player's combinations with their points and its
 // こいこい calls, the month's result with the multipliers that applied, the options that
 // changed it, then both players' faces with the month's score and the running total.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -93,9 +94,10 @@ int FormatKoikoiOptions(const KoikoiSettlement& r, const KoikoiRules& rules, cha
 }
 
 // The lines of combinations the table has room for: the longer list of the two, two at least;
-// and the lines of the options that changed the result.
+// the lines of the options that changed the result; and the cells of a player's column.
 static int ShownComboRows = 2;
 static int ShownOptionLines = 0;
+static int ColumnCells = 30;
 
 struct KoikoiLayout {
     int cw, lh, col, top, faces, rows;
@@ -104,7 +106,7 @@ static KoikoiLayout Layout() {
     KoikoiLayout l;
     l.cw = CharWidth;
     l.lh = LineHeight;
-    l.col = 30 * l.cw;
+    l.col = ColumnCells * l.cw;
     l.top = l.lh / 2;
     l.faces = l.top + (ShownComboRows + 2) * l.lh + (4 + ShownOptionLines) * l.lh;
     l.rows = l.faces + CardHeight + 2 * l.lh;
@@ -113,18 +115,44 @@ static KoikoiLayout Layout() {
 
 static void Line(Canvas* c, int x0, int y0, int x1, int y1) { DrawLine(c, Point{x0, y0}, Point{x1, y1}); }
 
+// A player's column: the name with the role, the combinations and the calls under it.
+struct PlayerColumn {
+    char title[64];
+    char lines[ComboLines][40];
+    int count;
+    char calls[32];
+};
+static void FillColumn(int p, PlayerColumn* col) {
+    std::snprintf(col->title, sizeof col->title, "%s%s", PlayerOf(p), KoikoiTable.dealer == p ? Tr("（親）") : "");
+    col->count = ComboTexts(p, col->lines);
+    std::snprintf(col->calls, sizeof col->calls, Tr("こいこい %d回"), KoikoiTable.calls[p]);
+}
+
+// Thirty cells, or the widest text of a column and two cells of room before the next (the
+// combination names of another language may be longer).
+static int ColumnCellsNeeded() {
+    int width = 0;
+    auto widen = [&](const char* text, int indent) {
+        width = std::max(width, MeasureTextBox(0, text, TextSingleLine).x + indent * CharWidth);
+    };
+    for (int p = 0; p < KoikoiPlayers; p++) {
+        PlayerColumn col;
+        FillColumn(p, &col);
+        widen(col.title, 0);
+        for (int i = 0; i < col.count; i++) widen(col.lines[i], 1);
+        widen(col.calls, 1);
+    }
+    return std::max(30, (width + CharWidth - 1) / CharWidth + 2);
+}
+
 static void PaintPlayers(Canvas* c, const KoikoiLayout& l) {
     for (int p = 0; p < KoikoiPlayers; p++) {
         int x = l.cw + p * l.col;
-        char title[64];
-        std::snprintf(title, sizeof title, "%s%s", PlayerOf(p), KoikoiTable.dealer == p ? Tr("（親）") : "");
-        DrawText(c, x, l.top, title);
-        char lines[ComboLines][40];
-        int n = ComboTexts(p, lines);
-        for (int i = 0; i < n; i++) DrawText(c, x + l.cw, l.top + (i + 1) * l.lh, lines[i]);
-        char calls[32];
-        std::snprintf(calls, sizeof calls, Tr("こいこい %d回"), KoikoiTable.calls[p]);
-        DrawText(c, x + l.cw, l.top + (ShownComboRows + 1) * l.lh, calls);
+        PlayerColumn col;
+        FillColumn(p, &col);
+        DrawText(c, x, l.top, col.title);
+        for (int i = 0; i < col.count; i++) DrawText(c, x + l.cw, l.top + (i + 1) * l.lh, col.lines[i]);
+        DrawText(c, x + l.cw, l.top + (ShownComboRows + 1) * l.lh, col.calls);
     }
     int y = l.top + (ShownComboRows + 2) * l.lh + l.lh / 4;
     Line(c, l.cw, y, l.cw + 2 * l.col, y);
@@ -217,6 +245,7 @@ void ShowKoikoiScoreTable() {
     }
     char options[256];
     ShownOptionLines = FormatKoikoiOptions(KoikoiResult, KoikoiRulesInForce, options, sizeof options);
+    ColumnCells = ColumnCellsNeeded();
     KoikoiLayout l = Layout();
     const int bw = 6 * CharWidth + 2 * BorderWidth, bh = LineHeight + 6 * BorderHeight;
     int width = 2 * l.col + 2 * l.cw;

@@ -6,18 +6,53 @@
 static const Catalogue* Current = nullptr;
 static int Changes = 0;
 
-const char* Tr(const char* text) {
-    if (!Current || !text) return text;
+// The order of an entry's id against the key "context\004text" (or "text" without a context),
+// byte by byte as strcmp orders them.
+static int CompareKey(const char* id, const char* context, const char* text) {
+    const unsigned char* a = reinterpret_cast<const unsigned char*>(id);
+    if (context) {
+        const unsigned char* c = reinterpret_cast<const unsigned char*>(context);
+        for (; *c; ++a, ++c)
+            if (*a != *c) return *a < *c ? -1 : 1;
+        if (*a != '\004') return *a < '\004' ? -1 : 1;
+        ++a;
+    }
+    return std::strcmp(reinterpret_cast<const char*>(a), text);
+}
+
+// The entry of the catalogue in use for a text, or null.
+static const CatalogueEntry* Find(const char* context, const char* text) {
+    if (!Current || !text) return nullptr;
     // Binary search: the entries are sorted by the bytes of their ids, as strcmp orders them.
     int low = 0, high = Current->count;
     while (low < high) {
         int mid = (low + high) / 2;
-        int order = std::strcmp(Current->entries[mid].id, text);
-        if (order == 0) return Current->entries[mid].text;
+        int order = CompareKey(Current->entries[mid].id, context, text);
+        if (order == 0) return &Current->entries[mid];
         if (order < 0) low = mid + 1;
         else high = mid;
     }
-    return text;
+    return nullptr;
+}
+
+const char* Tr(const char* text) {
+    const CatalogueEntry* e = Find(nullptr, text);
+    return e ? e->text : text;
+}
+
+const char* TrContext(const char* context, const char* text) {
+    const CatalogueEntry* e = Find(context, text);
+    return e ? e->text : text;
+}
+
+const char* TrN(const char* singular, const char* plural, unsigned long n) {
+    const CatalogueEntry* e = Find(nullptr, singular);
+    if (!e) return n == 1 ? singular : plural;
+    // A form the entry lacks (its language's rule counts more than the .po gave) is its last.
+    int index = PluralFormIndex(Current->pluralForms, n);
+    const char* form = e->text;
+    for (int i = 0; i < index && i + 1 < e->forms; ++i) form += std::strlen(form) + 1;
+    return form;
 }
 
 void UseCatalogue(const Catalogue* catalogue) {

@@ -4,14 +4,17 @@
 #include <string_view>
 
 struct CatalogueEntry {
-    const char* id;    // the Japanese text
-    const char* text;  // the same in the catalogue's language
+    const char* id;    // the Japanese text; "context\004text" for a text given a context
+    const char* text;  // the same in the catalogue's language: for a text with a count, its forms
+                       // one after another, each ended by a '\0'
+    int forms;         // how many forms `text` holds: 1 for a text without a count
 };
 struct Catalogue {
     const char* language;  // "en", "fr", ...: the name of its .po file
     const char* name;      // how the language names itself, for the menu
     const CatalogueEntry* entries;  // sorted by id, byte by byte
     int count;
+    const char* pluralForms;  // its "Plural-Forms:" line ("nplurals=2; plural=(n != 1);"), or ""
 };
 // Every catalogue of po/, built into the program.
 extern const Catalogue Catalogues[];
@@ -19,8 +22,20 @@ extern const int CatalogueCount;
 
 // The text in the language in use: `text` itself in Japanese or when the catalogue lacks it.
 const char* Tr(const char* text);
+// The text for a count of n: Japanese has one form for every count, written as both `singular`
+// and `plural`; a catalogue's language has as many as its plural rule counts. Without the text
+// in the catalogue, `singular` for 1 and `plural` for any other count.
+const char* TrN(const char* singular, const char* plural, unsigned long n);
+// The text as it reads in one place of the program (`context`, such as "month title"), where
+// another language needs other words than it has for the same text elsewhere.
+const char* TrContext(const char* context, const char* text);
 // Marks a text of a table for the catalogues; it is passed through Tr where it is shown.
 #define N_(text) text
+
+// Which of a language's forms a count of n takes, by a "Plural-Forms:" line: its `plural`
+// expression (C's operators on n) for n, held below its `nplurals`. English's rule (n != 1)
+// when the line is null, empty or broken.
+int PluralFormIndex(const char* pluralForms, unsigned long n);
 
 // The language in use: null is Japanese. Each change counts one up in LanguageChanges.
 void UseCatalogue(const Catalogue* catalogue);

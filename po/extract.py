@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-# Extracts every text the game's sources mark, Tr("...") or N_("..."), into a template:
+# Extracts every text the game's sources mark, Tr("..."), TrN("...", "...", n),
+# TrContext("context", "...") or N_("..."), into a template:
 #   po/extract.py OUTPUT.pot        (make po writes po/hanafuda.pot)
 # The folders are those of the program's libraries; tests and fuzz targets hold no texts.
 import os
@@ -20,7 +21,8 @@ def sources(root):
 
 
 def extract(root, output):
-    subprocess.run(['xgettext', '--from-code=UTF-8', '--language=C++', '--keyword=Tr', '--keyword=N_',
+    subprocess.run(['xgettext', '--from-code=UTF-8', '--language=C++', '--keyword=Tr', '--keyword=N_', '--keyword=TrN:1,2',
+                    '--keyword=TrContext:1c,2',
                     '--add-comments=TRANSLATORS:', '--add-location=file', '--package-name=hanafuda',
                     '--msgid-bugs-address=-', '-o', os.path.abspath(output)] + sources(root), cwd=root, check=True)
 

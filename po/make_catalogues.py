@@ -1,7 +1,10 @@
 #!/usr/bin/python3
 # Builds the program's catalogues from po/*.po: each is checked and compiled by msgfmt, and its
 # messages written out as a C++ table whose ids are the Japanese texts in UTF-8, so that the
-# compiler turns them into CP932 exactly as it does the texts of the sources.
+# compiler turns them into CP932 exactly as it does the texts of the sources. A text with a
+# context is keyed "context\004text", as in the .mo file; a text with a count holds its forms one
+# after another, each ended by a '\0', and the catalogue keeps its "Plural-Forms:" line, which the
+# program evaluates for each count.
 #   make_catalogues.py MSGFMT OUTPUT.cpp WORKDIR LANG.po...
 import os
 import struct
@@ -78,17 +81,22 @@ def main():
         messages = read_mo(mo)
         header = dict(messages).get('', '')
         name = header_field(header, 'X-Language-Name') or language
-        entries = sorted(((i, t) for i, t in messages if i and t), key=lambda e: cp932_key(e[0]))
+        plural_forms = header_field(header, 'Plural-Forms')
+        # In the .mo file a text with a count is "singular\0plural" and its forms are joined by
+        # '\0'; the program looks it up by the singular. A text with a form left empty stays Japanese.
+        entries = sorted(((i.split('\0')[0], t.split('\0')) for i, t in messages if i and all(t.split('\0'))),
+                         key=lambda e: cp932_key(e[0]))
         symbol = 'Entries_' + ''.join(c if c.isalnum() else '_' for c in language)
         out.append('static const CatalogueEntry %s[] = {' % symbol)
-        for i, t in entries:
-            out.append('    {%s, %s},' % (literal(i, po), literal(t, po)))
+        for i, forms in entries:
+            out.append('    {%s, %s, %d},' % (literal(i, po), literal('\0'.join(forms), po), len(forms)))
         if not entries:
-            out.append('    {"", ""},')
+            out.append('    {"", "", 1},')
         out.append('};')
-        catalogues.append('    {%s, %s, %s, %d},' % (literal(language, po), literal(name, po), symbol, len(entries)))
+        catalogues.append('    {%s, %s, %s, %d, %s},' % (literal(language, po), literal(name, po), symbol, len(entries),
+                                                      literal(plural_forms, po)))
     out.append('const Catalogue Catalogues[] = {')
-    out.extend(catalogues or ['    {"", "", nullptr, 0},'])
+    out.extend(catalogues or ['    {"", "", nullptr, 0, ""},'])
     out.append('};')
     out.append('const int CatalogueCount = %d;' % len(catalogues))
     text = '\n'.join(out) + '\n'

@@ -35,7 +35,9 @@ static int CurrentMonth() { return MonthIndex >= 0 && MonthIndex < MatchMonths ?
 // what each of the other two pays for one.
 static void FormatComboLine(char* cell, const ComboRow& row, int count, int multiplier) {
     if (count == 1) std::snprintf(cell, ScoreCellSize, "%s (%2d x2)", Tr(row.name), row.value * multiplier);
-    else std::snprintf(cell, ScoreCellSize, Tr("%s(%1d組) (%2d x2)"), Tr(row.name), count, row.value * multiplier);
+    else
+        std::snprintf(cell, ScoreCellSize, TrN("%s(%1d組) (%2d x2)", "%s(%1d組) (%2d x2)", count), Tr(row.name), count,
+                      row.value * multiplier);
 }
 
 // The counting combinations of 馬鹿っ花 show how many cards made them: ribbons and 10-point

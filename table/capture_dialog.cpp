@@ -42,7 +42,8 @@ static void FormatHeading(char* text, size_t size, int p, const PileSummary& s, 
         std::snprintf(text, size, "%s%s", PositionName(p), p == Dealer ? Tr("（親）") : "");
         return;
     }
-    std::snprintf(text, size, Tr("%s%s　　%d点（%d点より%s%d）"), PositionName(p), p == Dealer ? Tr("（親）") : "",
+    const char* format = TrN("%s%s　　%d点（%d点より%s%d）", "%s%s　　%d点（%d点より%s%d）", s.points < 0 ? -s.points : s.points);
+    std::snprintf(text, size, format, PositionName(p), p == Dealer ? Tr("（親）") : "",
                   s.points, average, diff < 0 ? Tr("−") : Tr("＋"), diff < 0 ? -diff : diff);
 }
 

@@ -23,12 +23,14 @@ LITERAL = re.compile(r'(u8)?"((?:[^"\\\n]|\\.)*)"')
 def msgids(pot):
     out = subprocess.run(['msgcat', '--no-wrap', '--no-location', '--sort-output', pot], capture_output=True,
                          text=True, check=True).stdout
-    return set(re.findall(r'^msgid "(.*)"$', out, flags=re.M)) - {''}
+    # A text given a context is another message than the same text without one.
+    found = re.findall(r'^(?:msgctxt "(.*)"\n)?msgid "(.*)"$', out, flags=re.M)
+    return set((c + '\x04' + m if c else m) for c, m in found) - {''}
 
 
 def unmarked_texts(root, files):
-    # A Japanese string literal that is neither Tr("...") nor N_("..."): a text the catalogue never
-    # sees. A line may say why its text stays as it is with a comment "untranslated: ...".
+    # A Japanese string literal outside Tr("..."), N_("..."), TrN("...", "...", n) and
+    # TrContext("context", "..."): a text the catalogue never sees. A line may say why its text stays as it is with a comment "untranslated: ...".
     found = []
     for path in files:
         for number, line in enumerate(open(os.path.join(root, path), encoding='utf-8'), 1):
@@ -40,7 +42,7 @@ def unmarked_texts(root, files):
                     break
                 if m.group(1) or not JAPANESE.search(m.group(2)):
                     continue
-                if not re.search(r'(N_|Tr)\($', before):
+                if not re.search(r'(N_|Tr|TrN|TrContext)\((\s*"(?:[^"\\]|\\.)*"\s*,)?\s*$', before):
                     found.append('%s:%d: %s' % (path, number, m.group(0)))
     return found
 
@@ -52,9 +54,10 @@ def check_template(root):
         fresh = os.path.join(tmp, 'fresh.pot')
         extract.extract(root, fresh)
         now, kept = msgids(fresh), msgids(os.path.join(root, 'po', 'hanafuda.pot'))
-    faults = ['not in po/hanafuda.pot (run make po): "%s"' % m for m in sorted(now - kept)]
-    faults += ['in po/hanafuda.pot but no longer in the sources (run make po): "%s"' % m for m in sorted(kept - now)]
-    faults += ['a Japanese text outside Tr() and N_(): ' + f for f in unmarked_texts(root, extract.sources(root))]
+    shown = lambda m: m.replace('\x04', '" in context "')
+    faults = ['not in po/hanafuda.pot (run make po): "%s"' % shown(m) for m in sorted(now - kept)]
+    faults += ['in po/hanafuda.pot but no longer in the sources (run make po): "%s"' % shown(m) for m in sorted(kept - now)]
+    faults += ['a Japanese text outside Tr(), TrN(), TrContext() and N_(): ' + f for f in unmarked_texts(root, extract.sources(root))]
     return faults
 
 

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "state/app_state.h"
 #include "cards/table_state.h"
@@ -14,6 +15,7 @@
 #include "rules/hand_combinations.h"
 #include "rules/made_combinations.h"
 #include "rules/participation.h"
+#include "platform/translate.h"
 
 namespace {
 
@@ -88,6 +90,17 @@ TEST_F(ScoreRowsTest, HandCombinationsShowTheirValueTimesTheClass) {
                          : FieldClass == FieldSmall ? "       -88"
                                                     : "      -352");
     }
+}
+
+// In English a combination held more than once counts its sets in the plural.
+TEST_F(ScoreRowsTest, EnglishCountsTheSetsOfACombination) {
+    UseCatalogue(FindCatalogue("en"));
+    FieldClass = FieldLarge;
+    for (auto [count, line] : {std::pair{1, "Triplet (20 x2)"}, {2, "Triplet (2 sets) (20 x2)"}, {3, "Triplet (3 sets) (20 x2)"}}) {
+        HandComboCount[0][HandSanbon] = count;
+        EXPECT_STREQ(Build().cell[0][0], line) << count;
+    }
+    UseCatalogue(nullptr);
 }
 
 TEST_F(ScoreRowsTest, CardPointsStartBelowTheLongestListOfCombinations) {

@@ -3,6 +3,8 @@
 #pragma once
 #include "platform/canvas.h"
 
+struct Window;
+
 struct Canvas {
     Bitmap* target = nullptr;  // the pixels drawn on
     Point origin;              // target position of the canvas's (0, 0)
@@ -15,4 +17,5 @@ struct Canvas {
     Rgb textBackground{255, 255, 255};
     bool textOpaque = false;
     bool ownedByBitmap = false;  // made by CanvasOnBitmap
+    Window* window = nullptr;    // the window whose client area it paints, if any
 };

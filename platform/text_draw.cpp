@@ -3,6 +3,7 @@
 #include "platform/cp932.h"
 #include "platform/font_glyphs.h"
 #include "platform/text_layout.h"
+#include "platform/watch.h"
 #include <algorithm>
 #include <cstring>
 
@@ -24,6 +25,19 @@ void PutGlyph(Canvas* c, const Glyph& g, int cells, int x, int y, const Rect& ar
         for (int tx = box.left; tx < box.right; tx++)
             if ((bits >> (tx - x)) & 1) row[tx] = ink;
     }
+}
+
+// A watcher is told of text painted in a window: where its ink goes, and the box it belongs in.
+void TellPainted(Canvas* c, int x, int y, const char* text, int start, int end, bool mnemonic, const Rect* box) {
+    if (!Watcher || !Watcher->textPainted || !c->window) return;
+    int first = start, last = end;
+    while (first < last && text[first] == ' ') first++;
+    while (last > first && text[last - 1] == ' ') last--;
+    if (first == last) return;
+    const unsigned flags = mnemonic ? TextMnemonic : 0;
+    const int cw = FontCharWidth(), left = x + TextCells(text, start, first, flags) * cw;
+    const Rect ink{left, y, left + TextCells(text, first, last, flags) * cw, y + FontLineHeight()};
+    Watcher->textPainted(c->window, text + start, end - start, ink, box);
 }
 
 // Draws bytes [start, end) of the text from canvas position (x, y), within target area `area`.
@@ -67,6 +81,7 @@ void DrawText(Canvas* c, int x, int y, const char* text, int len) {
     int length = len < 0 ? int(std::strlen(text)) : len;
     Rect area = DrawableArea(c);
     if (area.Empty()) return;
+    TellPainted(c, x, y, text, 0, length, false, nullptr);
     DrawRun(c, x, y, text, 0, length, false, area);
 }
 
@@ -83,6 +98,7 @@ int DrawTextBox(Canvas* c, const Rect& r, const char* text, unsigned flags) {
         int width = line.cells * cw, x = r.left;
         if (flags & TextCentre) x = r.left + (r.Width() - width) / 2;
         else if (flags & TextRight) x = r.right - width;
+        TellPainted(c, x, y, text, line.start, line.end, flags & TextMnemonic, &r);
         DrawRun(c, x, y, text, line.start, line.end, flags & TextMnemonic, area);
         y += lh;
     }

@@ -11,6 +11,12 @@ struct LayerWatcher {
     void (*messageBoxShown)(const char* caption, const char* text) = nullptr;
     // A window's text (caption) changed.
     void (*textChanged)(Window* w, const char* text) = nullptr;
+    // Text was painted in a window's client area: `ink` holds its characters from the first
+    // that is not blank to the last, `box` is the text box it was drawn into (null: the client
+    // area). Client coordinates.
+    void (*textPainted)(Window* w, const char* text, int length, const Rect& ink, const Rect* box) = nullptr;
+    // A window's paint (BeginPaint … EndPaint) has ended.
+    void (*paintEnded)(Window* w) = nullptr;
 };
 // The watcher in use, or null.
 extern const LayerWatcher* Watcher;

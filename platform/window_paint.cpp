@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include "platform/canvas_pixels.h"
+#include "platform/watch.h"
 #include "platform/window_state.h"
 
 // A canvas on a window whose surface could not be made draws on this and shows nothing.
@@ -14,6 +15,7 @@ static Point ClientOrigin(Window* w) { return Point{w->client.left - w->rect.lef
 // A canvas on the client area of w, clipped to `area` (client coordinates).
 static Canvas* ClientCanvas(Window* w, const Rect& area) {
     Canvas* c = new Canvas;
+    c->window = w;
     Point o = ClientOrigin(w);
     c->origin = o;
     if (w->surface) {
@@ -69,6 +71,7 @@ Canvas* BeginPaint(Window* w, PaintInfo* info) {
 void EndPaint(Window* w, PaintInfo* info) {
     if (!info) return;
     if (LiveWin(w)) MarkScreenDirty(ScreenPart(w, info->area));
+    if (Watcher && Watcher->paintEnded && LiveWin(w)) Watcher->paintEnded(w);
     delete info->canvas;
     info->canvas = nullptr;
 }

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <set>
+#include <vector>
 
 #include "state/app_state.h"
 #include "state/game_watch.h"
@@ -47,16 +49,25 @@ std::string Quoted(const char* cp932) {
     return out + "\"";
 }
 
-// With HANAFUDA_SCRIPT_FIT set, each dialog as it opens is held to its texts: a control's text
-// that is wider (a button's, one line) or taller (a static's, wrapped to its width) than the
-// control, and two controls that overlap (but a group box round others), print a "fit" line.
+// With HANAFUDA_SCRIPT_FIT set, each dialog as it opens is held to its texts: a caption wider
+// than its bar, a control's text that is wider (a button's, one line) or taller (a static's,
+// wrapped to its width) than the control, and two controls that overlap (but a group box round
+// others), print a "fit" line.
 static bool FitWanted() {
     static const bool wanted = std::getenv("HANAFUDA_SCRIPT_FIT") != nullptr;
     return wanted;
 }
 
+// A caption wider than its caption bar is cut at the bar's end.
+static void CheckCaptionFit(Window* w, const char* name, const char* text) {
+    if (!FitWanted() || !IsWinShown(w)) return;
+    if (MeasureTextBox(0, text, TextSingleLine).x > CaptionTextWidth(w))
+        PrintLine(std::string("fit caption ") + name + " " + Quoted(text) + ": wider than its caption");
+}
+
 static void CheckFit(Window* dialog, const char* name) {
     if (!FitWanted()) return;
+    CheckCaptionFit(dialog, name ? name : "?", WinText(dialog));
     Window* controls[128];
     int count = ListChildren(dialog, controls, 128);
     const std::string dialogName = name ? name : "?";
@@ -136,6 +147,50 @@ static void CheckBalloonFit(int panel, const char* text) {
     }
 }
 
+// Painted text is held to its window: a text that runs past the edge of its client area (or
+// of the text box it was drawn into) is cut, and two texts whose characters overlap are
+// unreadable. Each fault is printed once.
+struct PaintedText {
+    std::string text;
+    Rect ink, room;
+};
+static std::map<Window*, std::vector<PaintedText>> Painted;
+
+static void OnTextPainted(Window* w, const char* text, int length, const Rect& ink, const Rect* box) {
+    if (!FitWanted()) return;
+    const Rect client = ClientRect(w);
+    Painted[w].push_back({std::string(text, size_t(length)), ink, box ? IntersectRects(*box, client) : client});
+}
+
+static std::string PaintedWindowName(Window* w) {
+    if (const char* name = WatchedWindowName(w)) return name;
+    for (Window* d = w; d; d = WinParent(d))
+        if (const char* name = DialogTemplateName(d)) return name;
+    return WinClassName(w);
+}
+
+static void OnPaintEnded(Window* w) {
+    auto found = Painted.find(w);
+    if (found == Painted.end()) return;
+    static std::set<std::string> told;
+    auto tell = [&](const std::string& line) {
+        if (told.insert(line).second) PrintLine(line);
+    };
+    const std::vector<PaintedText>& texts = found->second;
+    const std::string where = "fit paint " + PaintedWindowName(w) + " ";
+    for (size_t i = 0; i < texts.size(); i++) {
+        const PaintedText& a = texts[i];
+        if (a.ink.left < a.room.left || a.ink.right > a.room.right)
+            tell(where + Quoted(a.text.c_str()) + ": cut at the edge of its window");
+        for (size_t j = i + 1; j < texts.size(); j++) {
+            const PaintedText& b = texts[j];
+            if (a.text != b.text && !IntersectRects(a.ink, b.ink).Empty())
+                tell(where + Quoted(a.text.c_str()) + " and " + Quoted(b.text.c_str()) + " overlap");
+        }
+    }
+    Painted.erase(found);
+}
+
 // A caption set again to the text it already has is no change and is not printed. The
 // windows start with the captions they are created with: the main window "花札", the others none.
 static void OnTextChanged(Window* w, const char* text) {
@@ -164,6 +219,8 @@ void InstallTranscript() {
     layer.dialogEnded = OnDialogEnded;
     layer.messageBoxShown = OnMessageBox;
     layer.textChanged = OnTextChanged;
+    layer.textPainted = OnTextPainted;
+    layer.paintEnded = OnPaintEnded;
     Watcher = &layer;
     static GameWatcher game;
     game.balloonShown = OnBalloon;

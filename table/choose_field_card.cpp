@@ -19,12 +19,15 @@ enum : int { IdLeft = 10, IdRight = 11 };
 
 static int Offered[2];  // the left and the right card
 static int Chosen;
+// Each card stands over its button, a column as wide as the wider of the two, one cell apart.
+static int ColumnWidth;
+static int ColumnLeft(int column) { return CharWidth + column * (ColumnWidth + CharWidth); }
 
 static void PaintChoice(Window* dlg) {
     PaintInfo pi;
     Canvas* c = BeginPaint(dlg, &pi);
-    DrawCardPicture(c, CardFacePicture(Offered[0]), CharWidth, 6 * BorderHeight);
-    DrawCardPicture(c, CardFacePicture(Offered[1]), CardWidth + 2 * CharWidth, 6 * BorderHeight);
+    DrawCardPicture(c, CardFacePicture(Offered[0]), ColumnLeft(0), 6 * BorderHeight);
+    DrawCardPicture(c, CardFacePicture(Offered[1]), ColumnLeft(1), 6 * BorderHeight);
     EndPaint(dlg, &pi);
 }
 
@@ -58,19 +61,21 @@ int ChooseFieldCard(int first, int second) {
     Offered[0] = first;
     Offered[1] = second;
     Chosen = first;
-    // Three cells, or the longer of the two labels (another language's are longer).
-    const int cells = std::max({3, LabelCells(Tr("左")), LabelCells(Tr("右"))});
-    const int bw = cells * CharWidth + 2 * BorderWidth, bh = 6 * BorderHeight + LineHeight;
+    // Three cells, or room for the longer of the two labels inside the button's edges (another
+    // language's are longer).
+    const int label = std::max(LabelCells(Tr("左")), LabelCells(Tr("右"))) * CharWidth + 8;
+    const int bw = std::max(3 * CharWidth + 2 * BorderWidth, label), bh = 6 * BorderHeight + LineHeight;
     const int by = CardHeight + 12 * BorderHeight;
+    ColumnWidth = std::max(CardWidth, bw);
     const DialogControl controls[] = {
-        {ControlButton, IdLeft, N_("左"), unsigned(StyleTabStop) | ButtonDefault, CharWidth, by, bw, bh},
-        {ControlButton, IdRight, N_("右"), StyleTabStop, CardWidth + 2 * CharWidth, by, bw, bh},
+        {ControlButton, IdLeft, N_("左"), unsigned(StyleTabStop) | ButtonDefault, ColumnLeft(0), by, bw, bh},
+        {ControlButton, IdRight, N_("右"), StyleTabStop, ColumnLeft(1), by, bw, bh},
     };
     DialogTemplate tpl;
     tpl.name = "RYOUTORI";
     tpl.caption = N_("場札選択");
     tpl.style = DialogCaption | DialogModalFrame;
-    tpl.w = 3 * CharWidth + 2 * CardWidth;
+    tpl.w = 3 * CharWidth + 2 * ColumnWidth;
     tpl.h = 24 * BorderHeight + LineHeight + CardHeight;
     tpl.controls = controls;
     tpl.controlCount = 2;

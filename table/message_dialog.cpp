@@ -1,6 +1,7 @@
 // The message dialog: a caption, a text of one or more lines and a 了解 button, sized to the text.
 #include "state/app_state.h"
 #include "platform/translate.h"
+#include "platform/canvas.h"
 #include "platform/dialog.h"
 #include "table/game_dialog.h"
 #include "table/message_dialog.h"
@@ -38,7 +39,7 @@ void MeasureMessageText(const char* text, int* cells, int* lines) {
 }
 
 // The dialog grows around the text: the text one character and one line in from the corner, the
-// button under it at the right.
+// button under it at the right; and around the caption.
 static void LayOutMessage(Window* dlg) {
     int cells = 1, lines = 1;
     MeasureMessageText(MessageText, &cells, &lines);
@@ -50,6 +51,14 @@ static void LayOutMessage(Window* dlg) {
     int h = CaptionHeight + 3 * DialogFrameHeight + 2 * LineHeight + 4 * BorderHeight + bh + th;
     Rect at = WinRect(dlg);
     MoveWin(dlg, at.left, at.top, w, h);
+    // A caption longer than the text (another language's may be) widens the dialog to show it whole.
+    // A dialog too narrow for its boxes has no room at all: it grows until the caption's room is its own.
+    const int caption = MeasureTextBox(0, MessageTitle, TextSingleLine).x;
+    for (int room = CaptionTextWidth(dlg), tries = 0; caption > room && tries < 4;
+         room = CaptionTextWidth(dlg), tries++) {
+        w += room > 0 ? caption - room : caption;
+        MoveWin(dlg, at.left, at.top, w, h);
+    }
     if (Window* text = DialogItem(dlg, TextControl)) MoveWin(text, CharWidth, LineHeight, tw, th);
     if (button) MoveWin(button, w - 2 * CharWidth - DialogFrameWidth - bw, th + 2 * LineHeight, bw, bh);
 }

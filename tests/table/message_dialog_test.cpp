@@ -59,21 +59,26 @@ TEST_F(MessageDialogTest, DialogIsLaidOutFromTheText) {
     } cases[] = {
         {"次の月へ行きます", 16, 1},
         {"0123456789\n今回は「大場」です。１２\nabcdef", 24, 3},
-        {"", 1, 1},
+        {"", 1, 1},  // the caption is wider than the text: the dialog widens to show it whole
     };
+    const int caption = MeasureTextBox(0, "終了", TextSingleLine).x;
     for (const Case& c : cases) {
         Say(c.text, "終了");
         Rect outer, text, button;
+        int captionRoom = 0;
         Script({[&] {
             Window* d = ActiveDialog();
             outer = WinRect(d);
             text = WinPlacement(DialogItem(d, 300));
             button = WinPlacement(DialogItem(d, 10));
+            captionRoom = CaptionTextWidth(d);
             PressKey(KeyEnter);
         }});
         EXPECT_EQ(ShowMessage(owner, true), 1);
         int tw = c.cells * CharWidth, th = c.lines * LineHeight, bh = button.Height();
-        EXPECT_EQ(outer.Width(), DialogFrameWidth + tw + 2 * CharWidth) << c.text;
+        if (*c.text) EXPECT_EQ(outer.Width(), DialogFrameWidth + tw + 2 * CharWidth) << c.text;
+        else EXPECT_EQ(captionRoom, caption);
+        EXPECT_GE(captionRoom, caption) << c.text;
         EXPECT_EQ(outer.Height(), CaptionHeight + 3 * DialogFrameHeight + 2 * LineHeight + 4 * BorderHeight + bh + th)
             << c.text;
         EXPECT_EQ(text, MakeRect(CharWidth, LineHeight, tw, th)) << c.text;

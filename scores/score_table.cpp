@@ -36,6 +36,21 @@ static int NameCells() {
     return int(cells);
 }
 
+// A column of the month table is five thirds of a match column. Another language's combination
+// names are longer: there it is as wide as its widest line, where the Japanese lines keep the
+// width they have always had (a 馬鹿っ花 count may touch the column's line).
+static int MonthCellWidth = 0;
+static void MeasureMonthCells() {
+    MonthCellWidth = 0;
+    if (!CurrentCatalogue()) return;
+    if (HumanPlays) SettleMonth();
+    MonthSection s;
+    BuildMonthSection(&s);
+    for (int j = 0; j < ScoreColumns; ++j)
+        for (int row = 0; row < ScoreRows; ++row)
+            MonthCellWidth = std::max(MonthCellWidth, MeasureTextBox(0, s.cell[j][row], TextSingleLine).x);
+}
+
 static ScoreLayout Layout() {
     ScoreLayout l;
     l.cw = CharWidth;
@@ -47,6 +62,11 @@ static ScoreLayout Layout() {
     l.W5 = NameCells() * l.cw + 2 * l.h;
     l.colw = l.W5 > CardWidth ? l.W5 : CardWidth;
     l.W3 = 5 * l.colw / 3;
+    // A month table widened by its lines takes the match table along to its width.
+    if (MonthCellWidth + 2 * l.h > l.W3) {
+        l.W3 = MonthCellWidth + 2 * l.h;
+        l.W5 = std::max(l.W5, 3 * l.W3 / 5);
+    }
     l.cardH = CardHeight;
     return l;
 }
@@ -164,8 +184,9 @@ void ShowScoreTable() {
         ShowKoikoiScoreTable();
         return;
     }
+    MeasureMonthCells();
     ScoreLayout l = Layout();
-    const int width = 5 * l.colw + 8 * l.cw + 2 * l.h;
+    const int width = std::max({5 * l.colw, 5 * l.W5, 3 * l.W3}) + 8 * l.cw + 2 * l.h;
     const int height = l.cardH + 10 * l.R + 7 * l.t + ButtonHeight();
     const DialogControl controls[] = {
         {ControlButton, IdOk, N_("了解"), unsigned(StyleTabStop) | ButtonDefault, width - l.cw - ButtonWidth(),

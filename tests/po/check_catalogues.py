@@ -10,6 +10,8 @@
 #                                             prints none once 設定 → 言語 has chosen English;
 #                                             one named japanese_* runs in Japanese and is held to
 #                                             the fit of its dialogs and balloons only
+#   check_catalogues.py corpus RUNNER SOURCE_DIR  every seeded match of scripts/corpus.py, played
+#                                             in English, prints no "fit" line
 import os
 import re
 import subprocess
@@ -114,12 +116,37 @@ def check_shows(runner, scripts):
     return faults
 
 
+def check_corpus(runner, root):
+    sys.path.insert(0, os.path.join(root, 'scripts'))
+    import corpus
+    env = {k: v for k, v in os.environ.items() if not k.startswith('LC_') and k != 'LANGUAGE'}
+    env.update(LANG='en_US.UTF-8', HANAFUDA_SCRIPT_FIT='1')
+    faults = []
+    with tempfile.TemporaryDirectory() as tmp:
+        script = os.path.join(tmp, 'case.script')
+        for name, lines, args in corpus.cases():
+            if lines is None:
+                continue
+            # Neither screenshots nor recordings: the fit lines are what is looked at.
+            lines = [l.split(' shots ')[0] for l in lines if not l.startswith(('screenshot', 'record'))]
+            with open(script, 'w', encoding='utf-8') as f:
+                f.write('\n'.join(lines) + '\n')
+            run = subprocess.run([runner, script] + args, capture_output=True, timeout=600, env=env)
+            out = run.stdout.decode('utf-8', errors='replace')
+            if run.returncode != 0 or 'error line' in out:
+                faults.append('%s: the run failed (%d): %s' % (name, run.returncode, out[-400:]))
+            faults += ['%s %s: %s' % (name, ' '.join(args), l) for l in out.split('\n') if l.startswith('fit ')]
+    return faults
+
+
 def main():
     what = sys.argv[1]
     if what == 'template':
         faults = check_template(sys.argv[2])
     elif what == 'complete':
         faults = check_complete(sys.argv[2], sys.argv[3])
+    elif what == 'corpus':
+        faults = check_corpus(sys.argv[2], sys.argv[3])
     else:
         faults = check_shows(sys.argv[2], sys.argv[3:])
     for f in faults:

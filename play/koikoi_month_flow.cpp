@@ -85,7 +85,9 @@ static bool DrawFirstDealer() {
 }
 
 static void FormatKoikoiTitle() {
-    std::snprintf(WindowTitle, sizeof WindowTitle, Tr("%s %d／%d月"), GameTitle(), MonthIndex + 1, KoikoiMonths());
+    // The caption has room for few letters: a language may name the game there more briefly.
+    std::snprintf(WindowTitle, sizeof WindowTitle, Tr("%s %d／%d月"), TrContext("month title", "花札：こいこい"),
+                  MonthIndex + 1, KoikoiMonths());
     ShowWindowTitle();
 }
 

@@ -33,11 +33,23 @@ static const char* ClassName(int fieldClass) {
     return Tr(FieldClassName[fieldClass >= 0 && fieldClass < FieldClassCount ? fieldClass : 0]);
 }
 
+// The class and the game as the main window's caption names them: a caption has room for few
+// letters, and a language may say them there in fewer words than elsewhere.
+static const char* TitleClassName(int fieldClass) {
+    switch (fieldClass) {
+    case FieldLarge: return TrContext("month title", "大場");
+    case FieldSupreme: return TrContext("month title", "絶場");
+    default: return TrContext("month title", "小場");
+    }
+}
+
 void FormatMonthTitle(int game, int monthIndex, char* text, size_t size) {
     if (size == 0) return;
     const char* month = Tr(MonthLabel[monthIndex >= 0 && monthIndex < MonthCount ? monthIndex : 0]);
     if (game == GameBakappana) std::snprintf(text, size, "%s %s", Tr("花札：馬鹿っ花"), month);
-    else std::snprintf(text, size, Tr("%s  【%s】 %s"), Tr("花札：八八"), ClassName(FieldClass), month);
+    else
+        std::snprintf(text, size, Tr("%s  【%s】 %s"), TrContext("month title", "花札：八八"), TitleClassName(FieldClass),
+                      month);
 }
 
 bool FormatFieldClassMessage(char* text, size_t size) {

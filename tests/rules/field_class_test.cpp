@@ -1,11 +1,13 @@
 // The field class of a 八八 month, its carry, the month's title and the class message.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "cards/game_state.h"
 #include "cards/table_state.h"
 #include "rules/field_class.h"
+#include "platform/translate.h"
 
 namespace {
 
@@ -86,6 +88,33 @@ TEST_F(Field, MonthTitles) {
     FormatMonthTitle(GameHachiHachi, 40, text, sizeof text);
     EXPECT_STREQ(text, "花札：八八  【小場】 １月");
     EXPECT_EQ(FieldClassMultiplier(), 1);
+}
+
+// In English the caption names the game and the class in a few words of their own, the longest
+// month with the longest class in 31 letters, which the main window's caption holds at the
+// standard card size.
+TEST_F(Field, EnglishMonthTitlesAreShort) {
+    struct {
+        int game, fieldClass, month;
+        const char* title;
+    } cases[] = {
+        {GameHachiHachi, FieldSupreme, 8, "September [Supreme] Hachi-hachi"},
+        {GameHachiHachi, FieldLarge, 10, "November [Large] Hachi-hachi"},
+        {GameHachiHachi, FieldSmall, 1, "February [Small] Hachi-hachi"},
+        {GameBakappana, FieldSupreme, 8, "Hanafuda: Bakappana September"},
+    };
+    UseCatalogue(FindCatalogue("en"));
+    char text[64];
+    for (const auto& c : cases) {
+        FieldClass = c.fieldClass;
+        FormatMonthTitle(c.game, c.month, text, sizeof text);
+        EXPECT_STREQ(text, c.title);
+    }
+    // Elsewhere the class keeps its whole name.
+    FieldClass = FieldSupreme;
+    FormatFieldClassMessage(text, sizeof text);
+    EXPECT_NE(std::string(text).find("Supreme Field"), std::string::npos) << text;
+    UseCatalogue(nullptr);
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include "platform/canvas.h"
 #include "platform/canvas_state.h"
 #include "platform/menu_bar.h"
+#include "platform/text_walk.h"
 #include "platform/window_state.h"
 #include <algorithm>
+#include <string>
 
 static const Rgb Face{192, 192, 192}, Light{255, 255, 255}, Shadow{128, 128, 128}, Dark{0, 0, 0};
 static const Rgb ActiveCaption{0, 0, 128}, InactiveCaption{128, 128, 128};
@@ -134,6 +136,23 @@ int CaptionTextWidth(Window* w) {
     return f.caption ? std::max(0, CaptionTextRoom(w, f).Width() - 2) : 0;
 }
 
+// A caption wider than its room ends in "..." after the last whole character that leaves room
+// for it (and without the blanks before it), rather than in a letter cut in half.
+static std::string FittedCaption(const std::string& text, int room) {
+    auto width = [](const std::string& t) { return MeasureTextBox(0, t.c_str(), TextSingleLine).x; };
+    if (width(text) <= room) return text;
+    std::string fitted;
+    for (size_t at = 0; at < text.size();) {
+        size_t bytes = static_cast<size_t>(CharBytesAt(text.c_str() + at));
+        std::string longer = fitted + text.substr(at, bytes);
+        if (width(longer + "...") > room) break;
+        fitted = longer;
+        at += bytes;
+    }
+    while (!fitted.empty() && fitted.back() == ' ') fitted.pop_back();
+    return fitted + "...";
+}
+
 static void PaintCaption(Window* w, Canvas* c, const FrameInsets& f) {
     int width = w->rect.Width();
     Rect bar{f.border, f.border, width - f.border, f.border + f.caption};
@@ -148,7 +167,8 @@ static void PaintCaption(Window* w, Canvas* c, const FrameInsets& f) {
     c->clip = IntersectRects(keep, room);
     c->textColour = active ? ActiveCaptionText : InactiveCaptionText;
     c->textOpaque = false;
-    DrawText(c, room.left + 2, bar.top + CentredLineTop(f.caption), w->text.c_str());
+    const std::string text = FittedCaption(w->text, std::max(0, room.Width() - 2));
+    DrawText(c, room.left + 2, bar.top + CentredLineTop(f.caption), text.c_str());
     c->clip = keep;
     PaintBox(w, c, HitMinimiseBox);
     PaintBox(w, c, HitCloseBox);

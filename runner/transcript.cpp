@@ -201,6 +201,7 @@ static void OnTextChanged(Window* w, const char* text) {
     if (last == text) return;
     last = text;
     PrintLine(std::string("title ") + name + " " + Quoted(text));
+    CheckCaptionFit(w, name, text);
 }
 
 static void OnBalloon(int panel, int time, const char* text) {

@@ -162,4 +162,56 @@ INSTANTIATE_TEST_SUITE_P(Frame, FrameChanges, testing::Values(
     [](const testing::TestParamInfo<FrameChange>& info) { return std::string(info.param.name); });
 // clang-format on
 
+// A caption longer than its bar ends in "..." after its last whole character that leaves room
+// for it: its frame looks as that of a window of the same size whose caption is the shortened text.
+TEST_F(WindowFrameTest, ACaptionTooLongForItsBarEndsInDots) {
+    Window* w = Overlapped(0, 0, 200, 60);
+    Window* same = Overlapped(0, 100, 200, 60);
+    Window* active = Overlapped(300, 0, 100, 60);
+    ActivateWin(active);
+    const int room = CaptionTextWidth(w) / FontCharWidth();
+    ASSERT_GT(room, 8);
+    auto letters = [](int n) { return std::string(size_t(n), 'W'); };
+    struct Case {
+        const char* name;
+        std::string caption, shown;
+    };
+    const Case cases[] = {
+        {"fits", letters(room), letters(room)},
+        {"one letter over", letters(room + 1), letters(room - 3) + "..."},
+        {"far over", letters(3 * room), letters(room - 3) + "..."},
+        {"blanks before the cut", letters(room - 5) + "  " + letters(9), letters(room - 5) + "..."},
+        {"a double-byte character across the cut", letters(room - 4) + "月月月", letters(room - 4) + "..."},
+        {"double-byte characters", letters(room - 5) + "月月月", letters(room - 5) + "月..."},
+    };
+    for (const Case& c : cases) {
+        SetWinText(w, c.caption.c_str());
+        SetWinText(same, c.shown.c_str());
+        DrainMessages();
+        std::vector<uint32_t> shown = FramePixels(w);
+        // The other window's frame, moved to the first one's place.
+        MoveWin(same, 0, 0, 200, 60, true);
+        MoveWin(w, 0, 100, 200, 60, true);
+        DrainMessages();
+        EXPECT_EQ(shown, FramePixels(same)) << c.name;
+        MoveWin(w, 0, 0, 200, 60, true);
+        MoveWin(same, 0, 100, 200, 60, true);
+    }
+    // The whole caption shows otherwise than the shortened one.
+    SetWinText(w, letters(room).c_str());
+    SetWinText(same, (letters(room - 3) + "...").c_str());
+    DrainMessages();
+    std::vector<uint32_t> whole = FramePixels(w);
+    MoveWin(same, 0, 0, 200, 60, true);
+    MoveWin(w, 0, 100, 200, 60, true);
+    DrainMessages();
+    EXPECT_NE(whole, FramePixels(same));
+
+    // A bar too narrow for the dots themselves shows what fits of them; the text stays whole.
+    Window* narrow = Overlapped(0, 200, 40, 60);
+    SetWinText(narrow, "Hanafuda");
+    DrainMessages();
+    EXPECT_STREQ(WinText(narrow), "Hanafuda");
+}
+
 }  // namespace

@@ -22,6 +22,8 @@ const uint16_t SameCharacter[][2] = {
 const uint16_t PrivateLetters[] = {0x0101, 0x012B, 0x016B, 0x0113, 0x014D, 0x0100, 0x012A, 0x016A, 0x0112, 0x014C};
 constexpr unsigned FirstPrivateCode = 0xF040;
 constexpr unsigned PrivateCount = sizeof PrivateLetters / sizeof PrivateLetters[0];
+static_assert(Cp932IsMacronLetter(FirstPrivateCode) && Cp932IsMacronLetter(FirstPrivateCode + PrivateCount - 1) &&
+              !Cp932IsMacronLetter(FirstPrivateCode + PrivateCount));
 
 int LeadIndex(unsigned lead) {
     if (lead >= 0x81 && lead <= 0x9F) return int(lead - 0x81);

@@ -9,12 +9,14 @@
 inline bool Cp932IsLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
 // True for a byte that may follow a lead byte (0x40-0x7E, 0x80-0xFC).
 bool Cp932IsTrailByte(unsigned char b);
-// Screen cells of a character of `bytes` bytes at text[0]: a byte a cell, but the program's own
-// letters with a macron (0xF040-0xF049 of the user-defined area) are one cell, as narrow as the
-// Latin letters they belong to.
+// The program's own letters with a macron (ā ī ū ē ō Ā Ī Ū Ē Ō), held in CP932's user-defined area
+// at 0xF040-0xF049: true for their codes (lead × 256 + trail).
+constexpr bool Cp932IsMacronLetter(unsigned code) { return code >= 0xF040 && code <= 0xF049; }
+// Screen cells of a character of `bytes` bytes at text[0]: a byte a cell, but the letters with a
+// macron are one cell, as narrow as the Latin letters they belong to.
 inline int Cp932CharCells(const char* text, int bytes) {
-    return bytes == 2 && static_cast<unsigned char>(text[0]) == 0xF0 && static_cast<unsigned char>(text[1]) >= 0x40 &&
-            static_cast<unsigned char>(text[1]) <= 0x49
+    return bytes == 2 && Cp932IsMacronLetter(unsigned(static_cast<unsigned char>(text[0])) << 8 |
+                                             static_cast<unsigned char>(text[1]))
         ? 1
         : bytes;
 }

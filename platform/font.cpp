@@ -1,8 +1,10 @@
-// The text font: Japanese bitmap fonts opened through FreeType, glyphs cached per character.
+// The text font: Japanese bitmap fonts opened through FreeType, glyphs cached per character;
+// in another language its Latin letters from a bitmap font made for them.
 #include "platform/canvas.h"
 #include "platform/cp932.h"
 #include "platform/font_glyphs.h"
 #include "platform/system.h"
+#include "platform/translate.h"
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include <unistd.h>
@@ -27,11 +29,17 @@ const FontFiles DefaultFonts = {
     "/usr/share/fonts/X11/misc/shnm8x16r.pcf.gz",
     "/usr/share/fonts/opentype/unifont/unifont_jp.otf",
 };
+// The Latin letters of the other languages: Shinonome's half-width letters are drawn to stand
+// beside kanji, tall and out to the cell's edges, so that a line of English runs together and
+// touches the frames around it; Terminus is made for reading Latin text at this cell size. Opened only when a catalogue's text is first drawn, so Japanese never reads it. Its
+// ISO 8859-13 file holds ASCII and every letter with a macron in a tenth of the Unicode file's
+// size, which would be unpacked whole at that first letter.
+const char* const DefaultLetterFont = "/usr/share/fonts/X11/misc/ter-u16n_iso-8859-13.pcf.gz";
 constexpr int DefaultCharWidth = 8, DefaultGlyphHeight = 16;
 // Blank rows under the glyphs of every line, so that one line's kanji do not touch the next's.
 constexpr int Leading = 2;
 
-enum FaceRole { KanjiFace, LatinFace, KanaFace, UnicodeFace, FaceCount };
+enum FaceRole { KanjiFace, LatinFace, KanaFace, UnicodeFace, LetterFace, FaceCount };
 FT_Library Library = nullptr;
 FT_Face Faces[FaceCount] = {};
 // Compressed fonts are unpacked into memory: read through gzip, every glyph would be a seek.
@@ -48,6 +56,12 @@ const char* Chosen = "none";
 Glyph SingleCache[256];
 std::unique_ptr<Glyph> DoubleCache[Cp932DoubleCount];
 bool GlyphsCached = false;  // some glyph has been rendered since the caches were last emptied
+
+// The letter font's file, and whether it has been tried since the fonts were last loaded.
+std::string LetterFile = DefaultLetterFont;
+bool LetterTried = false;
+// The cached letters were drawn for a catalogue's language (from the letter font when it opens).
+bool LettersForCatalogue = false;
 
 // With Shinonome the Unicode face serves only for the few characters Shinonome lacks: it is
 // opened when the first of them is drawn, from the first of these files that opens.
@@ -123,6 +137,28 @@ void ForgetGlyphs() {
     for (std::unique_ptr<Glyph>& g : DoubleCache) g.reset();
 }
 
+// The characters the letter font draws in another language: the printable ASCII and the
+// letters with a macron. Katakana, kanji and the rest keep the Japanese font's glyphs.
+bool IsLetter(unsigned code) { return (code > 0x20 && code < 0x7F) || Cp932IsMacronLetter(code); }
+
+// The letter font's code of a letter: ASCII as it is, the letters with a macron where ISO 8859-13
+// has them; 0 for the rest.
+unsigned LetterFontCode(unsigned code) {
+    static const uint16_t MacronLetters[][2] = {{0x0100, 0xC2}, {0x0101, 0xE2}, {0x0112, 0xC7}, {0x0113, 0xE7},
+                                                {0x012A, 0xCE}, {0x012B, 0xEE}, {0x014C, 0xD4}, {0x014D, 0xF4},
+                                                {0x016A, 0xDB}, {0x016B, 0xFB}};
+    uint32_t cp = Cp932ToUnicode(code);
+    if (cp < 0x80) return cp;
+    for (const auto& letter : MacronLetters)
+        if (letter[0] == cp) return letter[1];
+    return 0;
+}
+
+void ForgetLetters() {
+    for (unsigned code = 0x21; code < 0x7F; code++) SingleCache[code].code = 0xFFFFFFFF;
+    for (unsigned code = 0xF040; Cp932IsMacronLetter(code); code++) DoubleCache[Cp932DoubleIndex(code)].reset();
+}
+
 // Cell metrics from the half-width face (or the Unicode one): its advance and character height,
 // and the line height that adds the leading to it.
 void MeasureCells(FT_Face face) {
@@ -156,15 +192,16 @@ uint32_t MonoRowBits(const unsigned char* row, int width) {
     return __builtin_bswap32(v);
 }
 
-// Renders glyph `index` of `face` into g, centred in a box `cells` cells wide.
-bool Render(FT_Face face, FT_UInt index, int cells, Glyph& g) {
+// Renders glyph `index` of `face` into g, centred in a box `cells` cells wide, its baseline at
+// row `baseline` of the cell.
+bool Render(FT_Face face, FT_UInt index, int cells, Glyph& g, int baseline = Ascent) {
     if (!face || !index) return false;
     if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) return false;
     const FT_Bitmap& bm = face->glyph->bitmap;
     int boxWidth = cells * CellWidth;
     int advance = int((face->glyph->advance.x + 32) >> 6);
     int left = face->glyph->bitmap_left + std::max(0, (boxWidth - advance) / 2);
-    int top = Ascent - face->glyph->bitmap_top;
+    int top = baseline - face->glyph->bitmap_top;
     bool mono = bm.pixel_mode == FT_PIXEL_MODE_MONO && bm.width <= 32;
     uint32_t box = boxWidth >= 32 ? ~0u : (1u << boxWidth) - 1;
     for (int y = 0; y < int(bm.rows); y++) {
@@ -195,9 +232,25 @@ void DrawEmptyBox(int cells, Glyph& g) {
     }
 }
 
+// A letter from the letter font, opened at the first one; its character box (ascent and
+// descent) is centred in the rows of the cell, cut evenly above and below if it is taller.
+bool RenderLetter(unsigned code, Glyph& g) {
+    if (!LetterTried) {
+        LetterTried = true;
+        Faces[LetterFace] = OpenFace(LetterFace, LetterFile.c_str(), true);
+    }
+    FT_Face face = Faces[LetterFace];
+    if (!face) return false;
+    const FT_Size_Metrics& m = face->size->metrics;
+    int ascent = int(m.ascender >> 6), height = int((m.ascender - m.descender + 63) >> 6);
+    unsigned index = LetterFontCode(code);
+    return index && Render(face, FT_Get_Char_Index(face, index), 1, g, (GlyphHeight - height) / 2 + ascent);
+}
+
 // Which face holds the character, and under which code: the JIS faces by JIS code (mapped
 // from CP932 directly, so 0x8160 stays the wave dash of row 1), the others by code point.
 bool RenderFromFaces(unsigned code, int cells, Glyph& g) {
+    if (LettersForCatalogue && IsLetter(code) && RenderLetter(code, g)) return true;
     if (code >= 0x100) {
         int row, cell;
         if (Faces[KanjiFace] && Cp932ToJis0208(code, &row, &cell) &&
@@ -225,12 +278,13 @@ bool LoadFontFiles(const FontFiles& files, const FontFiles* fallback) {
     CloseFaces();
     ForgetGlyphs();
     UnicodeFiles.clear();
+    LetterTried = false;
     Tried = true;
     Loaded = false;
     Chosen = "none";
     if (!Library) return false;
-    const char* const FontFiles::*paths[FaceCount] = {&FontFiles::kanji, &FontFiles::latin, &FontFiles::kana,
-                                                      &FontFiles::unicode};
+    const char* const FontFiles::*paths[UnicodeFace + 1] = {&FontFiles::kanji, &FontFiles::latin, &FontFiles::kana,
+                                                            &FontFiles::unicode};
     auto open = [&](int role) {
         bool ownCharmap = role == KanjiFace || role == KanaFace;
         Faces[role] = OpenFace(role, files.*paths[role], ownCharmap);
@@ -259,7 +313,15 @@ bool LoadFontFiles(const FontFiles& files, const FontFiles* fallback) {
     return true;
 }
 
+void UseLetterFontFile(const char* path) {
+    CloseFace(LetterFace);
+    LetterTried = false;
+    LetterFile = path ? path : "";
+    ForgetLetters();
+}
+
 bool LoadFont() {
+    UseLetterFontFile(DefaultLetterFont);
     std::string folder = ExecutablePath();
     folder.erase(folder.find_last_of('/') + 1);
     std::string copies[std::size(UnpackedFontNames)];
@@ -296,6 +358,11 @@ int CentredLineTop(int height) { return (height - (FontLineHeight() - FontLeadin
 const Glyph& GlyphOf(unsigned code) {
     if (!Tried) LoadFont();
     static Glyph spare;  // codes outside CP932's double-byte range, drawn each time
+    // A change of language draws the letters anew, from the other font.
+    if (bool catalogue = CurrentCatalogue() != nullptr; catalogue != LettersForCatalogue) {
+        LettersForCatalogue = catalogue;
+        ForgetLetters();
+    }
     Glyph* slot = &spare;
     if (code < 0x100) {
         slot = &SingleCache[code];
@@ -308,7 +375,7 @@ const Glyph& GlyphOf(unsigned code) {
     GlyphsCached = true;
     g = Glyph{};
     g.code = code;
-    int cells = code < 0x100 ? 1 : 2;
+    int cells = code < 0x100 || Cp932IsMacronLetter(code) ? 1 : 2;
     bool blank = code == 0x20 || code == 0x8140 || code < 0x20;
     if (!blank && (!Loaded || !RenderFromFaces(code, cells, g))) DrawEmptyBox(cells, g);
     return g;

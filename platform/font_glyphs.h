@@ -23,5 +23,9 @@ struct FontFiles {
 };
 // Each font that cannot be opened from `files` is tried from `fallback`, when given.
 bool LoadFontFiles(const FontFiles& files, const FontFiles* fallback = nullptr);
+// The Latin font the letters of a catalogue's language are drawn from (a bitmap font made for the
+// same cell, indexed by ISO 8859-13), opened when the first of them is drawn; when it cannot be
+// opened they keep the Japanese font's letters. LoadFont chooses Terminus; tests point it elsewhere.
+void UseLetterFontFile(const char* path);
 // Which font LoadFont settled on, for messages: "Shinonome", "Unifont" or "none".
 const char* FontName();

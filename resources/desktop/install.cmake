@@ -47,7 +47,8 @@ install(FILES ${desktop}/copyright ${CMAKE_BINARY_DIR}/changelog.gz DESTINATION 
 # game needs by their Debian names. The Shinonome bitmap font is recommended rather than
 # required (apt installs it all the same): the package carries unpacked copies of the three
 # files the game draws with when the build had them, and without either the game draws with
-# Unifont.
+# Unifont. Terminus (recommended too) draws the Latin letters of the English program; without
+# it they are Shinonome's.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME hanafuda)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -64,7 +65,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "libc6 (>= 2.34), libstdc++6 (>= 12), libgcc-s1, libsdl2-2.0-0 (>= 2.26), libfreetype6, libfluidsynth3, zlib1g, fonts-unifont, fluid-soundfont-gm")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xfonts-shinonome)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xfonts-shinonome, xfonts-terminus")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_OUTPUT_FILE_PREFIX ${CMAKE_SOURCE_DIR})
 include(CPack)

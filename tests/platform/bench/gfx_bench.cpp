@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 #include <cstring>
 #include "platform/canvas.h"
+#include "platform/translate.h"
 
 namespace {
 struct Surface {
@@ -47,6 +48,18 @@ void LoadFontAndFirstText(benchmark::State& state) {
     }
 }
 BENCHMARK(LoadFontAndFirstText)->Unit(benchmark::kMillisecond);
+
+// The same in another language: its letters from their own font, opened at the first of them.
+void LoadFontAndFirstEnglishText(benchmark::State& state) {
+    Surface s;
+    UseCatalogue(FindCatalogue("en"));
+    for (auto _ : state) {
+        LoadFont();
+        DrawText(s.canvas, 0, 0, "Game Settings Help: Five Brights (Gok\xF0\x44) 20 x2");
+    }
+    UseCatalogue(nullptr);
+}
+BENCHMARK(LoadFontAndFirstEnglishText)->Unit(benchmark::kMillisecond);
 
 void FillScreen(benchmark::State& state) {
     Surface s;

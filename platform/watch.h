@@ -15,7 +15,7 @@ struct LayerWatcher {
     // that is not blank to the last, `box` is the text box it was drawn into (null: the client
     // area). Client coordinates.
     void (*textPainted)(Window* w, const char* text, int length, const Rect& ink, const Rect* box) = nullptr;
-    // A window's paint (BeginPaint … EndPaint) has ended.
+    // A window's paint (BeginPaint … EndPaint, or WinCanvas … ReleaseWinCanvas) has ended.
     void (*paintEnded)(Window* w) = nullptr;
 };
 // The watcher in use, or null.

@@ -83,6 +83,7 @@ Canvas* WinCanvas(Window* w) {
 
 void ReleaseWinCanvas(Window* w, Canvas* c) {
     if (LiveWin(w)) MarkScreenDirty(ScreenPart(w, ClientRect(w)));
+    if (Watcher && Watcher->paintEnded && LiveWin(w)) Watcher->paintEnded(w);
     delete c;
 }
 

@@ -63,7 +63,7 @@ TEST_F(LetterFontFixture, AnotherLanguageDrawsItsLettersFromTheLetterFontInTheSa
         EXPECT_GT(ink, 6);
     }
     for (unsigned code : {unsigned('g'), unsigned('y')}) {
-        const Glyph& g = GlyphsOf(&Other, &code, 1)[0];
+        const Glyph g = GlyphsOf(&Other, &code, 1)[0];
         EXPECT_NE(g.rows[13] | g.rows[14], 0u) << char(code) << "'s descender";
         EXPECT_EQ(g.rows[15], 0u) << char(code) << "'s descender meets the underline";
     }

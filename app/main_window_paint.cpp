@@ -15,10 +15,9 @@ static constexpr Rgb Red{255, 0, 0}, Yellow{255, 255, 0}, Navy{0, 0, 128};
 static constexpr int TitleWidth = 256, TitleHeight = 150;
 
 // The title lettering in yellow on the red of the title screen, centred.
-static void PaintTitle(Canvas* c, const Rect& client) {
-    if (!TitleBitmap) return;
-    DrawTwoColourBitmap(c, TitleBitmap, (client.Width() - TitleWidth) / 2, (client.Height() - TitleHeight) / 2, Yellow,
-                        Red);
+static void PaintTitle(Canvas* c, const Rect& client, const Bitmap* title) {
+    if (!title) return;
+    DrawTwoColourBitmap(c, title, (client.Width() - TitleWidth) / 2, (client.Height() - TitleHeight) / 2, Yellow, Red);
 }
 
 // One tile sits exactly in the middle of the table; the others fill the rest from there.
@@ -72,7 +71,7 @@ static TableLook CurrentLook(Window* w) {
     look.pictureSerial = BackgroundSerial;
     look.tileWidth = BackgroundWidth;
     look.tileHeight = BackgroundHeight;
-    look.title = TitleBitmap;
+    look.title = look.stage == StageTitle ? TitlePicture() : nullptr;  // the language's own
     look.back = CurrentCardBack();
     look.scaled = ScaledCards;
     look.deckX = DeckPosition.x;
@@ -102,7 +101,7 @@ void PaintMainWindow(Window* w) {
     Rect client = ClientRect(w);
     if (!DrawingLeftOut) {
         if (GameMode == ModeTitle) {
-            PaintTitle(c, client);
+            PaintTitle(c, client, look.title);
         } else if (table) {
             PaintBackgroundTiles(c, client);
             if (GameMode != ModeStockEmpty) PaintStockPile(c);

@@ -7,14 +7,15 @@
 #include "bitmap/background.h"
 #include "bitmap/picture_folders.h"
 #include "platform/canvas.h"
+#include "platform/translate.h"
 #include "resources/resource.h"
 
 Bitmap* DiceIcons[7];
-Bitmap* TitleBitmap;
 
 static Bitmap* CardFaces[CardCount];
 static Bitmap* Faces[FaceCount];
 static Bitmap* CardBacks[CardBackCount];
+static Bitmap* Titles[2];  // the Japanese title, the one in Latin letters
 static bool SetsLoaded = false;
 
 // The size and colour of the stand-in for a picture missing from the resources: card-sized
@@ -76,13 +77,20 @@ static Bitmap* Numbered(Bitmap* (&set)[N], int index, const char* prefix, int nu
 Bitmap* CardFacePicture(int card) { return Numbered(CardFaces, card, "HANA", 10 * (card / 4 + 1) + card % 4); }
 Bitmap* FacePicture(int face) { return Numbered(Faces, face, "FACE", face); }
 Bitmap* CardBackPicture(int pattern) { return Numbered(CardBacks, pattern, "GARA", pattern); }
+
+// Every language but Japanese has the title in Latin letters: "Hanafuda" reads alike in them.
+const Bitmap* TitlePicture() {
+    if (!SetsLoaded) return nullptr;
+    const int k = CurrentCatalogue() ? 1 : 0;
+    if (!Titles[k]) Titles[k] = LoadResourceBitmap(k ? "TITLE_EN" : "TITLE");
+    return Titles[k];
+}
 const Bitmap* CurrentCardBack() { return CardBackPicture(CardBack >= 0 && CardBack < CardBackCount ? CardBack : 0); }
 
 void LoadBitmapSets() {
     SetsLoaded = true;
     Faces[PlayerFaceIndex] = LoadPlayerFace();
     for (int i = 1; i <= 6; i++) DiceIcons[i] = LoadNumbered("SAI", i);
-    TitleBitmap = LoadResourceBitmap("TITLE");
 }
 
 template <int N>
@@ -99,8 +107,7 @@ void ReleaseBitmapSets() {
     ReleaseAll(Faces);
     ReleaseAll(CardBacks);
     ReleaseAll(DiceIcons);
-    DestroyBitmap(TitleBitmap);
-    TitleBitmap = nullptr;
+    ReleaseAll(Titles);
 }
 
 Bitmap* ProgramIcon() {

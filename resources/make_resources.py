@@ -2,7 +2,8 @@
 """Regenerates every picture and sound of the program into resources/generated/.
 
 Run from anywhere: /usr/bin/python3 resources/make_resources.py
-Everything is drawn and synthesised here; nothing is read but the Shinonome bitmap fonts."""
+Everything is drawn and synthesised here; nothing is read but the Shinonome bitmap fonts and, for
+the English title, Terminus (xfonts-terminus)."""
 import os
 import sys
 
@@ -72,13 +73,16 @@ def main():
 
     bits = title_picture.title_bits()
     write("TITLE.BMP", fileformats.bmp1(bits))
-    # shown as the game paints it: lettering yellow on red
+    english_bits = title_picture.english_title_bits()
+    write("TITLE_EN.BMP", fileformats.bmp1(english_bits))
+    # shown as the game paints them: lettering yellow on red
     title_px = [[(255, 255, 0, 255) if b == 0 else (255, 0, 0, 255) for b in r] for r in bits]
+    english_px = [[(255, 255, 0, 255) if b == 0 else (255, 0, 0, 255) for b in r] for r in english_bits]
     indices, palette = table_background.tatami()
     write("DE_BACK.BMP", fileformats.bmp8(indices, palette))
     back_px = [[palette[i] + (255,) for i in r] for r in indices]
     tiled = [r + r for r in back_px + back_px]
-    sheet.add_row([("TITLE", title_px), ("DE_BACK x4", tiled)])
+    sheet.add_row([("TITLE", title_px), ("TITLE_EN", english_px), ("DE_BACK x4", tiled)])
 
     for name, make in sounds.WAVES.items():
         write(name, fileformats.wav16(make(), sounds.RATE))

@@ -4,12 +4,14 @@
 #include <vector>
 #include "state/app_state.h"
 #include "bitmap/picture_sets.h"
+#include "app/hanamenu.h"
 #include "app/main_window.h"
 #include "state/settings.h"
 #include "bitmap/background.h"
 #include "cards/table_state.h"
 #include "headless_game.h"
 #include "platform/canvas.h"
+#include "platform/translate.h"
 #include "play/match.h"
 
 namespace {
@@ -204,5 +206,51 @@ INSTANTIATE_TEST_SUITE_P(Tiles, BackgroundTiles, testing::Values(
     TileCase{100, 100, Point{0, 0}},
     TileCase{700, 400, Point{-100, -50}}));
 // clang-format on
+
+// How many pixels of the title area differ from the built-in picture `name` painted in
+// yellow on red in the middle of the window.
+static int PixelsUnlikeTitle(Window* main, const char* name) {
+    Bitmap* title = LoadResourceBitmap(name);
+    Rect client = ClientRect(main);
+    const int x0 = (client.Width() - title->width) / 2, y0 = (client.Height() - title->height) / 2;
+    int unlike = 0;
+    for (int y = 0; y < title->height; y++)
+        for (int x = 0; x < title->width; x++) {
+            const bool lettering = (title->pixels[y * title->width + x] & 0xFFFFFF) == 0;
+            unlike += ClientPixel(main, x0 + x, y0 + y) != (lettering ? Rgb{255, 255, 0} : Rgb{255, 0, 0});
+        }
+    DestroyBitmap(title);
+    return unlike;
+}
+
+// A language chosen in the language dialog while the title shows repaints it at once in its
+// own lettering, and back again.
+TEST_F(TablePaint, TheTitleShowsInTheLanguageChosen) {
+    struct Switch {
+        const char* button;   // the language's radio button
+        const char* ok;       // the dialog's 了解 in the language it opens in
+        const char* picture;  // the title shown afterwards
+    };
+    static const Switch switches[] = {{"English", "了解", "TITLE_EN"}, {"日本語", "OK", "TITLE"}};
+    Then([] { EXPECT_EQ(PixelsUnlikeTitle(MainWindow(), "TITLE"), 0); });
+    for (const Switch& s : switches) {
+        Then([] { Command(CmdLanguage); });
+        Then([&s] {
+            ASSERT_TRUE(DialogButton(s.button));
+            Click(DialogButton(s.button));
+        });
+        Then([&s] {
+            ASSERT_TRUE(DialogButton(s.ok));
+            Click(DialogButton(s.ok));
+        });
+        Then([&s] {
+            EXPECT_EQ(ActiveDialog(), nullptr);
+            EXPECT_EQ(GameMode, ModeTitle);
+            EXPECT_EQ(PixelsUnlikeTitle(MainWindow(), s.picture), 0) << s.picture;
+        });
+    }
+    Run();
+    UseCatalogue(nullptr);
+}
 
 }  // namespace

@@ -73,6 +73,7 @@ std::vector<Expected> EveryBuiltInPicture() {
     all.push_back({"HanaIcon", 32, 32, {32}});
     all.push_back({"Hanacur", 32, 32, {32}});
     all.push_back({"TITLE", 256, 150, {1}});
+    all.push_back({"TITLE_EN", 256, 150, {1}});
     return all;
 }
 
@@ -126,21 +127,31 @@ TEST(BuiltInPictures, DiceIconAndPointerAreTransparentOutsideTheirShape) {
     EXPECT_EQ(AlphaAt(cur, 31, 0), 0);
 }
 
-TEST(BuiltInPictures, TitleIsTwoColourWithLettering) {
-    const Resource* r = FindResource("TITLE");
-    ASSERT_NE(r, nullptr);
-    BmpInfo b = ParseBmp(r->data, r->size);
-    ASSERT_TRUE(b.ok);
-    ASSERT_EQ(b.bits, 1);
-    const unsigned char* pal = r->data + 54;
-    EXPECT_EQ(U32(pal) & 0xFFFFFF, 0u);             // entry 0 black: the lettering
-    EXPECT_EQ(U32(pal + 4) & 0xFFFFFF, 0xFFFFFFu);  // entry 1 white: the rest
-    size_t stride = (256 + 31) / 32 * 4;
-    int black = 0;
-    for (int y = 0; y < 150; ++y)
-        for (int x = 0; x < 256; ++x) black += !((r->data[b.pixelOffset + y * stride + x / 8] >> (7 - x % 8)) & 1);
-    EXPECT_GT(black, 256 * 150 / 20);
-    EXPECT_LT(black, 256 * 150 / 2);
+// The Japanese title and the one in Latin letters: black lettering on white, each its own.
+TEST(BuiltInPictures, TitlesAreTwoColourWithTheirOwnLettering) {
+    std::vector<std::vector<bool>> lettering;
+    for (const char* name : {"TITLE", "TITLE_EN"}) {
+        SCOPED_TRACE(name);
+        const Resource* r = FindResource(name);
+        ASSERT_NE(r, nullptr);
+        BmpInfo b = ParseBmp(r->data, r->size);
+        ASSERT_TRUE(b.ok);
+        ASSERT_EQ(b.bits, 1);
+        const unsigned char* pal = r->data + 54;
+        EXPECT_EQ(U32(pal) & 0xFFFFFF, 0u);             // entry 0 black: the lettering
+        EXPECT_EQ(U32(pal + 4) & 0xFFFFFF, 0xFFFFFFu);  // entry 1 white: the rest
+        size_t stride = (256 + 31) / 32 * 4;
+        std::vector<bool> black;
+        for (int y = 0; y < 150; ++y)
+            for (int x = 0; x < 256; ++x)
+                black.push_back(!((r->data[b.pixelOffset + y * stride + x / 8] >> (7 - x % 8)) & 1));
+        const long count = std::count(black.begin(), black.end(), true);
+        EXPECT_GT(count, 256 * 150 / 20);
+        EXPECT_LT(count, 256 * 150 / 2);
+        lettering.push_back(black);
+    }
+    ASSERT_EQ(lettering.size(), 2u);
+    EXPECT_NE(lettering[0], lettering[1]);
 }
 
 }  // namespace

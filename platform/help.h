@@ -1,5 +1,6 @@
 // The help viewer: the contents of the program's plain-text help file in a window of its own.
 #pragma once
+#include <string>
 
 struct Window;
 
@@ -17,3 +18,6 @@ struct HelpViewState {
     int linesShown = 0;
 };
 HelpViewState HelpView();
+// The text of line `line` (counted from the top of the text, not of the view) as the viewer
+// broke it, in CP932; empty for a line it does not hold and while no viewer is open.
+std::string HelpViewLine(int line);

@@ -215,3 +215,9 @@ HelpViewState HelpView() {
     if (!Pane) return {};
     return HelpViewState{FirstLine, int(Lines.size()), LinesShown};
 }
+
+std::string HelpViewLine(int line) {
+    if (!Pane || line < 0 || line >= int(Lines.size())) return {};
+    const TextLine& l = Lines[size_t(line)];
+    return Text.substr(size_t(l.start), size_t(l.end - l.start));
+}

@@ -1,4 +1,5 @@
 // The state dump: the game's tables as numbers, one kind a line.
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstring>
@@ -19,10 +20,14 @@
 #include "rules/dealer.h"
 #include "rules/koikoi_month.h"
 #include "rules/koikoi_rules.h"
+#include "platform/help.h"
 #include "runner/runner.h"
 #include "runner/transcript.h"
 #include "platform/window.h"
 #include "table/window_set.h"
+
+// The lines of the help viewer's view the dump shows, from its first.
+static constexpr int HelpDumpLines = 3;
 
 // The dump's lines so far; they are printed together, at one write, when it is complete.
 static std::string DumpText;
@@ -186,6 +191,15 @@ void DumpState() {
         windows.Num(w && IsWin(w) && IsWinShown(w)).Num(r.left).Num(r.top).Num(r.right).Num(r.bottom);
     }
     windows.Print();
+    // While the help viewer is open: where its view stands and the first lines it shows.
+    const HelpViewState help = HelpView();
+    if (help.lineCount > 0) {
+        DumpLine lines("help");
+        lines.Field(" first=", help.firstLine).Field(" lines=", help.lineCount).Field(" shown=", help.linesShown);
+        for (int i = 0; i < std::min(HelpDumpLines, help.linesShown); ++i)
+            lines.Text(" ").Text(Quoted(HelpViewLine(help.firstLine + i).c_str()));
+        lines.Print();
+    }
     PrintLines(DumpText);
     DumpText.clear();
 }

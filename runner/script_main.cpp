@@ -152,6 +152,9 @@ int main(int argc, char** argv) {
     SettingsOverride = settings.c_str();
     RecordsOverride = records.c_str();
     SaveOverride = save.c_str();
+    // The help file is the runner's own, hanafuda-script.hlp beside it (the build writes it),
+    // unless HANAFUDA_SCRIPT_HELP names another, such as one that is missing.
+    HelpOverride = std::getenv("HANAFUDA_SCRIPT_HELP");
 
     std::string commandLine;
     for (int i = 2; i < argc; ++i) {

@@ -40,6 +40,7 @@ const char* ExecutableOverride = nullptr;
 const char* SettingsOverride = nullptr;
 const char* RecordsOverride = nullptr;
 const char* SaveOverride = nullptr;
+const char* HelpOverride = nullptr;
 
 // The records and the save lie beside the settings file, wherever that is.
 static void DerivePlayerFiles() {
@@ -69,5 +70,6 @@ void DeriveProgramPaths() {
         std::snprintf(SettingsPath, sizeof SettingsPath, "%s", SettingsOverride);
         NewSettingsFolder.clear();
     }
+    if (HelpOverride) std::snprintf(HelpPath, sizeof HelpPath, "%s", HelpOverride);
     DerivePlayerFiles();
 }

@@ -14,4 +14,6 @@ extern const char* SettingsOverride;
 // Records and save files to use instead of those beside the settings file (the script runner's).
 extern const char* RecordsOverride;
 extern const char* SaveOverride;
+// A help file to use instead of the one beside the executable (the script runner's).
+extern const char* HelpOverride;
 void DeriveProgramPaths();

@@ -104,6 +104,12 @@ def main():
         write(os.path.join(out, "ini"), "line%d" % k, bytes((0, k)) + b"[HANAFUDA_8B]\n" + line + b"\n")
     for k, text in enumerate([b"/F15 /O", b"/T/F12", b"-f20 -o -t", b"/TF12", b"/F1", b"/F", b"x/F99/o"]):
         write(os.path.join(out, "command_line"), "args%d" % k, text)
+    rules = [b"nplurals=2; plural=(n != 1);", b"nplurals=1; plural=0;", b"nplurals=2; plural=n>1",
+             b"nplurals=3; plural=(n%10==1 && n%100!=11 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2);",
+             b"nplurals=6; plural=(n==0 ? 0 : n==1 ? 1 : n==2 ? 2 : n%100>=3 && n%100<=10 ? 3 : n%100>=11 ? 4 : 5);",
+             b"Language: pl\nPlural-Forms: nplurals=3; plural=!(n/0) ? (1) : 2 - n;\n"]
+    for k, text in enumerate(rules):
+        write(os.path.join(out, "plural_forms"), "rule%d" % k, text)
     for k, piece in enumerate(help_text()):
         write(os.path.join(out, "help_text"), "help%d" % k, bytes((78,)) + piece)
         write(os.path.join(out, "cp932_text"), "text%d" % k, bytes((k * 17 % 256, 10)) + piece[:300])

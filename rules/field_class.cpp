@@ -48,8 +48,8 @@ void FormatMonthTitle(int game, int monthIndex, char* text, size_t size) {
     const char* month = Tr(MonthLabel[monthIndex >= 0 && monthIndex < MonthCount ? monthIndex : 0]);
     if (game == GameBakappana) std::snprintf(text, size, "%s %s", Tr("花札：馬鹿っ花"), month);
     else
-        std::snprintf(text, size, Tr("%s  【%s】 %s"), TrContext("month title", "花札：八八"), TitleClassName(FieldClass),
-                      month);
+        std::snprintf(text, size, Tr("%s  【%s】 %s"), TrContext("month title", "花札：八八"),
+                      TitleClassName(FieldClass), month);
 }
 
 bool FormatFieldClassMessage(char* text, size_t size) {

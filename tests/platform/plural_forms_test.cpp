@@ -12,8 +12,7 @@ namespace {
 
 const char* const English = "nplurals=2; plural=(n != 1);";
 const char* const French = "nplurals=2; plural=(n > 1);";
-const char* const Polish =
-    "nplurals=3; plural=(n==1 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2);";
+const char* const Polish = "nplurals=3; plural=(n==1 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2);";
 const char* const Russian =
     "nplurals=3; plural=(n%10==1 && n%100!=11 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2);";
 const char* const Arabic =
@@ -38,7 +37,8 @@ TEST(PluralForms, EachLanguagesRuleGivesItsForms) {
         {"Japanese", Japanese, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         // As a .po file's header holds it, among the other fields and with blanks and no outer
         // parentheses.
-        {"a whole header", "Language: fr\nPlural-Forms: nplurals= 2;  plural= n>1 ;\nX-Language-Name: French\n",
+        {"a whole header",
+         "Language: fr\nPlural-Forms: nplurals= 2;  plural= n>1 ;\nX-Language-Name: French\n",
          {0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
     };
     for (const Case& c : cases) {
@@ -147,10 +147,9 @@ TEST(PluralForms, ATextWithACountTakesItsLanguagesForm) {
         const char* text;
     };
     const Case cases[] = {
-        {"%d枚", 1, "1 karta"},  {"%d枚", 3, "3 karty"},   {"%d枚", 5, "5 kart"},
-        {"%d枚", 22, "22 karty"}, {"%d枚", 112, "112 kart"}, {"%d点", 1, "1 punkt"},
-        {"%d点", 2, "2 punkty"},  {"%d点", 5, "5 punkty"},   {"%d本", 1, "1本"},
-        {"%d本", 2, "2本"},
+        {"%d枚", 1, "1 karta"},    {"%d枚", 3, "3 karty"}, {"%d枚", 5, "5 kart"},   {"%d枚", 22, "22 karty"},
+        {"%d枚", 112, "112 kart"}, {"%d点", 1, "1 punkt"}, {"%d点", 2, "2 punkty"}, {"%d点", 5, "5 punkty"},
+        {"%d本", 1, "1本"},        {"%d本", 2, "2本"},
     };
     for (const Case& c : cases) EXPECT_EQ(Formatted(TrN(c.id, c.id, c.n), c.n), c.text) << c.id << " n=" << c.n;
     // A plain lookup sees a text with a count by its first form.

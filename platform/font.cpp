@@ -355,14 +355,16 @@ int FontLeading() {
 
 int CentredLineTop(int height) { return (height - (FontLineHeight() - FontLeading())) / 2; }
 
-const Glyph& GlyphOf(unsigned code) {
-    if (!Tried) LoadFont();
-    static Glyph spare;  // codes outside CP932's double-byte range, drawn each time
-    // A change of language draws the letters anew, from the other font.
+void FollowLanguage() {
     if (bool catalogue = CurrentCatalogue() != nullptr; catalogue != LettersForCatalogue) {
         LettersForCatalogue = catalogue;
         ForgetLetters();
     }
+}
+
+const Glyph& GlyphOf(unsigned code) {
+    if (!Tried) LoadFont();
+    static Glyph spare;  // codes outside CP932's double-byte range, drawn each time
     Glyph* slot = &spare;
     if (code < 0x100) {
         slot = &SingleCache[code];

@@ -11,8 +11,13 @@ struct Glyph {
     unsigned code = 0xFFFFFFFF;  // single byte, or lead × 256 + trail
     uint32_t rows[MaxLineHeight] = {};
 };
-// The glyph of a CP932 code; characters the font lacks come back as an empty box.
+// The glyph of a CP932 code; characters the font lacks come back as an empty box. The letters
+// are those of the language FollowLanguage last found.
 const Glyph& GlyphOf(unsigned code);
+// Takes the letters of the language in use from here on: after a change of language the letters
+// drawn before it are drawn anew, from the other font. Text drawing calls it before each run of
+// text, once rather than for every character.
+void FollowLanguage();
 
 // The font files LoadFont tries. Null entries are skipped. Tests point them elsewhere.
 struct FontFiles {

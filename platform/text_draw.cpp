@@ -45,6 +45,7 @@ void DrawRun(Canvas* c, int x, int y, const char* text, int start, int end, bool
     int cw = FontCharWidth();
     int tx = x + c->origin.x, ty = y + c->origin.y;
     bool underlineNext = false;
+    FollowLanguage();
     for (int i = start; i < end;) {
         int n = Cp932CharLength(text + i, size_t(end - i));
         unsigned char b = text[i];

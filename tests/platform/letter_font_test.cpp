@@ -33,6 +33,7 @@ struct LetterFontFixture : ::testing::Test {
     // Copies: GlyphOf's answer is the cache's, which a change of language redraws.
     static std::vector<Glyph> GlyphsOf(const Catalogue* language, const unsigned* codes, size_t count) {
         UseCatalogue(language);
+        FollowLanguage();
         std::vector<Glyph> glyphs;
         for (size_t i = 0; i < count; i++) glyphs.push_back(GlyphOf(codes[i]));
         return glyphs;

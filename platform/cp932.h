@@ -15,8 +15,9 @@ constexpr bool Cp932IsMacronLetter(unsigned code) { return code >= 0xF040 && cod
 // Screen cells of a character of `bytes` bytes at text[0]: a byte a cell, but the letters with a
 // macron are one cell, as narrow as the Latin letters they belong to.
 inline int Cp932CharCells(const char* text, int bytes) {
-    return bytes == 2 && Cp932IsMacronLetter(unsigned(static_cast<unsigned char>(text[0])) << 8 |
-                                             static_cast<unsigned char>(text[1]))
+    return bytes == 2 &&
+            Cp932IsMacronLetter(unsigned(static_cast<unsigned char>(text[0])) << 8 |
+                                static_cast<unsigned char>(text[1]))
         ? 1
         : bytes;
 }

@@ -78,15 +78,18 @@ void WrapParagraph(const char* text, int start, int end, unsigned flags, int max
     size_t n = chars.size(), first = 0;
     if (n == 0) lines.push_back(TextLine{start, start, 0});
     while (first < n) {
-        size_t k = first, lastBreak = 0;
+        size_t k = first, lastBreak = 0, lastHyphen = 0;
         int cells = 0;
         for (; k < n; k++) {
             if (k > first && BreakBefore(chars, k)) lastBreak = k;
+            if (k > first && chars[k - 1].code == '-' && chars[k].bytes == 1 && !IsBlank(chars[k].code)) lastHyphen = k;
             if (!IsBlank(chars[k].code) && cells + chars[k].cells > maxCells) break;
             cells += chars[k].cells;
         }
-        // Without a break that fits, a word wider than the box is cut where it overflows.
-        size_t last = k == n ? n : lastBreak > first ? lastBreak : k > first ? k : first + 1;
+        // Without a break that fits, a word wider than the box is broken after its last hyphen
+        // that fits, or else cut where it overflows.
+        size_t cut = lastHyphen > first ? lastHyphen : k > first ? k : first + 1;
+        size_t last = k == n ? n : lastBreak > first ? lastBreak : cut;
         size_t shown = last;
         while (shown > first && IsBlank(chars[shown - 1].code)) shown--;
         int lineEnd = shown < n ? chars[shown].start : end;

@@ -132,13 +132,14 @@ static void CheckBalloonFit(int panel, const char* text) {
     const std::string what = "fit balloon " + std::to_string(panel) + " " + Quoted(text);
     if (MeasureTextBox(box.Width(), text, TextWordWrap).y > box.Height())
         PrintLine(what + ": more lines than its balloon holds");
-    // A word: single-byte letters between blanks (a line may break between double-byte ones).
+    // A word: single-byte letters between blanks (a line may break between double-byte ones,
+    // and a word too long for a line after a hyphen).
     std::string word;
     for (const char* c = text;; c += std::max(1, CharBytesAt(c))) {
         const bool letter = *c && *c != ' ' && *c != '\n' && CharBytesAt(c) == 1;
         if (letter) {
             word += *c;
-            continue;
+            if (*c != '-') continue;
         }
         if (!word.empty() && MeasureTextBox(0, word.c_str(), TextSingleLine).x > box.Width())
             PrintLine(what + ": the word " + Quoted(word.c_str()) + " is wider than its balloon");

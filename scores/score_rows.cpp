@@ -23,7 +23,6 @@ static const char* const ClassCaption[FieldClassCount] = {N_("：小場"), N_("�
 
 enum : int { SectionRows = 4 };  // rows 0 … 3 take the combinations and points
 
-
 static int ColumnSeat(int column) {
     int seat = column == 0 ? 0 : TableSeat[column];
     return seat >= 0 && seat < MatchSeatLimit ? seat : 0;
@@ -129,7 +128,7 @@ void BuildMonthSection(MonthSection* s) {
 }
 
 void FormatScoreCaption(char* text, int size) {
-    std::snprintf(text, size_t(size), Tr("得点表"));
+    std::snprintf(text, size_t(size), "%s", Tr("得点表"));
     if (CurrentGame == GameHachiHachi && FieldClass >= 0 && FieldClass < FieldClassCount)
         std::snprintf(text + std::strlen(text), size_t(size) - std::strlen(text), "%s", Tr(ClassCaption[FieldClass]));
 }

@@ -38,6 +38,9 @@ TEST_F(TextLayoutFixture, LinesBreakAndWrap) {
         {"aa bb cc", TextWordWrap, 4, "aa|bb|cc"},
         {"aa    bb", TextWordWrap, 4, "aa|bb"},          // blanks at the break are not drawn
         {"abcdefgh", TextWordWrap, 3, "abc|def|gh"},     // a word wider than the box is cut
+        {"[One-Two-Four]", TextWordWrap, 12, "[One-Two-|Four]"},  // after its last hyphen that fits
+        {"a one-two", TextWordWrap, 8, "a|one-two"},     // a word that fits a line is not broken
+        {"ab-", TextWordWrap, 2, "ab|-"},
         {"花札花札", TextWordWrap, 5, "花札|花札"},      // never inside a double-byte character
         {"花札花札", TextWordWrap, 1, "花|札|花|札"},    // one character per line at least
         {"貴方の勝ち", TextWordWrap, 6, "貴方の|勝ち"},

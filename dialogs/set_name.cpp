@@ -34,12 +34,13 @@ void CutAtCharacter(char* text, int bytes) {
     text[end] = 0;
 }
 
-// The name goes to the settings file and the player area; during a month with its role.
+// The name goes to the settings file and the player area; during a month with its role. The
+// default name shows in the language in use ("You"); left as it is, it stays the default.
 static void KeepName(Window* dlg) {
     char text[64] = {};
     DialogItemText(dlg, IdName, text, sizeof text);
     CutAtCharacter(text, PlayerNameSize - 1);
-    std::strcpy(PlayerName, text);
+    if (std::strcmp(text, ShownPlayerName()) != 0) std::strcpy(PlayerName, text);
     WriteSettingsKey("NAME", PlayerName);
     char title[64];
     std::snprintf(title, sizeof title, "%s%s", ShownPlayerName(), GameMode > ModeSeated ? Tr(RoleText[RoleOf(0)]) : "");
@@ -50,7 +51,7 @@ static bool SetNameProc(Window* dlg, unsigned msg, WParam wp, LParam) {
     switch (msg) {
     case MsgInitDialog:
         SendDialogItemMsg(dlg, IdName, EditSetLimit, PlayerNameSize - 1);
-        SetDialogItemText(dlg, IdName, PlayerName);
+        SetDialogItemText(dlg, IdName, ShownPlayerName());
         SendDialogItemMsg(dlg, IdName, EditSetSelection, 0, -1);  // typing replaces the name
         PlaceDialog(dlg);
         PointAtOk(dlg);

@@ -34,7 +34,7 @@ void TellPainted(Canvas* c, int x, int y, const char* text, int start, int end, 
     while (first < last && text[first] == ' ') first++;
     while (last > first && text[last - 1] == ' ') last--;
     if (first == last) return;
-    const unsigned flags = mnemonic ? TextMnemonic : 0;
+    const unsigned flags = mnemonic ? unsigned(TextMnemonic) : 0u;
     const int cw = FontCharWidth(), left = x + TextCells(text, start, first, flags) * cw;
     const Rect ink{left, y, left + TextCells(text, first, last, flags) * cw, y + FontLineHeight()};
     Watcher->textPainted(c->window, text + start, end - start, ink, box);

@@ -5,6 +5,7 @@
 #include "dialogs/set_name.h"
 #include "rules/dealer.h"
 #include "settings_dialog_fixture.h"
+#include "platform/translate.h"
 #include "table/window_set.h"
 
 namespace {
@@ -74,6 +75,21 @@ TEST_F(NameDialog, CancelChangesNothing) {
     });
     Run();
     EXPECT_EQ(Key("NAME"), "-");
+}
+
+// In English the default name shows as "You"; kept as it is, the settings keep the default, so
+// that Japanese shows it as 貴方 again.
+TEST_F(NameDialog, TheDefaultNameShowsInTheLanguageInUse) {
+    WriteSettings("LANGUAGE=en\n");
+    Then([] { Command(CmdName); });
+    Then([] {
+        EXPECT_EQ(ItemText(150), "You");
+        Click(Item(10));
+    });
+    Then([] { EXPECT_STREQ(PlayerName, "貴方"); });
+    Run();
+    UseCatalogue(nullptr);
+    EXPECT_EQ(Key("NAME"), "貴方");
 }
 
 // During a month the caption is the new name with the human's role, as the deal gave it.

@@ -31,7 +31,8 @@ const FontFiles DefaultFonts = {
 };
 // The Latin letters of the other languages: Shinonome's half-width letters are drawn to stand
 // beside kanji, tall and out to the cell's edges, so that a line of English runs together and
-// touches the frames around it; Terminus is made for reading Latin text at this cell size. Opened only when a catalogue's text is first drawn, so Japanese never reads it. Its
+// touches the frames around it; Terminus is made for reading Latin text at this cell size. It
+// is opened only when a catalogue's text is first drawn, so Japanese never reads it. Its
 // ISO 8859-13 file holds ASCII and every letter with a macron in a tenth of the Unicode file's
 // size, which would be unpacked whole at that first letter.
 const char* const DefaultLetterFont = "/usr/share/fonts/X11/misc/ter-u16n_iso-8859-13.pcf.gz";

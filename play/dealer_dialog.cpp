@@ -86,7 +86,7 @@ static bool DiceProc(Window* dlg, unsigned msg, WParam wp, LParam) {
 
 static void RunDiceDialog() {
     const int cw = CharWidth, lh = LineHeight;
-    const int bw = 10 * cw, bh = lh + 6 * BorderHeight;
+    const int bw = 10 * cw, bh = GameButtonHeight();
     const int width = 2 * bw + 3 * cw > 2 * IconW() + 20 ? 2 * bw + 3 * cw : 2 * IconW() + 20;
     const int buttons = IconH() + 5 + lh;
     const DialogControl controls[] = {

@@ -81,7 +81,7 @@ static bool ParticipationProc(Window* dlg, unsigned msg, WParam wp, LParam) {
 
 static void RunParticipationDialog() {
     const int cw = CharWidth, lh = LineHeight;
-    const int bw = 8 * cw, bh = lh + 6 * BorderHeight;
+    const int bw = 8 * cw, bh = GameButtonHeight();
     const int width = 3 * bw + 4 * cw;
     const int row = lh;
     const int buttons = 3 * lh;
@@ -93,14 +93,8 @@ static void RunParticipationDialog() {
         {ControlButton, IdFold, N_("下りる"), StyleTabStop, 2 * cw + bw, buttons, bw, bh},
         {ControlButton, IdOk, N_("了解"), StyleTabStop, 3 * cw + 2 * bw, buttons, bw, bh, true},
     };
-    DialogTemplate tpl;
-    tpl.name = "SANNKA";
-    tpl.caption = N_("参加宣言");
-    tpl.style = DialogCaption | DialogModalFrame;
-    tpl.w = width;
-    tpl.h = buttons + bh + lh;
-    tpl.controls = controls;
-    tpl.controlCount = int(sizeof controls / sizeof controls[0]);
+    const DialogTemplate tpl = SizedGameDialog("SANNKA", N_("参加宣言"), width, buttons + bh + lh, controls,
+                                               int(sizeof controls / sizeof controls[0]));
     RunGameDialog(tpl, MainWindow(), ParticipationProc);
 }
 

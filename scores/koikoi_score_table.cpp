@@ -247,21 +247,8 @@ void ShowKoikoiScoreTable() {
     ShownOptionLines = FormatKoikoiOptions(KoikoiResult, KoikoiRulesInForce, options, sizeof options);
     ColumnCells = ColumnCellsNeeded();
     KoikoiLayout l = Layout();
-    const int bw = 6 * CharWidth + 2 * BorderWidth, bh = LineHeight + 6 * BorderHeight;
-    int width = 2 * l.col + 2 * l.cw;
-    if (width < 2 * (CardWidth + 16 * l.cw) + 2 * l.cw) width = 2 * (CardWidth + 16 * l.cw) + 2 * l.cw;
-    const int height = l.rows + bh + l.lh / 2;
-    const DialogControl controls[] = {
-        {ControlButton, IdOk, N_("了解"), unsigned(StyleTabStop) | ButtonDefault, width - l.cw - bw,
-         height - l.lh / 2 - bh, bw, bh},
-    };
-    DialogTemplate tpl;
-    tpl.name = "TOKUTEN";
-    tpl.caption = N_("得点表");
-    tpl.style = DialogCaption | DialogModalFrame;
-    tpl.w = width;
-    tpl.h = height;
-    tpl.controls = controls;
-    tpl.controlCount = 1;
-    RunGameDialog(tpl, MainWindow(), KoikoiTableProc);
+    const int width = std::max(2 * l.col, 2 * (CardWidth + 16 * l.cw)) + 2 * l.cw;
+    const int height = l.rows + GameButtonHeight() + l.lh / 2;
+    const DialogControl ok = OkButtonInCorner(width, height, l.lh / 2);
+    RunGameDialog(SizedGameDialog("TOKUTEN", N_("得点表"), width, height, &ok, 1), MainWindow(), KoikoiTableProc);
 }

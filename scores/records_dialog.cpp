@@ -12,6 +12,7 @@
 #include "state/app_state.h"
 #include "state/match_records.h"
 #include "platform/dialog.h"
+#include "table/game_dialog.h"
 #include "table/message_dialog.h"
 
 enum : int { IdOk = 10, IdClear = 11, GameCellBase = 200, OpponentCellBase = 300 };
@@ -44,7 +45,7 @@ static RecordsLayout Layout() {
     l.rowH = LineHeight + LineHeight / 4;
     l.okW = 8 * CharWidth + 2 * BorderWidth;
     l.clearW = 16 * CharWidth + 2 * BorderWidth;
-    l.buttonH = LineHeight + 6 * BorderHeight;
+    l.buttonH = GameButtonHeight();
     return l;
 }
 
@@ -130,13 +131,7 @@ void ShowRecordsDialog(Window* owner) {
         {ControlButton, IdOk, N_("了解"), ButtonDefault | StyleTabStop, width - l.margin - l.okW, y, l.okW, l.buttonH});
     controls.push_back({ControlButton, IdClear, N_("記録を消す(&C)"), StyleTabStop,
                         width - l.margin - l.okW - CharWidth - l.clearW, y, l.clearW, l.buttonH});
-    DialogTemplate tpl;
-    tpl.name = "SEISEKI";
-    tpl.caption = N_("成績");
-    tpl.style = DialogCaption | DialogModalFrame;
-    tpl.w = width;
-    tpl.h = y + l.buttonH + l.margin / 2;
-    tpl.controls = controls.data();
-    tpl.controlCount = int(controls.size());
-    RunDialog(tpl, owner, RecordsProc);
+    RunDialog(SizedGameDialog("SEISEKI", N_("成績"), width, y + l.buttonH + l.margin / 2, controls.data(),
+                              int(controls.size())),
+              owner, RecordsProc);
 }

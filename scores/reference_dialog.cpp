@@ -8,6 +8,7 @@
 #include "cards/cards.h"
 #include "platform/dialog.h"
 #include "table/card_picture.h"
+#include "table/game_dialog.h"
 #include "table/message_dialog.h"
 
 // The buttons keep these sizes; everything else is placed on opening. Enter is 了解, and Esc,
@@ -19,15 +20,8 @@ static const DialogControl ReferenceControls[] = {
 };
 
 DialogTemplate ReferenceTemplate(const char* name, const char* caption) {
-    DialogTemplate tpl;
-    tpl.name = name;
-    tpl.caption = caption;
-    tpl.style = DialogCaption | DialogModalFrame;
-    tpl.w = 160;
-    tpl.h = 80;
-    tpl.controls = ReferenceControls;
-    tpl.controlCount = int(sizeof ReferenceControls / sizeof ReferenceControls[0]);
-    return tpl;
+    return SizedGameDialog(name, caption, 160, 80, ReferenceControls,
+                           int(sizeof ReferenceControls / sizeof ReferenceControls[0]));
 }
 
 // The window is the card row plus the frame wide, and as high as a card, four lines, the

@@ -73,9 +73,6 @@ static ScoreLayout Layout() {
 
 enum : int { IdOk = 10 };
 
-static int ButtonWidth() { return 6 * CharWidth + 2 * BorderWidth; }
-static int ButtonHeight() { return LineHeight + 6 * BorderHeight; }
-
 static void Line(Canvas* c, int x0, int y0, int x1, int y1) { DrawLine(c, Point{x0, y0}, Point{x1, y1}); }
 
 static const char* SeatName(int seat) {
@@ -187,18 +184,7 @@ void ShowScoreTable() {
     MeasureMonthCells();
     ScoreLayout l = Layout();
     const int width = std::max({5 * l.colw, 5 * l.W5, 3 * l.W3}) + 8 * l.cw + 2 * l.h;
-    const int height = l.cardH + 10 * l.R + 7 * l.t + ButtonHeight();
-    const DialogControl controls[] = {
-        {ControlButton, IdOk, N_("了解"), unsigned(StyleTabStop) | ButtonDefault, width - l.cw - ButtonWidth(),
-         height - l.t - ButtonHeight(), ButtonWidth(), ButtonHeight()},
-    };
-    DialogTemplate tpl;
-    tpl.name = "TOKUTEN";
-    tpl.caption = N_("成績表");
-    tpl.style = DialogCaption | DialogModalFrame;
-    tpl.w = width;
-    tpl.h = height;
-    tpl.controls = controls;
-    tpl.controlCount = 1;
-    RunGameDialog(tpl, MainWindow(), ScoreTableProc);
+    const int height = l.cardH + 10 * l.R + 7 * l.t + GameButtonHeight();
+    const DialogControl ok = OkButtonInCorner(width, height, l.t);
+    RunGameDialog(SizedGameDialog("TOKUTEN", N_("成績表"), width, height, &ok, 1), MainWindow(), ScoreTableProc);
 }

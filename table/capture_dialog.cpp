@@ -28,8 +28,6 @@ struct CaptureLayout {
     int cardW, cardH, gap, groupGap, maxWidth;
 };
 
-static int ButtonWidth() { return 6 * CharWidth + 2 * BorderWidth; }
-static int ButtonHeight() { return LineHeight + 6 * BorderHeight; }
 static int TextWidth(const char* text) { return int(std::strlen(text)) * CharWidth; }
 
 static const char* PositionName(int p) { return p == 0 ? ShownPlayerName() : OpponentName(TableOpponent[p]); }
@@ -42,9 +40,10 @@ static void FormatHeading(char* text, size_t size, int p, const PileSummary& s, 
         std::snprintf(text, size, "%s%s", PositionName(p), p == Dealer ? Tr("（親）") : "");
         return;
     }
-    const char* format = TrN("%s%s　　%d点（%d点より%s%d）", "%s%s　　%d点（%d点より%s%d）", s.points < 0 ? -s.points : s.points);
-    std::snprintf(text, size, format, PositionName(p), p == Dealer ? Tr("（親）") : "",
-                  s.points, average, diff < 0 ? Tr("−") : Tr("＋"), diff < 0 ? -diff : diff);
+    const char* format =
+        TrN("%s%s　　%d点（%d点より%s%d）", "%s%s　　%d点（%d点より%s%d）", s.points < 0 ? -s.points : s.points);
+    std::snprintf(text, size, format, PositionName(p), p == Dealer ? Tr("（親）") : "", s.points, average,
+                  diff < 0 ? Tr("−") : Tr("＋"), diff < 0 ? -diff : diff);
 }
 
 // "出来役：赤短　七短" or "あと一枚：猪鹿蝶", with なし when there is none.
@@ -138,7 +137,7 @@ static Point WalkCaptures(Canvas* c, const CaptureLayout& l) {
 static CaptureLayout FitLayout() {
     CaptureLayout l;
     l.maxWidth = ScreenWidth - 2 * DialogFrameWidth;
-    const int maxHeight = ScreenHeight - 2 * DialogFrameHeight - CaptionHeight - ButtonHeight() - LineHeight;
+    const int maxHeight = ScreenHeight - 2 * DialogFrameHeight - CaptionHeight - GameButtonHeight() - LineHeight;
     for (int w = CardWidth;; w = w * 5 / 6) {
         if (w < SmallestCard) w = SmallestCard;
         l.cardW = w;
@@ -193,21 +192,10 @@ void ShowCaptures() {
     if (!CapturesToShow()) return;
     Shown = FitLayout();
     Point used = WalkCaptures(nullptr, Shown);
-    int width = used.x > 4 * ButtonWidth() ? used.x : 4 * ButtonWidth();
+    int width = used.x > 4 * OkButtonWidth() ? used.x : 4 * OkButtonWidth();
     Shown.maxWidth = width;
     used = WalkCaptures(nullptr, Shown);
-    const int height = used.y + ButtonHeight() + LineHeight / 2;
-    const DialogControl controls[] = {
-        {ControlButton, IdOk, N_("了解"), unsigned(StyleTabStop) | ButtonDefault, width - CharWidth - ButtonWidth(),
-         height - LineHeight / 4 - ButtonHeight(), ButtonWidth(), ButtonHeight()},
-    };
-    DialogTemplate tpl;
-    tpl.name = "TORIFUDA";
-    tpl.caption = N_("取り札");
-    tpl.style = DialogCaption | DialogModalFrame;
-    tpl.w = width;
-    tpl.h = height;
-    tpl.controls = controls;
-    tpl.controlCount = 1;
-    RunGameDialog(tpl, MainWindow(), CaptureProc);
+    const int height = used.y + GameButtonHeight() + LineHeight / 2;
+    const DialogControl ok = OkButtonInCorner(width, height, LineHeight / 4);
+    RunGameDialog(SizedGameDialog("TORIFUDA", N_("取り札"), width, height, &ok, 1), MainWindow(), CaptureProc);
 }

@@ -64,21 +64,15 @@ int ChooseFieldCard(int first, int second) {
     // Three cells, or room for the longer of the two labels inside the button's edges (another
     // language's are longer).
     const int label = std::max(LabelCells(Tr("左")), LabelCells(Tr("右"))) * CharWidth + 8;
-    const int bw = std::max(3 * CharWidth + 2 * BorderWidth, label), bh = 6 * BorderHeight + LineHeight;
+    const int bw = std::max(3 * CharWidth + 2 * BorderWidth, label), bh = GameButtonHeight();
     const int by = CardHeight + 12 * BorderHeight;
     ColumnWidth = std::max(CardWidth, bw);
     const DialogControl controls[] = {
         {ControlButton, IdLeft, N_("左"), unsigned(StyleTabStop) | ButtonDefault, ColumnLeft(0), by, bw, bh},
         {ControlButton, IdRight, N_("右"), StyleTabStop, ColumnLeft(1), by, bw, bh},
     };
-    DialogTemplate tpl;
-    tpl.name = "RYOUTORI";
-    tpl.caption = N_("場札選択");
-    tpl.style = DialogCaption | DialogModalFrame;
-    tpl.w = 3 * CharWidth + 2 * ColumnWidth;
-    tpl.h = 24 * BorderHeight + LineHeight + CardHeight;
-    tpl.controls = controls;
-    tpl.controlCount = 2;
+    const DialogTemplate tpl = SizedGameDialog("RYOUTORI", N_("場札選択"), 3 * CharWidth + 2 * ColumnWidth,
+                                               24 * BorderHeight + LineHeight + CardHeight, controls, 2);
     // A second double-click on a hand card must not start another play meanwhile.
     RunGameDialog(tpl, PlayerArea, ChoiceProc);
     return Chosen;

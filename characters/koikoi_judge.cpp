@@ -113,15 +113,6 @@ int UnknownOfMonth(const KoikoiSight& s, CardId card) {
     return n;
 }
 
-int FieldOfMonth(const KoikoiSight& s, CardId card, CardId out[3]) {
-    int n = 0;
-    for (int r = 0; r < CardsPerMonth; r++) {
-        CardId c = MonthCard(CardMonth(card), r);
-        if (c != card && s.place[c] == PlaceField && n < 3) out[n++] = c;
-    }
-    return n;
-}
-
 // The best of two field cards for the player to take with `card`, and the worth of the take.
 CardId BestOfTwo(const KoikoiSight& s, const KoikoiRules& rules, CardId card, CardId a, CardId b, int* worth) {
     CardId withA[2] = {card, a}, withB[2] = {card, b};
@@ -154,7 +145,7 @@ KoikoiPlay ChooseKoikoiPlay(const KoikoiSight& s, const KoikoiRules& rules) {
     for (CardId card = 0; card < CardCount; card++) {
         if (s.place[card] != HandPlace(s.me)) continue;
         CardId field[3];
-        int n = FieldOfMonth(s, card, field);
+        int n = FieldCardsOfMonth(s.place, card, field);
         int score;
         CardId take = -1;
         if (n == 0) {

@@ -112,11 +112,7 @@ KoikoiPlay SearchKoikoiPlay(const KoikoiSight& sight, const KoikoiRules& rules, 
     for (CardId c = 0; c < CardCount && n < 2 * KoikoiHandSize - 1; c++) {
         if (sight.place[c] != HandPlace(sight.me)) continue;
         CardId field[3];
-        int f = 0;
-        for (int r = 0; r < CardsPerMonth; r++) {
-            CardId x = MonthCard(CardMonth(c), r);
-            if (x != c && sight.place[x] == PlaceField) field[f++] = x;
-        }
+        int f = FieldCardsOfMonth(sight.place, c, field);
         options[n++] = {KoikoiPlay{c, f == 2 ? field[0] : -1}, 0};
         if (f == 2) options[n++] = {KoikoiPlay{c, field[1]}, 0};
     }

@@ -99,12 +99,12 @@ void DealKoikoiMonth(KoikoiMonth& m, int dealer, const KoikoiRules& rules) {
     }
 }
 
-int KoikoiCandidates(const KoikoiMonth& m, CardId card, CardId candidates[3]) {
+int FieldCardsOfMonth(const int place[CardCount], CardId card, CardId field[3]) {
     if (!IsCard(card)) return 0;
     int n = 0;
     for (int rank = 0; rank < CardsPerMonth; rank++) {
         CardId c = MonthCard(CardMonth(card), rank);
-        if (c != card && m.place[c] == PlaceField && n < 3) candidates[n++] = c;
+        if (c != card && place[c] == PlaceField && n < 3) field[n++] = c;
     }
     return n;
 }

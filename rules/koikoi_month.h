@@ -95,8 +95,12 @@ int CheckKoikoiDeal(const KoikoiMonth& m, const KoikoiRules& rules);
 // the month at once when one dealt hand wins it. The 親 then has the first turn.
 void DealKoikoiMonth(KoikoiMonth& m, int dealer, const KoikoiRules& rules);
 
-// The field cards of the card's month, ascending; 0 … 3.
-int KoikoiCandidates(const KoikoiMonth& m, CardId card, CardId candidates[3]);
+// The field cards of the card's month, ascending; 0 … 3. The first reads a card-place array
+// (a month's, or what a player sees of one).
+int FieldCardsOfMonth(const int place[CardCount], CardId card, CardId field[3]);
+inline int KoikoiCandidates(const KoikoiMonth& m, CardId card, CardId candidates[3]) {
+    return FieldCardsOfMonth(m.place, card, candidates);
+}
 // The turn's player plays a card of their hand: with one field card of its month it takes it,
 // with two it takes `choice` (the first when `choice` is neither), with three all three, with
 // none the card stays on the field. Returns how many field cards it took, into `taken`; -1 and

@@ -36,11 +36,7 @@ struct RandomDecider : KoikoiDecider {
             if (s.place[c] == HandPlace(s.me) && n < KoikoiHandSize) hand[n++] = c;
         CardId card = hand[Below(n)];
         CardId field[3];
-        int f = 0;
-        for (int r = 0; r < CardsPerMonth; r++) {
-            CardId c = MonthCard(CardMonth(card), r);
-            if (c != card && s.place[c] == PlaceField) field[f++] = c;
-        }
+        int f = FieldCardsOfMonth(s.place, card, field);
         return KoikoiPlay{card, f == 2 ? field[Below(2)] : -1};
     }
     CardId Take(const KoikoiSight&, const KoikoiRules&, CardId, CardId a, CardId b) override {

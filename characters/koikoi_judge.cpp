@@ -174,6 +174,12 @@ CardId ChooseKoikoiTake(const KoikoiSight& s, const KoikoiRules& rules, CardId c
     return BestOfTwo(s, rules, card, first, second, &worth);
 }
 
+CardId ChooseKoikoiTurnedTake(const KoikoiMonth& m, const KoikoiRules& rules) {
+    CardId field[3];
+    if (KoikoiCandidates(m, m.turned, field) != 2) return -1;
+    return ChooseKoikoiTake(KoikoiSightOf(m, m.turn, rules), rules, m.turned, field[0], field[1]);
+}
+
 bool ChooseKoikoiCall(const KoikoiSight& s, const KoikoiRules& rules) {
     int mine = s.handCount[s.me];
     if (mine < 3) return false;

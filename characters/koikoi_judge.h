@@ -26,5 +26,8 @@ struct KoikoiPlay {
 KoikoiPlay ChooseKoikoiPlay(const KoikoiSight& sight, const KoikoiRules& rules);
 // Of two field cards `first` and `second` the one `card` (turned up) takes.
 CardId ChooseKoikoiTake(const KoikoiSight& sight, const KoikoiRules& rules, CardId card, CardId first, CardId second);
+// The same for the card the turn's player has turned up in the month: of two field cards of its
+// month the one to take, else -1 (it takes one or three whole, or stays on the field).
+CardId ChooseKoikoiTurnedTake(const KoikoiMonth& m, const KoikoiRules& rules);
 // True for こいこい, false for 勝負; never こいこい when the player's hand is empty.
 bool ChooseKoikoiCall(const KoikoiSight& sight, const KoikoiRules& rules);

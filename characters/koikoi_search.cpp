@@ -40,19 +40,14 @@ KoikoiMonth Dealt(const KoikoiSight& s, const KoikoiRules& rules, Rng& rng, int 
     return m;
 }
 
-void PlayOn(KoikoiMonth& m, const KoikoiRules& rules);
-
-// The rest of a turn whose hand card is played, then the rest of the month.
-void PlayOnFromTurnUp(KoikoiMonth& m, const KoikoiRules& rules) {
-    CardId turned = KoikoiTurnStock(m);
-    if (turned < 0) return;
-    CardId field[3], taken[3];
-    CardId choice = -1;
-    if (KoikoiCandidates(m, turned, field) == 2)
-        choice = ChooseKoikoiTake(KoikoiSightOf(m, m.turn, rules), rules, turned, field[0], field[1]);
-    KoikoiTakeTurned(m, choice, taken);
+// The rest of a turn whose hand card is played: the turn-up, its capture and the turn's end;
+// false when the stock is empty.
+bool FinishTurn(KoikoiMonth& m, const KoikoiRules& rules) {
+    if (KoikoiTurnStock(m) < 0) return false;
+    CardId taken[3];
+    KoikoiTakeTurned(m, ChooseKoikoiTurnedTake(m, rules), taken);
     KoikoiEndTurn(m, rules);
-    PlayOn(m, rules);
+    return true;
 }
 
 // The rest of the month with both players deciding by the judgement.
@@ -64,16 +59,13 @@ void PlayOn(KoikoiMonth& m, const KoikoiRules& rules) {
         }
         KoikoiPlay play = ChooseKoikoiPlay(KoikoiSightOf(m, m.turn, rules), rules);
         CardId taken[3];
-        if (KoikoiPlayCard(m, play.card, play.take, taken) < 0) return;
-        CardId turned = KoikoiTurnStock(m);
-        if (turned < 0) return;
-        CardId field[3];
-        CardId choice = -1;
-        if (KoikoiCandidates(m, turned, field) == 2)
-            choice = ChooseKoikoiTake(KoikoiSightOf(m, m.turn, rules), rules, turned, field[0], field[1]);
-        KoikoiTakeTurned(m, choice, taken);
-        KoikoiEndTurn(m, rules);
+        if (KoikoiPlayCard(m, play.card, play.take, taken) < 0 || !FinishTurn(m, rules)) return;
     }
+}
+
+// The rest of a turn whose hand card is played, then the rest of the month.
+void PlayOnFromTurnUp(KoikoiMonth& m, const KoikoiRules& rules) {
+    if (FinishTurn(m, rules)) PlayOn(m, rules);
 }
 
 // What the month's result is worth to `me`: its points, or in the match's last month whether

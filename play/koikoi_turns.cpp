@@ -269,10 +269,7 @@ void KoikoiComputerTurn() {
     TurnStockCard();
     int turned = m.turned;
     if (IsCard(turned)) {
-        int cand[3], choice = NoCard;
-        if (KoikoiCandidates(m, turned, cand) == 2)
-            choice = ChooseKoikoiTake(KoikoiSightOf(m, KoikoiComputer, rules), rules, turned, cand[0], cand[1]);
-        n = KoikoiTakeTurned(m, choice, taken);
+        n = KoikoiTakeTurned(m, ChooseKoikoiTurnedTake(m, rules), taken);
         if (n >= 0) {
             PlaceComputerCard(turned, n, taken, &got);
             GlideCard(turned, TurnPosition.x, TurnPosition.y, CardRecord[turned].x, CardRecord[turned].y, PlayGlide);

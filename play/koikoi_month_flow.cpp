@@ -1,9 +1,7 @@
 // The set-up of a こいこい month as the player sees it: the table reset, the first dealer's draw
 // in the first month, the deal with its redeals, a dealt hand that wins at once, the roles;
 // and the month's end: the settlement in the score table and the next month.
-#include <algorithm>
 #include <cstdio>
-#include <cstring>
 
 #include "state/app_state.h"
 #include "platform/translate.h"
@@ -18,6 +16,7 @@
 #include "play/koikoi.h"
 #include "table/koikoi_draw_dialog.h"
 #include "play/koikoi_view.h"
+#include "play/start_month.h"
 #include "play/turns.h"
 #include "rules/combo_text.h"
 #include "characters/koikoi_judge.h"
@@ -48,18 +47,8 @@ void BeginKoikoiMatch() {
 
 // Every card to the stock, every window hidden, the opponent's panel with its name and face.
 static void ResetKoikoiTable() {
-    ResetCardModel();
-    ParkTableCards();
-    for (int k = 0; k < ComputerCount; k++) {
-        StopTalking(k);
-        HideSeatCards(k);
-    }
+    ClearTableForMonth();
     SeatCardList[0].count = KoikoiHandSize;
-    PlayerCardList.count = 0;
-    HidePlayerCards();
-    MonthEnded = 0;
-    std::memset(MadeComboCount, 0, sizeof MadeComboCount);
-    std::memset(HandComboCount, 0, sizeof HandComboCount);
     HumanPlays = 1;
     SeatKoikoiPlayers();
     SetPanelFace(0, NormalFace(ChosenOpponent[0]));

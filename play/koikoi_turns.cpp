@@ -2,9 +2,7 @@
 // and the table's windows follow it with the same glides as in the other games: the human's
 // play with its turned card, the computer's play into its panel, the combinations announced,
 // the decisions and the remarks.
-#include <algorithm>
 #include <cstdio>
-#include <cstring>
 
 #include "state/app_state.h"
 #include "platform/translate.h"
@@ -21,6 +19,7 @@
 #include "play/koikoi.h"
 #include "table/koikoi_call_dialog.h"
 #include "play/koikoi_view.h"
+#include "play/start_month.h"
 #include "play/turns.h"
 #include "rules/combo_text.h"
 #include "scores/score_table.h"
@@ -44,12 +43,6 @@ static void MirrorStock(const KoikoiMonth& m) {
     for (int i = 0; i < left; i++) Stock.card[i] = m.stock[KoikoiStockSize - 1 - i];
 }
 
-// The human's hand is sorted by points, higher first, and by card number among equal points.
-static bool HandOrder(const CardEntry& a, const CardEntry& b) {
-    if (CardPoints[a.card] != CardPoints[b.card]) return CardPoints[a.card] > CardPoints[b.card];
-    return a.card < b.card;
-}
-
 static int HumanEntryOf(int card) {
     for (int e = 0; e < KoikoiHandSize && e < PlayerCardList.count; e++)
         if (PlayerCardList.entry[e].card == card) return e;
@@ -63,18 +56,8 @@ void ShowKoikoiDeal(const KoikoiMonth& m) {
         if (m.place[c] == PlaceHand1 && k < KoikoiHandSize)
             SeatCardList[0].entry[k++] = CardEntry{EntryInHand, c, 0, 0};
     }
-    PlayerCardList.count = n;
     SeatCardList[0].count = k;
-    std::sort(PlayerCardList.entry, PlayerCardList.entry + n, HandOrder);
-    HumanHandCount = n;
-    ClearHandSelection();
-    int w = 0, h = 0;
-    PlayerAreaClientSize(&w, &h);
-    int step = (w - CardWidth / 4) / KoikoiHandSize;
-    for (int i = 0; i < n; i++) {
-        PlayerCardList.entry[i].x = CardWidth / 8 + i * step;
-        PlayerCardList.entry[i].y = (h - CardHeight) / 2;
-    }
+    LayOutDealtHand(n);
     MirrorStock(m);
     // The cards in the order they were dealt: the human's glide into the area, the field's are
     // turned and laid in their slots, the computer's go to its panel.

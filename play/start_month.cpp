@@ -35,20 +35,23 @@
 
 enum : int { FieldCards = 6 };
 
-// Every card to the stock, every window hidden, the lists empty; the month's counts cleared.
-static void ResetTable() {
+void ClearTableForMonth() {
     ResetCardModel();
     ParkTableCards();
     for (int k = 0; k < ComputerCount; k++) {
-        SeatCardList[k].count = HandSize;
         StopTalking(k);
         HideSeatCards(k);
     }
-    PlayerCardList.count = 0;
     HidePlayerCards();
     MonthEnded = 0;
     std::memset(MadeComboCount, 0, sizeof MadeComboCount);
     std::memset(HandComboCount, 0, sizeof HandComboCount);
+}
+
+// The table cleared, the computers' hands of a full deal, the panels with their players.
+static void ResetTable() {
+    ClearTableForMonth();
+    for (int k = 0; k < ComputerCount; k++) SeatCardList[k].count = HandSize;
     ResetParticipation();
     for (int k = 0; k < ChosenInMatch(); k++) {
         SetPanelFace(k, NormalFace(ChosenOpponent[k]));
@@ -68,23 +71,27 @@ static bool HandOrder(const CardEntry& a, const CardEntry& b) {
     return a.card < b.card;
 }
 
+void LayOutDealtHand(int count) {
+    PlayerCardList.count = count;
+    std::sort(PlayerCardList.entry, PlayerCardList.entry + count, HandOrder);
+    HumanHandCount = count;
+    ClearHandSelection();
+    int w = 0, h = 0;
+    PlayerAreaClientSize(&w, &h);
+    int step = (w - CardWidth / 4) / DealtHandSize();
+    for (int i = 0; i < count; i++) {
+        PlayerCardList.entry[i].x = CardWidth / 8 + i * step;
+        PlayerCardList.entry[i].y = (h - CardHeight) / 2;
+    }
+}
+
 static void DealHuman() {
     for (int i = 0; i < HandSize; i++) {
         int c = DrawFromStock(DrawRandom);
         PlayerCardList.entry[i] = CardEntry{EntryInHand, c, 0, 0};
         if (IsCard(c)) CardRecord[c].place = PlaceHand0;
     }
-    PlayerCardList.count = HandSize;
-    std::sort(PlayerCardList.entry, PlayerCardList.entry + HandSize, HandOrder);
-    HumanHandCount = HandSize;
-    ClearHandSelection();
-    int w = 0, h = 0;
-    PlayerAreaClientSize(&w, &h);
-    int step = (w - CardWidth / 4) / HandSize;
-    for (int i = 0; i < HandSize; i++) {
-        PlayerCardList.entry[i].x = CardWidth / 8 + i * step;
-        PlayerCardList.entry[i].y = (h - CardHeight) / 2;
-    }
+    LayOutDealtHand(HandSize);
     for (int i = 0; i < HandSize; i++) GlidePlayerCard(GlideOffTable, i, PlayerCardList.entry[i].card, PlayGlide);
 }
 

@@ -293,7 +293,7 @@ static void Handle(const SDL_Event& ev) {
     e.p = PointerNow;
     switch (ev.type) {
     case SDL_QUIT:  // also SDL's news of a terminating signal, which the layer delivers itself
-        if (!StopSignalCaught()) CloseRequested();
+        if (!SessionEnding()) CloseRequested();
         return;
     case SDL_WINDOWEVENT:
         if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Layout();

@@ -58,8 +58,6 @@ void ReleaseStopSignals() {
     }
 }
 
-bool StopSignalCaught() { return StopSignal != 0; }
-
 bool SessionEnding() { return StopSignal != 0; }
 
 void DeliverStopSignal() {

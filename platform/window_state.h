@@ -71,7 +71,6 @@ Window* FirstOverlappedWin();                              // the program's main
 // Terminating signals (stop_signals.cpp): caught while the screen is open.
 void CatchStopSignals();
 void ReleaseStopSignals();
-bool StopSignalCaught();
 void DeliverStopSignal();  // the first caught signal becomes MsgEndSession
 
 // Geometry: the frame of a window given its style, and the screen rectangles of a subtree.

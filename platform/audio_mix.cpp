@@ -56,12 +56,7 @@ static void MixTone(int16_t* out, int frames) {
 static bool MixWave(int16_t* out, int frames) {
     if (!WaveFrames || WavePosition >= WaveCount) return false;
     uint32_t n = std::min<uint32_t>(uint32_t(frames), WaveCount - WavePosition);
-    const int16_t* in = WaveFrames + size_t(WavePosition) * 2;
-    const int volume = Volume[VolumeWave];
-    if (volume == 100)
-        for (uint32_t i = 0; i < 2 * n; i++) out[i] = Clip(out[i] + in[i]);
-    else
-        for (uint32_t i = 0; i < 2 * n; i++) out[i] = Clip(out[i] + in[i] * volume / 100);
+    AddSamples(out, WaveFrames + size_t(WavePosition) * 2, int(2 * n), Volume[VolumeWave]);
     WavePosition += n;
     if (WavePosition < WaveCount) return false;
     WaveEnded = true;
@@ -82,7 +77,7 @@ static void MixMidi(int16_t* out, int frames) {
         int n = std::min(Chunk, frames - done);
         std::fill_n(own, 2 * n, int16_t(0));
         sounding = Midi(own, n) || sounding;
-        for (int i = 0; i < 2 * n; i++) out[2 * done + i] = Clip(out[2 * done + i] + own[i] * volume / 100);
+        AddSamples(out + 2 * done, own, 2 * n, volume);
     }
     MidiSounding = sounding;
 }

@@ -1,7 +1,17 @@
 // Inside the layer only: the mixer of the audio stream, and the stream that runs it (the SDL
 // device's thread, or the virtual clock of the headless screen).
 #pragma once
+#include <algorithm>
 #include <cstdint>
+
+// Adds `samples` 16-bit samples of `in`, at `volume` percent of their level, to `out`, clipped
+// to the 16-bit range.
+inline void AddSamples(int16_t* out, const int16_t* in, int samples, int volume = 100) {
+    if (volume == 100)
+        for (int i = 0; i < samples; i++) out[i] = int16_t(std::clamp(out[i] + in[i], -32768, 32767));
+    else
+        for (int i = 0; i < samples; i++) out[i] = int16_t(std::clamp(out[i] + in[i] * volume / 100, -32768, 32767));
+}
 
 // The mixer. Its sources change only under the stream lock; MixFrames runs on the audio
 // thread (or, headless, on the program's thread as the clock moves).

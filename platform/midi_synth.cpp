@@ -143,18 +143,11 @@ void MidiErrorText(int code, char* buffer, int size) {
     SynthError[0] = '\0';
 }
 
-static void Mix(int16_t* out, const int16_t* in, int frames) {
-    for (int i = 0; i < 2 * frames; i++) {
-        int v = out[i] + in[i];
-        out[i] = int16_t(v > 32767 ? 32767 : v < -32768 ? -32768 : v);
-    }
-}
-
 // Runs on the audio thread (headless: as the clock moves), under the stream lock.
 static bool RenderMidi(int16_t* out, int frames) {
     if (!Synth) return false;
     int early = StartLeft < frames ? StartLeft : frames;
-    Mix(out, StartBuffer + 2 * StartAt, early);
+    AddSamples(out, StartBuffer + 2 * StartAt, 2 * early);
     StartLeft -= early;
     StartAt += early;
     bool playing = Player && Fluid.fluid_player_get_status(Player) == FLUID_PLAYER_PLAYING;
@@ -163,7 +156,7 @@ static bool RenderMidi(int16_t* out, int frames) {
     for (int done = early; done < frames;) {
         int n = frames - done < RenderChunk ? frames - done : RenderChunk;
         Fluid.fluid_synth_write_s16(Synth, n, chunk, 0, 2, chunk, 1, 2);
-        Mix(out + 2 * done, chunk, n);
+        AddSamples(out + 2 * done, chunk, 2 * n);
         done += n;
     }
     return true;

@@ -195,16 +195,20 @@ static int PlayEvent(void* synth, fluid_midi_event_t* event) {
     return Fluid.fluid_synth_handle_midi_event(s, event);
 }
 
+// The length a MIDI file's chunk gives after its four letters, most significant byte first.
+static size_t ChunkLength(const unsigned char* chunk) {
+    return size_t(chunk[4]) << 24 | size_t(chunk[5]) << 16 | size_t(chunk[6]) << 8 | chunk[7];
+}
+
 // The programs a piece can choose: 0, which a channel has when the piece chooses none (the
 // drum kit too), and every program change of its tracks. False when the tracks do not read
 // as expected: then every program is kept.
 static bool PiecePrograms(const unsigned char* data, size_t size, bool* programs) {
     for (int p = 0; p < 128; p++) programs[p] = p == 0;
     if (size < 14 || std::memcmp(data, "MThd", 4) != 0) return false;
-    size_t at = 8 + ((size_t(data[4]) << 24) | (size_t(data[5]) << 16) | (size_t(data[6]) << 8) | data[7]);
+    size_t at = 8 + ChunkLength(data);
     while (at + 8 <= size) {
-        size_t n =
-            (size_t(data[at + 4]) << 24) | (size_t(data[at + 5]) << 16) | (size_t(data[at + 6]) << 8) | data[at + 7];
+        size_t n = ChunkLength(data + at);
         if (n > size - at - 8) return false;
         if (std::memcmp(data + at, "MTrk", 4) == 0) {
             const unsigned char* t = data + at + 8;

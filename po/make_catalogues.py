@@ -12,7 +12,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from cp932_text import PRIVATE_LETTERS  # noqa: E402
+from cp932_text import private_code  # noqa: E402
 
 
 def read_mo(path):
@@ -28,16 +28,23 @@ def read_mo(path):
     return [(string(ids_at, i), string(texts_at, i)) for i in range(count)]
 
 
+# The JIS forms of the characters CP932 holds under other code points: the compiler takes them
+# for those characters (Python's codec does not), which sort as the code points CP932 gives them.
+JIS_FORMS = '\u301c\u2016\u2212\u00a2\u00a3\u00ac\u2014'
+SAME_CHARACTER = str.maketrans(JIS_FORMS, '\uff5e\u2225\uff0d\uffe0\uffe1\uffe2\u2015')
+
+
 def literal(text, where):
     out = '"'
     for ch in text:
-        if ch in PRIVATE_LETTERS:
-            out += '" "\\xF0\\x%02X" "' % (0x40 + PRIVATE_LETTERS.index(ch))
+        code = private_code(ch)
+        if code:
+            out += '" "\\x%02X\\x%02X" "' % tuple(code)
             continue
         try:
             ch.encode('cp932')
         except UnicodeEncodeError:
-            if ch not in '\u301c\u2016\u2212\u00a2\u00a3\u00ac\u2014':
+            if ch not in JIS_FORMS:
                 sys.exit('%s: %r has no CP932 form (write it otherwise)' % (where, ch))
         if ch == '"' or ch == '\\':
             out += '\\' + ch
@@ -50,10 +57,6 @@ def literal(text, where):
         else:
             out += ch
     return out + '"'
-
-
-# The JIS forms the compiler takes for CP932 characters of another code point.
-SAME_CHARACTER = str.maketrans('\u301c\u2016\u2212\u00a2\u00a3\u00ac\u2014', '\uff5e\u2225\uff0d\uffe0\uffe1\uffe2\u2015')
 
 
 def cp932_key(text):

@@ -38,7 +38,7 @@ bool AskKoikoi(const char* text) {
     int cells = 1, lines = 1;
     MeasureMessageText(Text, &cells, &lines);
     const int cw = CharWidth, lh = LineHeight;
-    const int bw = 10 * cw, bh = lh + 6 * BorderHeight;
+    const int bw = 10 * cw, bh = GameButtonHeight();
     int width = (cells + 2) * cw;
     if (width < 2 * bw + 3 * cw) width = 2 * bw + 3 * cw;
     const int textH = lines * lh;

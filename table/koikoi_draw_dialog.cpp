@@ -76,7 +76,7 @@ void RunDealerDraw(DealerDraw* draw) {
     if (!draw || draw->count <= 0 || draw->count > DealerDrawLimit) return;
     Draw = draw;
     const int cw = CharWidth, lh = LineHeight;
-    const int bw = 10 * cw, bh = lh + 6 * BorderHeight;
+    const int bw = 10 * cw, bh = GameButtonHeight();
     const int rowWidth = RowX(draw->count) - Gap() + cw;
     const int textWidth = 52 * cw + 2 * cw;
     const int width = rowWidth > textWidth ? rowWidth : textWidth;
@@ -84,7 +84,8 @@ void RunDealerDraw(DealerDraw* draw) {
     const int buttonY = resultY + 3 * lh + lh / 2;
     DialogControl controls[DealerDrawLimit + 2];
     int n = 0;
-    controls[n++] = {ControlStatic, IdResult, "", StaticLeft | StaticNoPrefix, cw, lh / 2, width - 2 * cw, lh};
+    // The prompt, then the result on three lines: each player's card and the dealer.
+    controls[n++] = {ControlStatic, IdResult, "", StaticLeft | StaticNoPrefix, cw, resultY, width - 2 * cw, 3 * lh};
     for (int i = 0; i < draw->count; i++)
         controls[n++] = {ControlButton,
                          DealerDrawFirstCard + i,
@@ -97,9 +98,6 @@ void RunDealerDraw(DealerDraw* draw) {
     controls[n++] = {
         ControlButton, IdOk, N_("了解"), unsigned(StyleTabStop) | ButtonDefault, width - cw - bw, buttonY, bw, bh,
         true};
-    // The prompt, then the result on three lines: each player's card and the dealer.
-    controls[0].y = resultY;
-    controls[0].h = 3 * lh;
     const DialogTemplate tpl =
         SizedGameDialog("FUDAHIKI", N_("親決め・札引き"), width, buttonY + bh + lh / 2, controls, n);
     RunGameDialog(tpl, MainWindow(), DrawProc);

@@ -90,14 +90,18 @@ static void ShowKoikoiRoles() {
     SetPanelTitle(0, title);
 }
 
-static const char* DealtHandName(int kind) { return Tr(kind == DealtFourOfAMonth ? N_("手四") : N_("くっつき")); }
-
-// A redeal is told before the table that is played.
 void ShowKoikoiTitlesAgain() {
     FormatKoikoiTitle();
     if (GameMode >= ModePlaying) ShowKoikoiRoles();
 }
 
+// The computer's hand turned face up in its panel.
+static void ShowComputerHandFaceUp() {
+    for (int i = 0; i < KoikoiHandSize; i++) SeatCardList[0].entry[i].state = EntryFaceUp;
+    ShowPanelHand(1);
+}
+
+// A redeal is told before the table that is played.
 static void TellRedeals(const KoikoiMonth& m) {
     if (m.redeals <= 0) return;
     char text[160];
@@ -115,11 +119,10 @@ static void TellDealtHandWin(const KoikoiMonth& m) {
     char text[160];
     int w = m.winner;
     std::snprintf(text, sizeof text, Tr("%sに「%s」（%d点）が出来ました"),
-                  w == 0 ? ShownPlayerName() : OpponentName(ChosenOpponent[0]), DealtHandName(m.dealtHand[w]),
+                  w == 0 ? ShownPlayerName() : OpponentName(ChosenOpponent[0]), KoikoiDealtHandName(m.dealtHand[w]),
                   DealtHandPoints);
     if (w == 1) {
-        for (int i = 0; i < KoikoiHandSize; i++) SeatCardList[0].entry[i].state = EntryFaceUp;
-        ShowPanelHand(1);
+        ShowComputerHandFaceUp();
         RepaintPanel(0);
         PlaySoundEvent(SoundComputerCombination);
     } else {
@@ -152,10 +155,7 @@ void StartKoikoiMonth() {
     ShowBalloon(0, "", -1);
     RepaintPanel(0);
     ShowPanelHand(1);
-    if (OpenHands) {
-        for (int i = 0; i < KoikoiHandSize; i++) SeatCardList[0].entry[i].state = EntryFaceUp;
-        ShowPanelHand(1);
-    }
+    if (OpenHands) ShowComputerHandFaceUp();
     if (KoikoiTable.phase == PhaseOver) {
         TellDealtHandWin(KoikoiTable);
         EndKoikoiMonth();

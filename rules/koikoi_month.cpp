@@ -2,6 +2,7 @@
 #include "rules/koikoi_month.h"
 
 #include "cards/random.h"
+#include "platform/translate.h"
 #include "rules/settlement.h"
 
 KoikoiMonth KoikoiTable;
@@ -15,6 +16,8 @@ int KoikoiCountAt(const KoikoiMonth& m, int place) {
 KoikoiCombos KoikoiPileCombos(const KoikoiMonth& m, int player, const KoikoiRules& rules) {
     return CountKoikoiCombosAt(m.place, PilePlace(player), rules);
 }
+
+const char* KoikoiDealtHandName(int kind) { return Tr(kind == DealtFourOfAMonth ? N_("手四") : N_("くっつき")); }
 
 int DealtHandOf(const int cards[KoikoiHandSize]) {
     int perMonth[MonthCount] = {};

@@ -29,6 +29,8 @@ enum KoikoiDealtHand : int {
     DealtFourOfAMonth = 1,  // 手四: four cards of one month
     DealtFourPairs = 2,     // くっつき: four pairs of months
 };
+// The name of a dealt hand, "手四" or "くっつき", in the language in use.
+const char* KoikoiDealtHandName(int kind);
 
 // Where a month stands: whose step comes next.
 enum KoikoiPhase : int {

@@ -45,10 +45,8 @@ void FormatKoikoiResult(const KoikoiSettlement& r, char* text, size_t size) {
     switch (r.end) {
     case EndStopped: std::snprintf(text, size, Tr("勝負：%sの勝ち"), who); break;
     case EndDealtHand:
-        std::snprintf(
-            text, size, Tr("%s：%sの勝ち"),
-            Tr(KoikoiTable.dealtHand[r.winner >= 0 ? r.winner : 0] == DealtFourOfAMonth ? N_("手四") : N_("くっつき")),
-            who);
+        std::snprintf(text, size, Tr("%s：%sの勝ち"),
+                      KoikoiDealtHandName(KoikoiTable.dealtHand[r.winner >= 0 ? r.winner : 0]), who);
         break;
     case EndHandsEmpty:
         if (r.winner >= 0) std::snprintf(text, size, Tr("手札が尽きて親権：%sの勝ち"), who);

@@ -183,9 +183,9 @@ CardId ChooseKoikoiTurnedTake(const KoikoiMonth& m, const KoikoiRules& rules) {
 bool ChooseKoikoiCall(const KoikoiSight& s, const KoikoiRules& rules) {
     int mine = s.handCount[s.me];
     if (mine < 3) return false;
-    Pile pile = PileOf(s, s.me);
-    if (CountKoikoiCombos(pile.held, rules).total >= 7) return false;
-    if (s.monthIndex + 1 >= s.months && s.matchLead + CountKoikoiCombos(pile.held, rules).total > 0) return false;
+    int points = CountKoikoiCombos(PileOf(s, s.me).held, rules).total;
+    if (points >= 7) return false;
+    if (s.monthIndex + 1 >= s.months && s.matchLead + points > 0) return false;
     if (OneShort(s, rules, 1 - s.me)) return false;
     return OneShort(s, rules, s.me);
 }

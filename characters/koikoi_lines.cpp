@@ -3,8 +3,6 @@
 #include "characters/koikoi_lines.h"
 #include "platform/translate.h"
 
-#include "platform/translate.h"
-
 // Call: the character plays on after its points grew.
 // clang-format off
 static const char* const call[ChatCharacters * 2] = {

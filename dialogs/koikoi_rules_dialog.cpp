@@ -1,7 +1,6 @@
 // The こいこいのルール dialog: each option on its own line, its name and a radio button for each
 // of its choices, and 了解 / 取消 along the bottom.
 #include "dialogs/koikoi_rules_dialog.h"
-#include "platform/translate.h"
 
 #include "platform/dialog.h"
 #include "platform/translate.h"

@@ -1,6 +1,5 @@
 // The combinations of こいこい and how a pile's cards make them.
 #include "rules/koikoi_combos.h"
-#include "platform/translate.h"
 
 #include "cards/card_sets.h"
 #include "platform/translate.h"

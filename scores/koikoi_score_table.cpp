@@ -91,9 +91,27 @@ int FormatKoikoiOptions(const KoikoiSettlement& r, const KoikoiRules& rules, cha
     return n;
 }
 
-// The lines of combinations the table has room for: the longer list of the two, two at least;
-// the lines of the options that changed the result; and the cells of a player's column.
+static void Line(Canvas* c, int x0, int y0, int x1, int y1) { DrawLine(c, Point{x0, y0}, Point{x1, y1}); }
+
+// A player's column: the name with the role, the combinations and the calls under it.
+struct PlayerColumn {
+    char title[64];
+    char lines[ComboLines][40];
+    int count;
+    char calls[32];
+};
+static void FillColumn(int p, PlayerColumn* col) {
+    std::snprintf(col->title, sizeof col->title, "%s%s", PlayerOf(p), KoikoiTable.dealer == p ? Tr("（親）") : "");
+    col->count = ComboTexts(p, col->lines);
+    std::snprintf(col->calls, sizeof col->calls, Tr("こいこい %d回"), KoikoiTable.calls[p]);
+}
+
+// What the table shows, made as it opens: both players' columns; the lines of combinations it
+// has room for, the longer list of the two, two at least; the options that changed the result
+// and their lines; and the cells of a player's column.
+static PlayerColumn Columns[KoikoiPlayers];
 static int ShownComboRows = 2;
+static char ShownOptions[256];
 static int ShownOptionLines = 0;
 static int ColumnCells = 30;
 
@@ -111,21 +129,6 @@ static KoikoiLayout Layout() {
     return l;
 }
 
-static void Line(Canvas* c, int x0, int y0, int x1, int y1) { DrawLine(c, Point{x0, y0}, Point{x1, y1}); }
-
-// A player's column: the name with the role, the combinations and the calls under it.
-struct PlayerColumn {
-    char title[64];
-    char lines[ComboLines][40];
-    int count;
-    char calls[32];
-};
-static void FillColumn(int p, PlayerColumn* col) {
-    std::snprintf(col->title, sizeof col->title, "%s%s", PlayerOf(p), KoikoiTable.dealer == p ? Tr("（親）") : "");
-    col->count = ComboTexts(p, col->lines);
-    std::snprintf(col->calls, sizeof col->calls, Tr("こいこい %d回"), KoikoiTable.calls[p]);
-}
-
 // Thirty cells, or the widest text of a column and two cells of room before the next (the
 // combination names of another language may be longer).
 static int ColumnCellsNeeded() {
@@ -133,9 +136,7 @@ static int ColumnCellsNeeded() {
     auto widen = [&](const char* text, int indent) {
         width = std::max(width, MeasureTextBox(0, text, TextSingleLine).x + indent * CharWidth);
     };
-    for (int p = 0; p < KoikoiPlayers; p++) {
-        PlayerColumn col;
-        FillColumn(p, &col);
+    for (const PlayerColumn& col : Columns) {
         widen(col.title, 0);
         for (int i = 0; i < col.count; i++) widen(col.lines[i], 1);
         widen(col.calls, 1);
@@ -146,8 +147,7 @@ static int ColumnCellsNeeded() {
 static void PaintPlayers(Canvas* c, const KoikoiLayout& l) {
     for (int p = 0; p < KoikoiPlayers; p++) {
         int x = l.cw + p * l.col;
-        PlayerColumn col;
-        FillColumn(p, &col);
+        const PlayerColumn& col = Columns[p];
         DrawText(c, x, l.top, col.title);
         for (int i = 0; i < col.count; i++) DrawText(c, x + l.cw, l.top + (i + 1) * l.lh, col.lines[i]);
         DrawText(c, x + l.cw, l.top + (ShownComboRows + 1) * l.lh, col.calls);
@@ -164,11 +164,10 @@ static void PaintResult(Canvas* c, const KoikoiLayout& l) {
     DrawText(c, l.cw, y, text);
     FormatKoikoiPoints(r, text, sizeof text);
     DrawText(c, l.cw, y + l.lh, text);
-    char options[256];
-    int n = FormatKoikoiOptions(r, KoikoiRulesInForce, options, sizeof options);
+    const int n = ShownOptionLines;
     DrawText(c, l.cw, y + 2 * l.lh, Tr(n ? N_("結果を変えたルール：") : N_("結果を変えたルールはありません")));
-    const char* p = options;
-    for (int i = 0; i < n && i < ShownOptionLines; i++) {
+    const char* p = ShownOptions;
+    for (int i = 0; i < n; i++) {
         const char* end = std::strchr(p, '\n');
         int len = end ? int(end - p) : int(std::strlen(p));
         DrawText(c, 2 * l.cw, y + (3 + i) * l.lh, p, len);
@@ -235,14 +234,12 @@ static bool KoikoiTableProc(Window* dlg, unsigned msg, WParam wp, LParam) {
 }
 
 void ShowKoikoiScoreTable() {
-    char lines[ComboLines][40];
     ShownComboRows = 2;
     for (int p = 0; p < KoikoiPlayers; p++) {
-        int n = ComboTexts(p, lines);
-        if (n > ShownComboRows) ShownComboRows = n;
+        FillColumn(p, &Columns[p]);
+        ShownComboRows = std::max(ShownComboRows, Columns[p].count);
     }
-    char options[256];
-    ShownOptionLines = FormatKoikoiOptions(KoikoiResult, KoikoiRulesInForce, options, sizeof options);
+    ShownOptionLines = FormatKoikoiOptions(KoikoiResult, KoikoiRulesInForce, ShownOptions, sizeof ShownOptions);
     ColumnCells = ColumnCellsNeeded();
     KoikoiLayout l = Layout();
     const int width = std::max(2 * l.col, 2 * (CardWidth + 16 * l.cw)) + 2 * l.cw;

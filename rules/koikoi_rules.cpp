@@ -14,6 +14,13 @@ static const int MonthChoices[3] = {12, 6, 3};
 
 static bool IsOption(int option) { return option >= 0 && option < KoikoiOptionCount; }
 
+// The choice of a number of months; a number that is none of them is the first.
+static int MonthChoiceOf(int months) {
+    for (int i = 0; i < 3; i++)
+        if (MonthChoices[i] == months) return i;
+    return 0;
+}
+
 const char* KoikoiOptionKey(int option) { return IsOption(option) ? OptionKeys[option] : ""; }
 
 int KoikoiChoiceCount(int option) { return IsOption(option) ? ChoiceCounts[option] : 0; }
@@ -23,7 +30,7 @@ static int FlagChoice(bool value) { return value ? 0 : 1; }
 
 int KoikoiChoice(const KoikoiRules& r, int option) {
     switch (option) {
-    case OptionMonths: return r.months == 6 ? 1 : r.months == 3 ? 2 : 0;
+    case OptionMonths: return MonthChoiceOf(r.months);
     case OptionCupCombos: return FlagChoice(r.cupCombos);
     case OptionCupIsChaff: return FlagChoice(r.cupIsChaff);
     case OptionDoubleAtSeven: return FlagChoice(r.doubleAtSeven);
@@ -60,11 +67,7 @@ static int SmallNumber(const char* text) {
 
 int ReadKoikoiChoice(int option, const char* text) {
     int value = SmallNumber(text);
-    if (option == OptionMonths) {
-        for (int i = 0; i < 3; i++)
-            if (MonthChoices[i] == value) return i;
-        return 0;
-    }
+    if (option == OptionMonths) return MonthChoiceOf(value);
     return value >= 0 && value < KoikoiChoiceCount(option) ? value : 0;
 }
 

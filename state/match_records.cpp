@@ -4,18 +4,15 @@
 
 #include <sys/stat.h>
 #include <cstdio>
-#include <vector>
 #include "state/app_state.h"
 #include "state/match_save.h"
 #include "state/player_files.h"
 #include "platform/cp932.h"
-#include "platform/system.h"
 #include "state/warnings.h"
 
 static const char RecordsHeader[] = "HANAFUDA RECORDS 1";
 static const long long CountLimit = RecordCountLimit;
 static const long long TotalLimit = CountLimit * 1000;  // the summed totals
-static const long long MarkLimit = 1ll << 62;
 
 void AddMatchResult(MatchRecords* records, int game, int humanTotal, const int* opponents, const int* opponentTotals,
                     int count) {
@@ -67,7 +64,7 @@ bool ParseRecords(const std::string& text, MatchRecords* out) {
     }
     size_t keys = RosterSize;
     if (lines.count("LAST")) {
-        if (!TakeNumbers(lines, "LAST", 1, 1, MarkLimit, &r.lastMatch)) return false;
+        if (!TakeNumbers(lines, "LAST", 1, 1, MatchMarkLimit, &r.lastMatch)) return false;
         keys++;
     }
     // A file written before こいこい was played holds only the first two games.
@@ -97,9 +94,8 @@ static void Tell(const std::string& text, const char* caption) { ShowWarning(tex
 
 // False for a file that cannot be read, is no regular file, is too large or is broken.
 static bool ReadRecords(MatchRecords* records) {
-    std::vector<unsigned char> bytes;
-    return ReadFileStart(RecordsPath, PlayerFileLimit + 1, &bytes) && bytes.size() <= PlayerFileLimit &&
-        ParseRecords(std::string(bytes.begin(), bytes.end()), records);
+    std::string text;
+    return ReadPlayerFile(RecordsPath, &text) && ParseRecords(text, records);
 }
 
 MatchRecords LoadRecords() {

@@ -23,8 +23,6 @@ static bool Kept = false;
 static bool Written = false;  // the kept start is in SavePath
 static bool Left = false;
 static long long MatchMark = 0;
-// The marks lie within what the save and records files read back.
-static const long long MarkLimit = 1ll << 62;
 
 void MarkNewMatch() {
     unsigned long long bits = 0;
@@ -35,7 +33,7 @@ void MarkNewMatch() {
             (unsigned long long)getpid() << 32 ^ (unsigned long long)(uintptr_t)&here ^ (unsigned long long)MatchMark;
         bits = bits * 0x9E3779B97F4A7C15ull + 1;
     }
-    MatchMark = (long long)(bits % (unsigned long long)MarkLimit) + 1;
+    MatchMark = (long long)(bits % (unsigned long long)MatchMarkLimit) + 1;
 }
 
 long long CurrentMatchMark() { return MatchMark; }
@@ -198,7 +196,7 @@ bool ParseMonthStart(const std::string& text, MonthStart* out) {
     }
     size_t keys = size_t(14 + MatchSeatLimit + (koikoi ? 1 : 0));
     if (lines.count("MATCH")) {
-        if (!TakeNumbers(lines, "MATCH", 1, 1, MarkLimit, &s.match)) return false;
+        if (!TakeNumbers(lines, "MATCH", 1, 1, MatchMarkLimit, &s.match)) return false;
         keys++;
     }
     if (!ok || lines.size() != keys) return false;
@@ -252,11 +250,8 @@ bool SavedMatchWaiting() {
 
 SavedMatch ReadSavedMatch(MonthStart* start) {
     if (!SavedMatchWaiting()) return SavedMatch::None;
-    std::vector<unsigned char> bytes;
-    if (!ReadFileStart(SavePath, PlayerFileLimit + 1, &bytes) || bytes.size() > PlayerFileLimit)
-        return SavedMatch::Broken;
-    std::string text(bytes.begin(), bytes.end());
-    return ParseMonthStart(text, start) ? SavedMatch::Found : SavedMatch::Broken;
+    std::string text;
+    return ReadPlayerFile(SavePath, &text) && ParseMonthStart(text, start) ? SavedMatch::Found : SavedMatch::Broken;
 }
 
 void RemoveSavedMatch() {

@@ -45,6 +45,8 @@ bool ParseMonthStart(const std::string& text, MonthStart* start);
 // mark of the last match they added, so that a save left beside them is known as played out.
 void MarkNewMatch();
 long long CurrentMatchMark();
+// The marks are 1 … MatchMarkLimit, within what the save and records files read back.
+constexpr long long MatchMarkLimit = 1ll << 62;
 // Kept and written to SavePath at the start of every month of a match, so that a match ended
 // by a kill, a crash or a lost display can be played on from the start of its month; forgotten
 // when the match is over, so that a finished match leaves no save.
@@ -64,7 +66,5 @@ bool MatchLeft();
 // True when SavePath holds something to offer (or to refuse as broken).
 bool SavedMatchWaiting();
 enum class SavedMatch { None, Broken, Found };
-// Save and records files larger than this are no file of the game's and are not read.
-constexpr size_t PlayerFileLimit = 1 << 20;
 SavedMatch ReadSavedMatch(MonthStart* start);
 void RemoveSavedMatch();

@@ -7,8 +7,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 #include "state/settings_place.h"
 #include "platform/system.h"
+
+bool ReadPlayerFile(const char* path, std::string* text) {
+    std::vector<unsigned char> bytes;
+    if (!ReadFileStart(path, PlayerFileLimit + 1, &bytes) || bytes.size() > PlayerFileLimit) return false;
+    text->assign(bytes.begin(), bytes.end());
+    return true;
+}
 
 std::string WithExtension(const char* path, const char* extension) {
     std::string p = path ? path : "";

@@ -21,6 +21,11 @@ bool TakeNumbers(const NumberLines& lines, const char* key, int count, long long
 // "KEY=n,n,…\n".
 std::string NumberLine(const char* key, const long long* values, int count);
 
+// Save and records files larger than this are no file of the game's and are not read.
+constexpr size_t PlayerFileLimit = 1 << 20;
+// The whole text of a player's file; false when it cannot be read, is no regular file or is
+// larger than PlayerFileLimit.
+bool ReadPlayerFile(const char* path, std::string* text);
 // Writes the file through a temporary file and a rename, making the settings folder first
 // when it is still missing. False when it cannot be written.
 bool WritePlayerFile(const char* path, const std::string& text);

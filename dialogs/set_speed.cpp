@@ -3,6 +3,7 @@
 #include "dialogs/set_speed.h"
 #include "platform/translate.h"
 #include <algorithm>
+#include "dialogs/bar_steps.h"
 #include "platform/text_walk.h"
 #include "platform/window.h"
 #include "state/app_state.h"
@@ -30,16 +31,7 @@ static const DialogTemplate SetSpeedTemplate = {
 // clang-format on
 
 int ScrolledSpeed(int speed, int action, int thumb) {
-    switch (action) {
-    case ScrollLineLeft: speed -= 1; break;
-    case ScrollLineRight: speed += 1; break;
-    case ScrollPageLeft: speed -= SpeedPage; break;
-    case ScrollPageRight: speed += SpeedPage; break;
-    case ScrollThumbTrack:
-    case ScrollThumbPosition: speed = thumb; break;
-    default: return speed;
-    }
-    return std::clamp(speed, int(SlowestSpeed), int(FastestSpeed));
+    return ScrolledBarValue(speed, action, thumb, SpeedPage, SlowestSpeed, FastestSpeed);
 }
 
 static void ShowSpeed(Window* dlg) {

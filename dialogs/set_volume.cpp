@@ -3,7 +3,7 @@
 // were moved to stays, and 了解 writes it.
 #include "dialogs/set_volume.h"
 #include "platform/translate.h"
-#include <algorithm>
+#include "dialogs/bar_steps.h"
 #include "platform/audio.h"
 #include "platform/dialog.h"
 #include "state/settings.h"
@@ -40,19 +40,6 @@ static void ShowVolume(Window* dlg, int k) {
     SetDialogItemInt(dlg, IdFirstNumber + k, SoundVolumeSetting[k]);
 }
 
-static int Scrolled(int volume, int action, int thumb) {
-    switch (action) {
-    case ScrollLineLeft: volume -= 1; break;
-    case ScrollLineRight: volume += 1; break;
-    case ScrollPageLeft: volume -= VolumePage; break;
-    case ScrollPageRight: volume += VolumePage; break;
-    case ScrollThumbTrack:
-    case ScrollThumbPosition: volume = thumb; break;
-    default: return volume;
-    }
-    return std::clamp(volume, 0, 100);
-}
-
 static bool SetVolumeProc(Window* dlg, unsigned msg, WParam wp, LParam lp) {
     switch (msg) {
     case MsgInitDialog:
@@ -66,7 +53,8 @@ static bool SetVolumeProc(Window* dlg, unsigned msg, WParam wp, LParam lp) {
     case MsgHScroll:
         for (int k = 0; k < VolumeKinds; k++) {
             if (reinterpret_cast<Window*>(lp) != DialogItem(dlg, IdFirstBar + k)) continue;
-            SoundVolumeSetting[k] = Scrolled(SoundVolumeSetting[k], CommandId(wp), CommandNotification(wp));
+            SoundVolumeSetting[k] = ScrolledBarValue(SoundVolumeSetting[k], CommandId(wp), CommandNotification(wp),
+                                                      VolumePage, 0, 100);
             SetSoundVolume(k, SoundVolumeSetting[k]);
             ShowVolume(dlg, k);
         }

@@ -12,8 +12,6 @@ static const char* HachiHachiRow(int row) { return Tr(HachiHachiMadeTable[row].n
 static const char* BakappanaRow(int row) { return Tr(BakappanaMadeTable[row].name); }
 static const char* KoikoiRow(int row) { return Tr(KoikoiComboTable[row].name); }
 
-static void CountHachiHachi(const bool pile[CardCount], int count[CaptureRowLimit]) { CountHachiHachiPile(pile, count); }
-static void CountBakappana(const bool pile[CardCount], int count[CaptureRowLimit]) { CountBakappanaPile(pile, count); }
 // こいこい counts its combinations under the rules in force.
 static void CountKoikoi(const bool pile[CardCount], int count[CaptureRowLimit]) {
     KoikoiCombos combos = CountKoikoiCombos(pile, KoikoiRulesInForce);
@@ -23,11 +21,11 @@ static void CountKoikoi(const bool pile[CardCount], int count[CaptureRowLimit]) 
 // clang-format off
 static const CaptureTerms HachiHachiTerms = {
     {N_("光（二十点）"), N_("十点"), N_("短冊（五点）"), N_("素（一点）")},
-    3, ComboRows, HachiHachiRow, CountHachiHachi, HachiHachiAverage,
+    3, ComboRows, HachiHachiRow, CountHachiHachiPile, HachiHachiAverage,
 };
 static const CaptureTerms BakappanaTerms = {
     {N_("光（二十点）"), N_("タネ（十点）"), N_("短冊（五点）"), N_("カス")},
-    3, BakaSoukasu, BakappanaRow, CountBakappana, BakappanaAverage,
+    3, BakaSoukasu, BakappanaRow, CountBakappanaPile, BakappanaAverage,
 };
 static const CaptureTerms KoikoiTerms = {
     {N_("光"), N_("タネ"), N_("短冊"), N_("カス")},

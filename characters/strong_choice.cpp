@@ -243,6 +243,27 @@ void Deal(const Start& st, const TableView& v, Rng& rng, Sim* s) {
     while (k < n) s->stock[s->stockLeft++] = cards[k++];
 }
 
+// Tries each of n plays on the same `deals` deals of the unseen cards: `play(s, i)` makes play i
+// on a copy of the deal, the month is played out from there, and total[i] adds what it brought.
+// Every play of a deal meets the same random plays in the rest of the month.
+template <class Play>
+void TryOnDeals(const Start& st, const TableView& v, uint32_t seed, int deals, int n, long long* total, Play play) {
+    Rng rng(seed);
+    Sim dealt, s;
+    for (int d = 0; d < deals; d++) {
+        Deal(st, v, rng, &dealt);
+        Rng month = rng;
+        rng.Next();
+        for (int i = 0; i < n; i++) {
+            Rng r = month;
+            s = dealt;
+            play(s, i);
+            if (!s.Ends(v.self)) PlayOut(s, Next(v.self), r);
+            total[i] += Result(s, v.self, v.dealer);
+        }
+    }
+}
+
 // The processor time of a search, for its measurement only: nothing the game does depends on it.
 uint64_t CpuMicros() {
     timespec t;
@@ -258,7 +279,6 @@ SearchTimer::~SearchTimer() {
     SearchTimes.count++;
 }
 
-
 StrongPlay SearchPlay(const TableView& view, uint32_t seed, int deals) {
     SearchTimer timer;
     StrongPlay best;
@@ -269,7 +289,6 @@ StrongPlay SearchPlay(const TableView& view, uint32_t seed, int deals) {
     // for each.
     struct Option {
         int card, take;
-        long long total;
     } options[2 * MaxHand + 2];
     int n = 0;
     for (Cards h = st.known.hand[self]; h && n < 2 * MaxHand; h &= h - 1) {
@@ -277,35 +296,24 @@ StrongPlay SearchPlay(const TableView& view, uint32_t seed, int deals) {
         Cards cand = st.known.field & MonthCards(c);
         if (Count(cand) == 2) {
             int a = Lowest(cand), b = Lowest(cand & (cand - 1));
-            options[n++] = {c, a, 0};
-            if (CardPoints[a] != CardPoints[b]) options[n++] = {c, b, 0};
+            options[n++] = {c, a};
+            if (CardPoints[a] != CardPoints[b]) options[n++] = {c, b};
         } else {
-            options[n++] = {c, -1, 0};
+            options[n++] = {c, -1};
         }
     }
     if (n == 0) return best;
+    long long total[2 * MaxHand + 2] = {};
     if (n > 1) {
-        Rng rng(seed);
-        Sim dealt, s;
-        for (int d = 0; d < deals; d++) {
-            Deal(st, view, rng, &dealt);
-            // Every play meets the same random plays in the rest of the month.
-            Rng month = rng;
-            rng.Next();
-            for (int i = 0; i < n; i++) {
-                Rng r = month;
-                s = dealt;
-                s.hand[self] &= ~Bit(options[i].card);
-                s.Lay(self, options[i].card, options[i].take);
-                s.TurnUp(self);
-                if (!s.Ends(self)) PlayOut(s, Next(self), r);
-                options[i].total += Result(s, self, view.dealer);
-            }
-        }
+        TryOnDeals(st, view, seed, deals, n, total, [&](Sim& s, int i) {
+            s.hand[self] &= ~Bit(options[i].card);
+            s.Lay(self, options[i].card, options[i].take);
+            s.TurnUp(self);
+        });
     }
     int b = 0;
     for (int i = 1; i < n; i++)
-        if (options[i].total > options[b].total) b = i;
+        if (total[i] > total[b]) b = i;
     best.card = options[b].card;
     Cards cand = st.known.field & MonthCards(best.card);
     if (Count(cand) == 2) best.take = options[b].take;
@@ -319,20 +327,7 @@ int SearchTurnedTake(const TableView& view, int first, int second, uint32_t seed
     Start st = FromView(view);
     if (st.turned < 0) return first;
     long long total[2] = {0, 0};
-    int choice[2] = {first, second};
-    Rng rng(seed);
-    Sim dealt, s;
-    for (int d = 0; d < deals; d++) {
-        Deal(st, view, rng, &dealt);
-        Rng month = rng;
-        rng.Next();
-        for (int i = 0; i < 2; i++) {
-            Rng r = month;
-            s = dealt;
-            s.Lay(self, st.turned, choice[i]);
-            if (!s.Ends(self)) PlayOut(s, Next(self), r);
-            total[i] += Result(s, self, view.dealer);
-        }
-    }
+    const int choice[2] = {first, second};
+    TryOnDeals(st, view, seed, deals, 2, total, [&](Sim& s, int i) { s.Lay(self, st.turned, choice[i]); });
     return total[1] > total[0] ? second : first;
 }

@@ -107,6 +107,32 @@ def program_copy(runner, work):
     return os.path.join(folder, os.path.basename(runner))
 
 
+def start_until(command, marker, what):
+    """Starts the runner and reads its standard error up to the first line that ends with
+    `marker`; returns the process and the moment of that line."""
+    p = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    for line in p.stderr:
+        if line.strip().endswith(marker):
+            return p, time.monotonic()
+    p.wait()
+    raise RuntimeError("the runner ended before %s" % what)
+
+
+def kill_after(p, delay):
+    """Kills the runner `delay` seconds on unless it has ended by then (None: lets it end), and
+    waits for its end; True when it was killed."""
+    killed = False
+    if delay is not None:
+        time.sleep(delay)
+        if p.poll() is None:
+            p.send_signal(signal.SIGKILL)
+            killed = True
+    # Drain the rest so that the runner never blocks on a full pipe.
+    threading.Thread(target=p.stderr.read, daemon=True).start()
+    p.wait()
+    return killed
+
+
 def temporaries(folder):
     return sorted(name for name in os.listdir(folder) if ".new" in name)
 
@@ -147,16 +173,8 @@ class Round:
         counts from the exit's start, or with `from_write` from the moment the settings'
         temporary file is first seen. With `watch` (a list), the moments that file was first
         and last seen are added to it, in seconds from the exit's start."""
-        p = subprocess.Popen(runner_command(self.runner, self.folder, self.script, self.readonly),
-                             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-        began = None
-        for line in p.stderr:
-            if line.strip().endswith(b"signal"):
-                began = time.monotonic()
-                break
-        if began is None:
-            p.wait()
-            raise RuntimeError("the runner ended before the exit: %s" % self.script)
+        p, began = start_until(runner_command(self.runner, self.folder, self.script, self.readonly), b"signal",
+                               "the exit: %s" % self.script)
         temporary = "%s.new%d" % (self.settings, p.pid)
         if watch is not None:
             seen = []
@@ -170,15 +188,7 @@ class Round:
         if from_write:
             while p.poll() is None and not os.path.exists(temporary):
                 pass
-        killed = False
-        if delay is not None:
-            time.sleep(delay)
-            if p.poll() is None:
-                p.send_signal(signal.SIGKILL)
-                killed = True
-        # Drain the rest so that the runner never blocks on a full pipe.
-        threading.Thread(target=p.stderr.read, daemon=True).start()
-        p.wait()
+        killed = kill_after(p, delay)
         if watch is not None:
             looking.join()
             if seen:
@@ -465,24 +475,9 @@ def match_end_loop(args):
         script = os.path.join(folder, "finish.script")
         with open(script, "w") as f:
             f.write(FINISH_SCRIPT % seed)
-        p = subprocess.Popen(runner_command(runner, folder, script, False), stdout=subprocess.DEVNULL,
-                             stderr=subprocess.PIPE)
-        began = None
-        for line in p.stderr:
-            if line.strip().endswith(b": auto go"):
-                began = time.monotonic()
-                break
-        if began is None:
-            p.wait()
-            raise RuntimeError("the runner ended before the last month: %s" % script)
-        killed = False
-        if delay is not None:
-            time.sleep(delay)
-            if p.poll() is None:
-                p.send_signal(signal.SIGKILL)
-                killed = True
-        threading.Thread(target=p.stderr.read, daemon=True).start()
-        p.wait()
+        p, began = start_until(runner_command(runner, folder, script, False), b": auto go",
+                               "the last month: %s" % script)
+        killed = kill_after(p, delay)
         return time.monotonic() - began, killed, folder
 
     # The usual length from the last month's start to the end of the run.

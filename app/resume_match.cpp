@@ -14,7 +14,6 @@
 #include "state/player_files.h"
 #include "opponents/panels.h"
 #include "platform/dialog.h"
-#include "platform/translate.h"
 #include "play/begin_match.h"
 #include "play/start_month.h"
 #include "play/turns.h"

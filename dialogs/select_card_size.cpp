@@ -9,7 +9,6 @@
 #include "table/message_dialog.h"
 
 #include <cstdio>
-#include "platform/translate.h"
 #include "state/app_state.h"
 
 enum : int { IdOk = 10, IdCancel = 11, IdFirstSize = 101, IdInUse = 120 };

@@ -56,14 +56,8 @@ bool SelectLanguage(Window* owner) {
     controls.push_back({ControlButton, IdOk, N_("了解"), ButtonDefault | StyleGroup | StyleTabStop,
                         width / 2 - buttonW - 8, buttonsY, buttonW, buttonH});
     controls.push_back({ControlButton, IdCancel, N_("取消"), StyleTabStop, width / 2 + 8, buttonsY, buttonW, buttonH});
-    DialogTemplate tpl;
-    tpl.name = "GENGO";
-    tpl.caption = N_("言語 (Language)");
-    tpl.style = DialogCaption | DialogSysMenu | DialogModalFrame;
-    tpl.w = width;
-    tpl.h = buttonsY + buttonH + 12;
-    tpl.controls = controls.data();
-    tpl.controlCount = int(controls.size());
+    const DialogTemplate tpl{"GENGO", N_("言語 (Language)"), DialogCaption | DialogSysMenu | DialogModalFrame, 0, 0, width,
+                             buttonsY + buttonH + 12, controls.data(), int(controls.size())};
     RunDialog(tpl, owner, SelectLanguageProc);
     return CurrentCatalogue() != before;
 }

@@ -6,8 +6,6 @@
 #include <cstring>
 #include "platform/cp932.h"
 
-// A lead byte of a double-byte character in code page 932.
-
 void AppendText(char* text, size_t size, const char* more) {
     if (size == 0) return;
     size_t used = std::strlen(text);

@@ -4,7 +4,6 @@
 
 #include "cards/random.h"
 
-
 void ResetParticipation() {
     for (int k = 0; k < MaxChosen; k++) TakesPart[k] = 1;
     for (int s = 0; s < MatchSeatLimit; s++) FoldFee[s] = 0;

@@ -10,7 +10,6 @@
 
 enum : int { BakappanaRows = 11 };
 
-
 static int SeatOf(int position) {
     int s = TableSeat[position];
     return s >= 0 && s < MatchSeatLimit ? s : 0;

@@ -8,6 +8,7 @@
 
 #include "cards/card_sets.h"
 #include "cards/game_state.h"
+#include "cards/table_state.h"
 
 int CharacterStrength[RosterSize];
 DecisionTimes SearchTimes;
@@ -213,10 +214,10 @@ Start FromView(const TableView& v) {
     for (int c = 0; c < CardCount; c++) {
         int place = v.place[c];
         if (place == ViewUnseen) st.unseen[st.unseenCount++] = c;
-        else if (place >= 0 && place <= 2) st.known.hand[place] |= Bit(c);
-        else if (place == 4) st.known.field |= Bit(c);
-        else if (place == 5) st.turned = c;
-        else if (place >= 6 && place <= 8) st.known.pile[place - 6] |= Bit(c);
+        else if (place >= PlaceHand0 && place <= PlaceHand2) st.known.hand[place - PlaceHand0] |= Bit(c);
+        else if (place == PlaceField) st.known.field |= Bit(c);
+        else if (place == PlaceTurned) st.turned = c;
+        else if (place >= PlacePile0 && place <= PlacePile2) st.known.pile[place - PlacePile0] |= Bit(c);
     }
     return st;
 }

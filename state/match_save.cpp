@@ -92,9 +92,6 @@ void ApplyMonthStart(const MonthStart& s) {
     else MarkNewMatch();  // a save of before the marks
     if (s.game == GameKoikoi)
         for (int o = 0; o < KoikoiOptionCount; o++) SetKoikoiChoice(KoikoiRulesInForce, o, s.koikoi[o]);
-    KeptStart = s;
-    KeptStart.match = MatchMark;
-    Kept = true;
 }
 
 template <int N>

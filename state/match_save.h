@@ -32,7 +32,8 @@ struct MonthStart {
 
 // The game's state now, as the next month's set-up will read it.
 MonthStart CaptureMonthStart();
-// Puts the state back; the match then goes on with the set-up of that month.
+// Puts the state back; the match then goes on with the set-up of that month, kept again by
+// KeepMonthStart.
 void ApplyMonthStart(const MonthStart& start);
 
 // The save file's text, and reading it back: false for a text that is no saved match or one

@@ -51,12 +51,6 @@ Pile PileOf(const KoikoiSight& s, int player) {
     return p;
 }
 
-int Held(const Pile& p, const CardSet& set) {
-    int n = 0;
-    for (int i = 0; i < set.count; i++) n += p.held[set.cards[i]];
-    return n;
-}
-
 // Progress towards one combination of `need` cards with `have` of them, worth `points`, in
 // tenths of a point: the nearer, the more.
 int Progress(int have, int need, int points) {
@@ -71,22 +65,16 @@ int Prospects(const Pile& mine, const Pile& other, const KoikoiRules& rules) {
     int v = 0;
     const CardSet sets[] = {InoshikachoSet, AkatanSet, AotanSet};
     for (const CardSet& set : sets)
-        if (Held(other, set) == 0) v += Progress(Held(mine, set), 3, 5);
+        if (CountHeld(other.held, set) == 0) v += Progress(CountHeld(mine.held, set), 3, 5);
     // 光: three of the four without the rain man, the rain man counting only towards four.
-    int brights = Held(mine, FourBrightSet), open = 4 - Held(other, FourBrightSet);
+    int brights = CountHeld(mine.held, FourBrightSet), open = 4 - CountHeld(other.held, FourBrightSet);
     if (open >= 3) v += Progress(brights, 3, 5);
     if (rules.cupCombos && !other.held[CupCard]) {
         if (!other.held[CurtainCard]) v += Progress(mine.held[CupCard] + mine.held[CurtainCard], 2, 5);
         if (!other.held[MoonCard]) v += Progress(mine.held[CupCard] + mine.held[MoonCard], 2, 5);
     }
-    int animals = 0, ribbons = 0, chaff = 0;
-    for (CardId c = 0; c < CardCount; c++) {
-        if (!mine.held[c]) continue;
-        animals += IsAnimal(c);
-        ribbons += IsRibbon(c);
-        chaff += IsChaff(c) || (c == CupCard && rules.cupIsChaff);
-    }
-    v += Progress(animals, 5, 1) + Progress(ribbons, 5, 1) + Progress(chaff, 10, 1);
+    KoikoiKinds kinds = CountKoikoiKinds(mine.held, rules);
+    v += Progress(kinds.animals, 5, 1) + Progress(kinds.ribbons, 5, 1) + Progress(kinds.chaff, 10, 1);
     return v;
 }
 

@@ -1,7 +1,6 @@
 // The combinations of こいこい and how a pile's cards make them.
 #include "rules/koikoi_combos.h"
 
-#include "cards/card_sets.h"
 #include "platform/translate.h"
 
 // clang-format off
@@ -22,10 +21,21 @@ const KoikoiComboEntry KoikoiComboTable[KoikoiComboRows] = {
 };
 // clang-format on
 
-static int CountHeld(const bool held[CardCount], const CardSet& set) {
+int CountHeld(const bool held[CardCount], const CardSet& set) {
     int n = 0;
     for (int i = 0; i < set.count; i++) n += held[set.cards[i]] ? 1 : 0;
     return n;
+}
+
+KoikoiKinds CountKoikoiKinds(const bool held[CardCount], const KoikoiRules& rules) {
+    KoikoiKinds k;
+    for (CardId card = 0; card < CardCount; card++) {
+        if (!held[card]) continue;
+        k.animals += IsAnimal(card);
+        k.ribbons += IsRibbon(card);
+        k.chaff += IsChaff(card) || (card == CupCard && rules.cupIsChaff);
+    }
+    return k;
 }
 
 // A counted row: its least points at its least cards, one more for each further card.
@@ -55,16 +65,10 @@ KoikoiCombos CountKoikoiCombos(const bool held[CardCount], const KoikoiRules& ru
     else if (akatan) c.points[KoikoiAkatan] = KoikoiComboTable[KoikoiAkatan].points;
     else if (aotan) c.points[KoikoiAotan] = KoikoiComboTable[KoikoiAotan].points;
 
-    int animals = 0, ribbons = 0, chaff = 0;
-    for (CardId card = 0; card < CardCount; card++) {
-        if (!held[card]) continue;
-        animals += IsAnimal(card);
-        ribbons += IsRibbon(card);
-        chaff += IsChaff(card) || (card == CupCard && rules.cupIsChaff);
-    }
-    c.points[KoikoiTane] = CountedPoints(KoikoiTane, animals);
-    c.points[KoikoiTanzaku] = CountedPoints(KoikoiTanzaku, ribbons);
-    c.points[KoikoiKasu] = CountedPoints(KoikoiKasu, chaff);
+    KoikoiKinds kinds = CountKoikoiKinds(held, rules);
+    c.points[KoikoiTane] = CountedPoints(KoikoiTane, kinds.animals);
+    c.points[KoikoiTanzaku] = CountedPoints(KoikoiTanzaku, kinds.ribbons);
+    c.points[KoikoiKasu] = CountedPoints(KoikoiKasu, kinds.chaff);
 
     for (int r = 0; r < KoikoiComboRows; r++) c.total += c.points[r];
     return c;

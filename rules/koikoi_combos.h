@@ -1,5 +1,6 @@
 // The combinations (役) of こいこい, counted on one player's captured cards.
 #pragma once
+#include "cards/card_sets.h"
 #include "cards/cards.h"
 #include "rules/koikoi_rules.h"
 
@@ -44,6 +45,14 @@ struct KoikoiCombos {
     int points[KoikoiComboRows] = {};
     int total = 0;
 };
+
+// How many of the held cards (`held[c]` true for each) a set holds.
+int CountHeld(const bool held[CardCount], const CardSet& set);
+// How many of the held cards count as タネ, 短冊 and カス (菊に盃 in カス too when the rules say).
+struct KoikoiKinds {
+    int animals = 0, ribbons = 0, chaff = 0;
+};
+KoikoiKinds CountKoikoiKinds(const bool held[CardCount], const KoikoiRules& rules);
 
 // The combinations of a set of captured cards (`held[c]` true for each captured card c) under
 // the rules: of the 光 rows only the highest, 赤短・青短 instead of 赤短 and 青短, the counted rows

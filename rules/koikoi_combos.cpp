@@ -21,23 +21,6 @@ const KoikoiComboEntry KoikoiComboTable[KoikoiComboRows] = {
 };
 // clang-format on
 
-int CountHeld(const bool held[CardCount], const CardSet& set) {
-    int n = 0;
-    for (int i = 0; i < set.count; i++) n += held[set.cards[i]] ? 1 : 0;
-    return n;
-}
-
-KoikoiKinds CountKoikoiKinds(const bool held[CardCount], const KoikoiRules& rules) {
-    KoikoiKinds k;
-    for (CardId card = 0; card < CardCount; card++) {
-        if (!held[card]) continue;
-        k.animals += IsAnimal(card);
-        k.ribbons += IsRibbon(card);
-        k.chaff += IsChaff(card) || (card == CupCard && rules.cupIsChaff);
-    }
-    return k;
-}
-
 // A counted row: its least points at its least cards, one more for each further card.
 static int CountedPoints(int row, int cards) {
     const KoikoiComboEntry& e = KoikoiComboTable[row];

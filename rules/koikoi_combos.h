@@ -47,12 +47,25 @@ struct KoikoiCombos {
 };
 
 // How many of the held cards (`held[c]` true for each) a set holds.
-int CountHeld(const bool held[CardCount], const CardSet& set);
+inline int CountHeld(const bool held[CardCount], const CardSet& set) {
+    int n = 0;
+    for (int i = 0; i < set.count; i++) n += held[set.cards[i]] ? 1 : 0;
+    return n;
+}
 // How many of the held cards count as タネ, 短冊 and カス (菊に盃 in カス too when the rules say).
 struct KoikoiKinds {
     int animals = 0, ribbons = 0, chaff = 0;
 };
-KoikoiKinds CountKoikoiKinds(const bool held[CardCount], const KoikoiRules& rules);
+inline KoikoiKinds CountKoikoiKinds(const bool held[CardCount], const KoikoiRules& rules) {
+    KoikoiKinds k;
+    for (CardId card = 0; card < CardCount; card++) {
+        if (!held[card]) continue;
+        k.animals += IsAnimal(card);
+        k.ribbons += IsRibbon(card);
+        k.chaff += IsChaff(card) || (card == CupCard && rules.cupIsChaff);
+    }
+    return k;
+}
 
 // The combinations of a set of captured cards (`held[c]` true for each captured card c) under
 // the rules: of the 光 rows only the highest, 赤短・青短 instead of 赤短 and 青短, the counted rows

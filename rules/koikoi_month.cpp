@@ -102,16 +102,6 @@ void DealKoikoiMonth(KoikoiMonth& m, int dealer, const KoikoiRules& rules) {
     }
 }
 
-int FieldCardsOfMonth(const int place[CardCount], CardId card, CardId field[3]) {
-    if (!IsCard(card)) return 0;
-    int n = 0;
-    for (int rank = 0; rank < CardsPerMonth; rank++) {
-        CardId c = MonthCard(CardMonth(card), rank);
-        if (c != card && place[c] == PlaceField && n < 3) field[n++] = c;
-    }
-    return n;
-}
-
 // The card captures for the turn's player or stays on the field.
 static int Capture(KoikoiMonth& m, CardId card, CardId choice, CardId taken[3]) {
     CardId cand[3];

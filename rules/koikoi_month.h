@@ -99,7 +99,15 @@ void DealKoikoiMonth(KoikoiMonth& m, int dealer, const KoikoiRules& rules);
 
 // The field cards of the card's month, ascending; 0 … 3. The first reads a card-place array
 // (a month's, or what a player sees of one).
-int FieldCardsOfMonth(const int place[CardCount], CardId card, CardId field[3]);
+inline int FieldCardsOfMonth(const int place[CardCount], CardId card, CardId field[3]) {
+    if (!IsCard(card)) return 0;
+    int n = 0;
+    for (int rank = 0; rank < CardsPerMonth; rank++) {
+        CardId c = MonthCard(CardMonth(card), rank);
+        if (c != card && place[c] == PlaceField && n < 3) field[n++] = c;
+    }
+    return n;
+}
 inline int KoikoiCandidates(const KoikoiMonth& m, CardId card, CardId candidates[3]) {
     return FieldCardsOfMonth(m.place, card, candidates);
 }

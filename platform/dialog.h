@@ -130,8 +130,9 @@ void NextDialogFocus(Window* dlg, bool backwards);
 // DialogItem. A control's text set with SetWinText shows after ControlTextChanged is sent to it;
 // SetDialogItemText does both.
 
-// Message boxes: text and caption in CP932; the owner is disabled while it is open (null: the
-// window that has the focus). Returns the button pressed; each button's control id is its answer.
+// Message boxes: text and caption in CP932; the owner (null: the window that has the focus) and
+// every other window of the program are disabled while it is open, as BoxTaskModal asks, which
+// every box is. Returns the button pressed; each button's control id is its answer.
 // clang-format off
 enum : unsigned {
     BoxOk = 0, BoxYesNo = 1, BoxRetryCancel = 2,

@@ -25,9 +25,9 @@ DialogRecord* FindDialog(Window* w);
 // The dialog a control belongs to (its parent when that is a dialog), or null.
 DialogRecord* DialogOfControl(Window* control);
 
-// RunDialog, and the message boxes: a task-modal dialog disables every top-level window; the
+// RunDialog, and the message boxes: each disables every top-level window while it is open; the
 // watcher hears of dialogs, not of message boxes (they tell it themselves).
-enum ModalKind { ModalDialog, ModalMessageBox, ModalTaskMessageBox };
+enum ModalKind { ModalDialog, ModalMessageBox };
 LResult RunModalDialog(const DialogTemplate& tpl, Window* owner, DialogProc proc, LParam init, ModalKind kind);
 
 // Registers the dialog and control window classes once.

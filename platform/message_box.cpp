@@ -167,8 +167,7 @@ int ShowMessageBox(Window* owner, const char* text, const char* caption, unsigne
     info.icon = l.icon;
     info.defaultAnswer = b.answers[defaultButton];
     if (Watcher && Watcher->messageBoxShown) Watcher->messageBoxShown(caption, text);
-    ModalKind kind = (flags & BoxTaskModal) ? ModalTaskMessageBox : ModalMessageBox;
-    LResult answer = RunModalDialog(tpl, owner, MessageBoxProc, LParam(&info), kind);
+    LResult answer = RunModalDialog(tpl, owner, MessageBoxProc, LParam(&info), ModalMessageBox);
     if (answer <= 0) return b.count == 2 ? b.answers[1] : AnswerOk;  // the box went away unanswered
     return int(answer);
 }

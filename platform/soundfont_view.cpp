@@ -32,9 +32,7 @@ struct View {
     FILE* file = nullptr;
     long long size = 0;  // of the view
     long long cut = 0;   // where the file gives way to `tail`
-    std::string tail;
-    unsigned char riffSize[4] = {};
-    bool patched = false;
+    std::string tail;    // empty when the view is the file as it is
     long long at = 0;
 };
 
@@ -102,7 +100,8 @@ std::string FilterPresets(const std::string& body) {
     return out;
 }
 
-// Finds the preset chunk; true with the view cut before it when it is the file's last chunk.
+// Finds the preset chunk; true with the view cut before it when it is the file's last chunk
+// (the view is changed only then).
 bool CutAtPresets(View* v, long long fileSize) {
     unsigned char head[12];
     if (std::fseek(v->file, 0, SEEK_SET) || std::fread(head, 1, 12, v->file) != 12 || std::memcmp(head, "RIFF", 4) ||
@@ -126,9 +125,6 @@ bool CutAtPresets(View* v, long long fileSize) {
             Put32(v->tail, uint32_t(filtered.size()));
             v->tail += filtered;
             v->size = at + (long long)v->tail.size();
-            uint32_t riff = uint32_t(v->size - 8);
-            for (int k = 0; k < 4; k++) v->riffSize[k] = (unsigned char)(riff >> (8 * k));
-            v->patched = true;
             return true;
         }
         at = next;
@@ -151,11 +147,7 @@ void* OpenSoundfontView(const char* filename) {
     std::fseek(f, 0, SEEK_END);
     long long fileSize = std::ftell(f);
     v->size = v->cut = fileSize;
-    if (!KeepAll && !CutAtPresets(v, fileSize)) {
-        v->size = v->cut = fileSize;
-        v->tail.clear();
-        v->patched = false;
-    }
+    if (!KeepAll) CutAtPresets(v, fileSize);  // which leaves the view as it is when it fails
     std::fseek(f, 0, SEEK_SET);
     return v;
 }
@@ -168,8 +160,10 @@ int ReadSoundfontView(void* buffer, long long count, void* handle) {
     if (at < v->cut) {
         long long n = left < v->cut - at ? left : v->cut - at;
         if (std::fseek(v->file, long(at), SEEK_SET) || std::fread(out, 1, size_t(n), v->file) != size_t(n)) return -1;
-        for (long long k = at; k < at + n && k < 8; k++)
-            if (v->patched && k >= 4) out[k - at] = v->riffSize[k - 4];
+        // With a tail of its own, the RIFF header gives the view's length (bytes 4 … 7).
+        if (!v->tail.empty())
+            for (long long k = at < 4 ? 4 : at; k < at + n && k < 8; k++)
+                out[k - at] = (unsigned char)(uint32_t(v->size - 8) >> (8 * (k - 4)));
         out += n;
         at += n;
         left -= n;

@@ -52,8 +52,8 @@ void RetranslateMenus() {
             title.text = Tr(title.source);
             for (int i = 0; i < title.itemCount; ++i) title.items[i].text = Tr(title.items[i].source);
         }
-        // The bar is painted with the frame only when the surface is new: paint it whole again.
-        m.window->frameUnset = true;
+        // The bar is painted only with the whole frame: forget the frame shown, so that it is.
+        m.window->frameShown = {};
         MarkFrameDirty(m.window);
     }
 }

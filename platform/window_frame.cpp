@@ -175,8 +175,9 @@ static void PaintCaption(Window* w, Canvas* c, const FrameInsets& f) {
 }
 
 // Only the frame's painting draws outside the client area. The border and the menu bar depend
-// on nothing but the surface (with its size): the style, the icon and the menu bar's titles
-// stay as they are for a window's life. The caption bar, which covers all it draws on, depends
+// on nothing but the surface (with its size): the style and the icon stay as they are for a
+// window's life, and the menu bar's titles change only with the language, which forgets the
+// frame shown (RetranslateMenus). The caption bar, which covers all it draws on, depends
 // besides on whether its window is active, the caption box held down and the caption text. So
 // on a surface whose frame was painted, only a caption that would look otherwise is painted.
 void PaintFrame(Window* w) {

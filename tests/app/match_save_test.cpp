@@ -87,8 +87,7 @@ TEST(MatchSave, RefusesWhatNoMatchCanHave) {
         size_t at = good.find(std::string("\n") + c.line);
         ASSERT_NE(at, std::string::npos);
         size_t end = good.find('\n', at + 1);
-        std::string text = good.substr(0, at + 1) + c.replacement + (*c.replacement ? "" : "") +
-            good.substr(end + (*c.replacement ? 0 : 1));
+        std::string text = good.substr(0, at + 1) + c.replacement + good.substr(end + (*c.replacement ? 0 : 1));
         MonthStart back;
         EXPECT_FALSE(ParseMonthStart(text, &back)) << text;
     }

@@ -8,6 +8,7 @@
 #include "platform/screen.h"
 #include "platform/system.h"
 #include "sound/midi_file.h"
+#include "soundfont_there.h"
 
 namespace {
 
@@ -110,9 +111,7 @@ TEST(MidiFile, RefusesWhatTheSynthesiserHungOn) {
 // that releases a note on a channel it has given no instrument yet (the synthesiser would
 // strike the note held before it, with no instrument, and crash).
 TEST(MidiSequencer, ReleasesNoNoteOnAChannelWithoutInstrument) {
-    std::vector<unsigned char> probe;
-    if (!std::getenv("HANAFUDA_SOUNDFONT") && !ReadFileStart("/usr/share/sounds/sf2/default-GM.sf2", 1, &probe))
-        GTEST_SKIP() << "no soundfont";
+    if (!SoundfontThere()) GTEST_SKIP() << "no soundfont";
     ScreenOptions o;
     o.headless = true;
     ASSERT_TRUE(OpenScreen(o));

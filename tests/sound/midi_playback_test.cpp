@@ -9,16 +9,12 @@
 #include "platform/dialog.h"
 #include "platform/system.h"
 #include "recorded_sound.h"
+#include "soundfont_there.h"
 #include "sound/sound_event.h"
 #include "tests/app/headless_game.h"
 #include "wave_bytes.h"
 
 namespace {
-
-static bool SoundfontThere() {
-    std::vector<unsigned char> probe;
-    return std::getenv("HANAFUDA_SOUNDFONT") || ReadFileStart("/usr/share/sounds/sf2/default-GM.sf2", 1, &probe);
-}
 
 class MidiPlayback : public HeadlessGame {
 protected:

@@ -76,8 +76,9 @@ def main():
     english_bits = title_picture.english_title_bits()
     write("TITLE_EN.BMP", fileformats.bmp1(english_bits))
     # shown as the game paints them: lettering yellow on red
-    title_px = [[(255, 255, 0, 255) if b == 0 else (255, 0, 0, 255) for b in r] for r in bits]
-    english_px = [[(255, 255, 0, 255) if b == 0 else (255, 0, 0, 255) for b in r] for r in english_bits]
+    def painted(title):
+        return [[(255, 255, 0, 255) if b == 0 else (255, 0, 0, 255) for b in r] for r in title]
+    title_px, english_px = painted(bits), painted(english_bits)
     indices, palette = table_background.tatami()
     write("DE_BACK.BMP", fileformats.bmp8(indices, palette))
     back_px = [[palette[i] + (255,) for i in r] for r in indices]

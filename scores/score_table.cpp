@@ -36,19 +36,24 @@ static int NameCells() {
     return int(cells);
 }
 
+static int ShownMonth() { return MonthIndex >= 0 && MonthIndex < MatchMonths ? MonthIndex : MatchMonths - 1; }
+
+// What the table shows, settled and written out once as it opens.
+static MonthSection Section;
 // A column of the month table is five thirds of a match column. Another language's combination
 // names are longer: there it is as wide as its widest line, where the Japanese lines keep the
 // width they have always had (a 馬鹿っ花 count may touch the column's line).
 static int MonthCellWidth = 0;
-static void MeasureMonthCells() {
+
+static void SettleShownMonth() {
+    if (HumanPlays) SettleMonth();
+    BuildMonthSection(&Section);
+    ComputeMatchTotals(ShownMonth());
     MonthCellWidth = 0;
     if (!CurrentCatalogue()) return;
-    if (HumanPlays) SettleMonth();
-    MonthSection s;
-    BuildMonthSection(&s);
     for (int j = 0; j < ScoreColumns; ++j)
         for (int row = 0; row < ScoreRows; ++row)
-            MonthCellWidth = std::max(MonthCellWidth, MeasureTextBox(0, s.cell[j][row], TextSingleLine).x);
+            MonthCellWidth = std::max(MonthCellWidth, MeasureTextBox(0, Section.cell[j][row], TextSingleLine).x);
 }
 
 static ScoreLayout Layout() {
@@ -102,13 +107,10 @@ static void PaintMonthTable(Canvas* c, const ScoreLayout& l) {
     if (HumanPlays)
         for (int j = 1; j <= 2; ++j) DrawText(c, left + l.h + j * l.W3, l.t + l.p, SeatName(TableSeat[j]));
 
-    if (HumanPlays) SettleMonth();
-    MonthSection s;
-    BuildMonthSection(&s);
     for (int row = 0; row < ScoreRows; ++row) {
         int y = l.t + l.R + l.p + row * l.R;
-        if (s.label[row]) DrawText(c, l.cw + l.h, y, Tr(s.label[row]));
-        for (int j = 0; j < ScoreColumns; ++j) DrawText(c, left + l.h + j * l.W3, y, s.cell[j][row]);
+        if (Section.label[row]) DrawText(c, l.cw + l.h, y, Tr(Section.label[row]));
+        for (int j = 0; j < ScoreColumns; ++j) DrawText(c, left + l.h + j * l.W3, y, Section.cell[j][row]);
     }
 }
 
@@ -125,8 +127,7 @@ static void PaintMatchTable(Canvas* c, const ScoreLayout& l) {
     DrawText(c, l.cw + l.h, rows + l.p, Tr("今  月"));
     DrawText(c, l.cw + l.h, rows + l.R + l.p, Tr("合  計"));
 
-    const int month = MonthIndex >= 0 && MonthIndex < MatchMonths ? MonthIndex : MatchMonths - 1;
-    ComputeMatchTotals(month);
+    const int month = ShownMonth();
     for (int s = 0; s < MatchSeats(); ++s) {
         int x = left + l.h + s * l.W5;
         char figure[16];
@@ -181,7 +182,7 @@ void ShowScoreTable() {
         ShowKoikoiScoreTable();
         return;
     }
-    MeasureMonthCells();
+    SettleShownMonth();
     ScoreLayout l = Layout();
     const int width = std::max({5 * l.colw, 5 * l.W5, 3 * l.W3}) + 8 * l.cw + 2 * l.h;
     const int height = l.cardH + 10 * l.R + 7 * l.t + GameButtonHeight();

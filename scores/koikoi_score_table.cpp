@@ -183,10 +183,11 @@ static const Bitmap* SeatFace(int seat) {
     return FacePicture(MatchTotal[1] < MatchTotal[0] ? LosingFace(id) : NormalFace(id));
 }
 
+static int ShownMonth() { return MonthIndex >= 0 && MonthIndex < MatchMonths ? MonthIndex : MatchMonths - 1; }
+
 // Both players: face, name, the month's score and the total.
 static void PaintTotals(Canvas* c, const KoikoiLayout& l) {
-    int month = MonthIndex >= 0 && MonthIndex < MatchMonths ? MonthIndex : MatchMonths - 1;
-    ComputeMatchTotals(month);
+    const int month = ShownMonth();
     Line(c, l.cw, l.faces - l.lh / 4, l.cw + 2 * l.col, l.faces - l.lh / 4);
     for (int s = 0; s < KoikoiPlayers; s++) {
         int x = l.cw + s * l.col;
@@ -234,6 +235,7 @@ static bool KoikoiTableProc(Window* dlg, unsigned msg, WParam wp, LParam) {
 }
 
 void ShowKoikoiScoreTable() {
+    ComputeMatchTotals(ShownMonth());
     ShownComboRows = 2;
     for (int p = 0; p < KoikoiPlayers; p++) {
         FillColumn(p, &Columns[p]);
